@@ -1,0 +1,1 @@
+"""Generates the sample content and the art shipped with the app. See docs/content.md."""

@@ -1,0 +1,39 @@
+"""python3 -m samples: brings build/samples up to date."""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from samples.engine.paths import ROOT
+from samples.engine.stamp import Stamp
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(prog="python3 -m samples", description=__doc__)
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count(), help="files made at once")
+    parser.add_argument("--out", type=Path, default=ROOT / "build/samples", help="output folder")
+    parser.add_argument("--cache", type=Path, default=ROOT / "build/samples-cache", help="cache folder")
+    options = parser.parse_args()
+    if options.jobs < 1:
+        parser.error("--jobs must be at least 1")
+
+    stamp = Stamp(options.out)
+    if stamp.is_current():
+        return 0
+
+    # Imported late: most runs end above, and should end at once.
+    from samples.engine.build import build
+    from samples.engine.recipe import RecipeError
+
+    try:
+        with stamp.renewing():
+            build(options.out.resolve(), options.cache.resolve(), options.jobs)
+    except RecipeError as error:
+        print(f"samples: {error}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

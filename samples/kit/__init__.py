@@ -1,0 +1,1 @@
+"""The toolkit with which pictures, sounds and films are described."""
