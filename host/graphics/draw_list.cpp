@@ -1,0 +1,59 @@
+#include "host/graphics/draw_list.h"
+
+#include <stdexcept>
+
+namespace Moonpebble
+{
+
+void DrawList::AddQuad(const TexturePtr& texture, const std::array<Vertex, 4>& corners, Blend blend)
+{
+    static constexpr std::array INDICES{0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, corners, INDICES, blend);
+}
+
+void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                            Blend blend)
+{
+    const auto isOutside = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
+    if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside))
+        throw std::out_of_range("The indices do not make triangles of these vertices");
+    if (indices.empty() || !CanBeSeen(vertices))
+        return;
+
+    if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Blending != blend ||
+        _batches.back().Clip != _clip)
+        _batches.push_back({texture, blend, _clip, _indices.size(), 0});
+    _batches.back().IndexCount += indices.size();
+
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    for (const int index : indices)
+        _indices.push_back(base + index);
+}
+
+void DrawList::Clear()
+{
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clip.reset();
+}
+
+bool DrawList::CanBeSeen(std::span<const Vertex> vertices) const
+{
+    if (std::ranges::none_of(vertices, [](const Vertex& vertex) { return vertex.Tint.a > 0; }))
+        return false;
+    if (!_clip)
+        return true;
+
+    Vec2 min = vertices.front().Position;
+    Vec2 max = min;
+    for (const Vertex& vertex : vertices)
+    {
+        min = glm::min(min, vertex.Position);
+        max = glm::max(max, vertex.Position);
+    }
+    return !_clip->Intersection(Rect::Between(min, max)).IsEmpty();
+}
+
+}
