@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,25 @@ inline std::string_view AsText(ByteView bytes)
 inline Bytes ToBytes(std::string_view text)
 {
     return {text.begin(), text.end()};
+}
+
+/// Throws `std::out_of_range` when the number does not lie within `bytes`.
+template <std::integral T>
+T ReadLittleEndian(ByteView bytes, std::size_t offset)
+{
+    if (offset > bytes.size() || bytes.size() - offset < sizeof(T))
+        throw std::out_of_range("Read beyond the end of the data");
+    std::uint64_t value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= std::uint64_t{bytes[offset + i]} << 8 * i;
+    return static_cast<T>(value);
+}
+
+template <std::integral T>
+void AppendLittleEndian(Bytes& bytes, T value)
+{
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8 * i));
 }
 
 }
