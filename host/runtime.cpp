@@ -1,0 +1,88 @@
+#include "host/runtime.h"
+
+#include <random>
+
+#include "host/core/log.h"
+#include "host/core/random.h"
+#include "host/core/time.h"
+#include "host/input/input.h"
+#include "host/scene/scene.h"
+#include "host/scene/screen.h"
+
+namespace Moonpebble
+{
+
+Runtime::Runtime(const RuntimeOptions& options)
+{
+    Provide<Runtime*>(this);
+    Provide<FrameClock>().IsVirtual = options.VirtualTime;
+    Provide<RandomGenerator>(options.Seed ? *options.Seed : std::random_device()());
+    Provide<RoutineRunner>();
+    Screen::Resize(options.ScreenSize);
+}
+
+Runtime::~Runtime()
+{
+    NotifyQuit();
+    Service<Scene>().Clear();
+    Service<RoutineRunner>().Clear();
+}
+
+Runtime& Runtime::Current()
+{
+    return *Service<Runtime*>();
+}
+
+void Runtime::Step(double seconds)
+{
+    if (_hasQuit)
+        return;
+    auto& scene = Service<Scene>();
+    auto& routines = Service<RoutineRunner>();
+
+    Service<FrameClock>().Advance(seconds);
+    Service<Input>().Dispatch();
+    _services.Pump();
+    StepPhysics();
+    scene.RunBeginHooks();
+    scene.RunUpdates();
+    routines.Resume(RoutinePhase::AfterUpdates);
+    // What the updates and routines brought on stage begins before it is first drawn.
+    scene.RunBeginHooks();
+    scene.RunAnimations();
+    routines.Resume(RoutinePhase::EndOfFrame);
+    scene.FinishDestruction();
+
+    if (const auto build = std::exchange(_nextScene, nullptr))
+    {
+        scene.Unload();
+        scene.FinishDestruction();
+        Service<FrameClock>().SceneLoadedAt = Time::Now();
+        Log::Guarded(build);
+    }
+    if (_isQuitRequested)
+        NotifyQuit();
+}
+
+void Runtime::Draw(DrawList&) {}
+
+void Runtime::LoadScene(std::function<void()> build)
+{
+    _nextScene = std::move(build);
+}
+
+void Runtime::StepPhysics()
+{
+    for (; _physicsTime + Time::FIXED_DELTA <= Time::Now(); _physicsTime += Time::FIXED_DELTA)
+        Service<Scene>().RunFixedUpdates();
+}
+
+void Runtime::NotifyQuit()
+{
+    if (std::exchange(_hasQuit, true))
+        return;
+    Service<Scene>().RunQuitHooks();
+    _services.NotifyQuit();
+}
+
+}
