@@ -22,10 +22,12 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
 
     if (_batches.empty() || _batches.back().Texture != texture || _batches.back().Blending != blend ||
         _batches.back().Clip != _clip)
-        _batches.push_back({texture, blend, _clip, _indices.size(), 0});
-    _batches.back().IndexCount += indices.size();
+        _batches.push_back({texture, blend, _clip, _vertices.size(), 0, _indices.size(), 0});
 
-    const int base = static_cast<int>(_vertices.size());
+    Batch& batch = _batches.back();
+    const int base = static_cast<int>(batch.VertexCount);
+    batch.VertexCount += vertices.size();
+    batch.IndexCount += indices.size();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices)
         _indices.push_back(base + index);

@@ -36,6 +36,9 @@ public:
         TexturePtr Texture;
         Blend Blending = Blend::Alpha;
         std::optional<Rect> Clip;
+        std::size_t FirstVertex = 0;
+        std::size_t VertexCount = 0;
+        /// A batch's indices count from its first vertex.
         std::size_t FirstIndex = 0;
         std::size_t IndexCount = 0;
     };

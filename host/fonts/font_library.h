@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "host/graphics/texture.h"
+#include "host/fonts/text_style.h"
+
+namespace Moonpebble
+{
+
+class FontFace;
+
+/// The glyph that stands for a character.
+struct Glyph
+{
+    Font Face = Font::OpenSans;
+    char32_t Code = 0;
+    /// In ems.
+    float Advance = 0;
+};
+
+/// In ems, both positive.
+struct LineMetrics
+{
+    float Ascent = 0;
+    float Descent = 0;
+};
+
+/// A glyph's place in the atlas.
+struct GlyphImage
+{
+    /// None for a glyph without ink.
+    TexturePtr Page;
+    Rect Uv;
+    /// Around the pen, in ems.
+    Rect Bounds;
+};
+
+/// Opens the shipped fonts as they are needed and keeps the atlas of their glyphs. A font that cannot be opened is
+/// reported once, and the others stand in for it.
+class FontLibrary
+{
+public:
+    explicit FontLibrary(std::filesystem::path folder);
+    ~FontLibrary();
+
+    /// From the first font that has the character, `preferred` first; the replacement character when none has.
+    Glyph Find(Font preferred, char32_t code);
+    /// In ems.
+    float Kerning(const Glyph& left, const Glyph& right);
+    LineMetrics Metrics(Font font);
+
+    /// The glyph for a size on screen, or with a width the outline around it. Both are in pixels.
+    GlyphImage Image(const Glyph& glyph, float size, float outlineWidth = 0);
+
+private:
+    using ImageKey = std::tuple<Font, char32_t, int, int>;
+
+    FontFace* Face(Font font);
+    GlyphImage Rasterize(const Glyph& glyph, int size, int outlineWidth);
+    /// The top left corner of a free cell on `_page`.
+    glm::ivec2 Allocate(glm::ivec2 cell);
+
+    std::filesystem::path _folder;
+    std::map<Font, std::unique_ptr<FontFace>> _faces;
+
+    std::map<ImageKey, GlyphImage> _images;
+    TexturePtr _page;
+    int _pageCount = 0;
+    glm::ivec2 _shelf{};
+    int _shelfHeight = 0;
+};
+
+}
