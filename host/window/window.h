@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/core/math.h"
+
+namespace Moonpebble
+{
+
+class Display;
+class Runtime;
+
+struct WindowOptions
+{
+    std::string Title;
+    /// In the desktop's units, which on a dense screen are more than a pixel each.
+    glm::ivec2 Size{1280, 720};
+    bool FullScreen = false;
+};
+
+/// The app's window, and the loop that runs a host in it by the wall clock.
+class Window
+{
+public:
+    /// Throws when no window can be opened.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    Vec2 PixelSize() const;
+
+    /// Returns when the host has quit. Closing the window makes it quit, and so do SIGINT and SIGTERM.
+    void Run(Runtime& runtime);
+
+private:
+    std::unique_ptr<Display> _display;
+};
+
+}
