@@ -10,6 +10,8 @@ set(MOONPEBBLE_SANITIZERS "" CACHE STRING "Value of -fsanitize=, or empty")
 option(MOONPEBBLE_WERROR "Treat warnings as errors" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wnon-virtual-dtor -Wsuggest-override)
+# Some libraries ask for -pthread, and a precompiled header only serves targets that agree on it.
+add_compile_options(-pipe -pthread)
 if(MOONPEBBLE_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -27,7 +29,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings precompiled headers are cached too, and checkouts share their results.
+    # The inode cache saves hashing a precompiled header again for each source: half a second a file.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_INODECACHE=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

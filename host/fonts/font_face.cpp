@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include "host/text/utf8.h"
 #include "host/graphics/sdl.h"
+#include "host/text/utf8.h"
 
 namespace Moonpebble
 {

@@ -33,8 +33,7 @@ const char* FileName(Font font)
 
 }
 
-FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder))
-{}
+FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
 FontLibrary::~FontLibrary() = default;
 

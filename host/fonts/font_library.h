@@ -5,8 +5,8 @@
 #include <memory>
 #include <tuple>
 
-#include "host/graphics/texture.h"
 #include "host/fonts/text_style.h"
+#include "host/graphics/texture.h"
 
 namespace Moonpebble
 {

@@ -13,10 +13,9 @@ constexpr std::size_t MAX_TAG_LENGTH = 32;
 constexpr std::uint32_t MAX_SIZE = 500;
 
 constexpr std::pair<std::string_view, std::uint32_t> NAMED_COLORS[] = {
-    {"black", 0x000000},  {"blue", 0x0000FF},   {"brown", 0xA52A2A}, {"cyan", 0x00FFFF},
-    {"green", 0x008000},  {"grey", 0x808080},   {"lime", 0x00FF00},  {"magenta", 0xFF00FF},
-    {"orange", 0xFFA500}, {"purple", 0x800080}, {"red", 0xFF0000},   {"white", 0xFFFFFF},
-    {"yellow", 0xFFFF00},
+    {"black", 0x000000}, {"blue", 0x0000FF},  {"brown", 0xA52A2A},   {"cyan", 0x00FFFF},   {"green", 0x008000},
+    {"grey", 0x808080},  {"lime", 0x00FF00},  {"magenta", 0xFF00FF}, {"orange", 0xFFA500}, {"purple", 0x800080},
+    {"red", 0xFF0000},   {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
 };
 
 std::optional<std::uint32_t> ParseNumber(std::string_view text, int base)

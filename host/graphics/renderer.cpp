@@ -32,10 +32,11 @@ SDL_Vertex ToSdl(const Vertex& vertex, int screenHeight, bool premultiply)
     const Color& tint = vertex.Tint;
     const float alpha = Clamp01(tint.a);
     const float factor = premultiply ? alpha : 1;
-    return {{vertex.Position.x, screenHeight - vertex.Position.y},
-            {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor), byte(alpha)},
-            // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
-            {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
+    return {
+        {vertex.Position.x, screenHeight - vertex.Position.y},
+        {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor), byte(alpha)},
+        // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
+        {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
 }
 
 SDL_Rect ToSdl(const std::optional<Rect>& clip, glm::ivec2 screen)
