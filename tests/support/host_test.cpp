@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "host/files/folders.h"
+
 namespace Moonpebble
 {
 
@@ -13,6 +15,8 @@ HostTest::HostTest()
 void HostTest::RestartHost()
 {
     _runtime.emplace(RuntimeOptions{.Seed = 1, .VirtualTime = true});
+    Provide<Folders>(Home.Path(), Home.Path() / "shipped");
+    Network.Connect();
 }
 
 void HostTest::RunFrames(int count)

@@ -8,7 +8,9 @@
 
 #include "host/runtime.h"
 #include "host/scene/builder.h"
+#include "tests/support/fake_network.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace Moonpebble
 {
@@ -37,6 +39,9 @@ protected:
     }
 
     LogCapture Logged;
+    /// Holds the data folder, the stored settings and, as "shipped", the shipped folder. It outlives a restart.
+    TemporaryFolder Home;
+    FakeNetwork Network;
 
 private:
     std::optional<Runtime> _runtime;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/core/callback.h"
+#include "host/core/services.h"
+#include "host/net/http.h"
+
+namespace Moonpebble
+{
+
+class HttpTransfer;
+class HttpTransport;
+
+/// A request on its way. A routine can wait for it: `AWAIT(call)`.
+class HttpCall
+{
+public:
+    bool IsDone() const { return _transfer == nullptr; }
+    /// Empty until the call is done. The body may be moved out.
+    HttpResponse& Response() { return _response; }
+
+    /// Ends the call with a network error; its callback is not called.
+    void Abort();
+
+private:
+    friend class HttpClient;
+
+    /// Whether the outcome is known: a reply, or one of the time limits.
+    bool Poll();
+    void End(HttpResponse response);
+
+    std::shared_ptr<HttpTransfer> _transfer;
+    HttpResponse _response;
+    Callback<const HttpResponse&> _done;
+    double _startedAt = 0;
+    double _movedAt = 0;
+    std::size_t _bytes = 0;
+};
+
+using HttpCallPtr = std::shared_ptr<HttpCall>;
+
+/// `Service<HttpClient>()`. No call blocks, and no reply arrives before the next frame.
+class HttpClient final : public FrameService
+{
+public:
+    /// Real seconds without a byte in either direction after which any request fails.
+    static constexpr double STALL_LIMIT = 60;
+
+    HttpClient();
+    ~HttpClient() override;
+
+    /// Until there is one, only `file:` can be read.
+    void SetTransport(std::unique_ptr<HttpTransport> transport);
+
+    /// A GET or HEAD is dropped once nobody holds the call and `done` has ended with its owner. A POST is carried
+    /// through regardless: leaving a page must not lose what it saved.
+    HttpCallPtr Send(HttpRequest request, Callback<const HttpResponse&> done = {});
+
+    void Pump() override;
+    /// Gives the last posts a moment to leave.
+    void OnQuit() override;
+
+private:
+    void Start(const std::shared_ptr<HttpTransfer>& transfer);
+
+    std::unique_ptr<HttpTransport> _transport;
+    std::vector<HttpCallPtr> _calls;
+};
+
+}

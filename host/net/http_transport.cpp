@@ -1,0 +1,50 @@
+#include "host/net/http_transport.h"
+
+#include <utility>
+
+namespace Moonpebble
+{
+
+namespace
+{
+
+class HandlerTransport final : public HttpTransport
+{
+public:
+    explicit HandlerTransport(HttpHandler handler) : _handler(std::move(handler)) {}
+
+    void Start(std::weak_ptr<HttpTransfer> wanted) override
+    {
+        if (const auto transfer = wanted.lock())
+            if (auto response = _handler(transfer->Request()))
+                transfer->Finish(std::move(*response));
+    }
+
+private:
+    HttpHandler _handler;
+};
+
+}
+
+void HttpTransfer::Finish(HttpResponse response)
+{
+    if (response.IsHttpError())
+        response.Error = "HTTP " + std::to_string(response.Status);
+    else if (response.IsNetworkError() && response.Error.empty())
+        response.Error = "No reply";
+    const std::scoped_lock lock(_mutex);
+    _response = std::move(response);
+}
+
+std::optional<HttpResponse> HttpTransfer::TakeResponse()
+{
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_response, std::nullopt);
+}
+
+std::unique_ptr<HttpTransport> MakeHandlerTransport(HttpHandler handler)
+{
+    return std::make_unique<HandlerTransport>(std::move(handler));
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "host/net/http.h"
+
+namespace Moonpebble
+{
+
+/// One request on its way, shared between the client and a transport's thread.
+class HttpTransfer
+{
+public:
+    explicit HttpTransfer(HttpRequest request) : _request(std::move(request)) {}
+
+    const HttpRequest& Request() const { return _request; }
+    bool IsPost() const { return _request.Method == "POST"; }
+
+    /// Bytes sent and received so far: while the count changes, the connection has not stalled.
+    void SetBytes(std::size_t count) { _bytes = count; }
+    std::size_t Bytes() const { return _bytes; }
+
+    void Finish(HttpResponse response);
+    std::optional<HttpResponse> TakeResponse();
+
+private:
+    const HttpRequest _request;
+    std::atomic<std::size_t> _bytes = 0;
+    std::mutex _mutex;
+    std::optional<HttpResponse> _response;
+};
+
+/// Carries requests. Time limits are the client's business.
+class HttpTransport
+{
+public:
+    virtual ~HttpTransport() = default;
+
+    /// Must not block. The transfer expires when nobody wants the answer any more.
+    virtual void Start(std::weak_ptr<HttpTransfer> transfer) = 0;
+};
+
+/// The network, on a thread of its own. Certificates are verified against the system's authorities and `caFile`.
+std::unique_ptr<HttpTransport> MakeNetworkTransport(const std::filesystem::path& caFile = {});
+
+/// Answers in process: no answer leaves the request hanging.
+using HttpHandler = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+std::unique_ptr<HttpTransport> MakeHandlerTransport(HttpHandler handler);
+
+}

@@ -1,0 +1,52 @@
+#include "host/sdk/analytics_sdk.h"
+
+#include "host/device/device.h"
+#include "host/device/guid.h"
+#include "host/json/mapping.h"
+#include "host/sdk/collector.h"
+#include "host/text/strings.h"
+
+namespace Moonpebble
+{
+
+struct CollectedEvent
+{
+    std::string eventName;
+    std::string userID;
+    std::string sessionID;
+    AnalyticsSdk::Parameters eventParams;
+};
+JSON_RECORD(CollectedEvent, eventName, userID, sessionID, eventParams)
+
+void AnalyticsSdk::Start(Configuration configuration, std::string userId)
+{
+    _configuration = std::move(configuration);
+    _userId = std::move(userId);
+    _sessionId = NewGuid();
+}
+
+void AnalyticsSdk::RecordEvent(std::string name, Parameters parameters) const
+{
+    if (_configuration.CollectUrl.empty())
+        return;
+    // The collector takes no nulls.
+    std::erase_if(parameters, [](const auto& entry) { return std::holds_alternative<std::monostate>(entry.second); });
+    const CollectedEvent event{std::move(name), _userId, _sessionId, std::move(parameters)};
+    SendToCollector(
+        HttpRequest::PostJson(_configuration.CollectUrl + '/' + _configuration.EnvironmentKey, Json::Write(event)),
+        event.eventName);
+}
+
+AnalyticsSdk::ClientFacts AnalyticsSdk::Client()
+{
+    const Device& device = Service<Device>();
+    return {
+        .Platform = Strings::ToUpper(device.PlatformName()),
+        .CountryCode = device.Facts().CountryCode,
+        .DeviceName = device.Facts().Model,
+        .OperatingSystemVersion = device.Facts().OperatingSystem,
+        .DeviceType = device.IsAndroid() || device.IsIos() ? "TABLET" : "PC",
+    };
+}
+
+}
