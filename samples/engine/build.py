@@ -33,7 +33,7 @@ def collect() -> dict[str, Recipe]:
     catalog = Catalog()
     for module in pkgutil.iter_modules(screens.__path__, f"{screens.__name__}."):
         importlib.import_module(module.name).publish(catalog)
-    return catalog.finish()
+    return catalog.files
 
 
 def make_missing(files: dict[str, Recipe], cache: Path, jobs: int):

@@ -85,5 +85,5 @@ def _made(value, cache: Path):
         return value.make(cache)
     if isinstance(value, (list, tuple)):
         items = [_made(item, cache) for item in value]
-        return value._make(items) if hasattr(value, "_make") else items
+        return value._make(items) if hasattr(value, "_make") else type(value)(items)
     return value

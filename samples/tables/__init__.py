@@ -1,0 +1,1 @@
+"""The content itself: worlds, stories, words, questions and stickers."""
