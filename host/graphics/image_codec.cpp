@@ -80,9 +80,14 @@ bool PixelSize::IsSupported() const
            Width * Height <= Texture::MAX_PIXELS;
 }
 
+bool IsPng(ByteView file)
+{
+    return AsText(file).starts_with(PNG_SIGNATURE);
+}
+
 Result<PixelSize> MeasureImage(ByteView file)
 {
-    const bool isPng = AsText(file).starts_with(PNG_SIGNATURE);
+    const bool isPng = IsPng(file);
     if (file.size() > INT_MAX || (!isPng && !AsText(file).starts_with(JPEG_START)))
         return Failure{"Not a PNG or JPEG file"};
     auto size = isPng ? MeasurePng(file) : MeasureJpeg(file);
@@ -99,7 +104,7 @@ Result<Bytes> DecodeImage(ByteView file)
 
     PrepareCodecs();
     const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const bool isPng = AsText(file).starts_with(PNG_SIGNATURE);
+    const bool isPng = IsPng(file);
     SdlPtr<SDL_Surface> surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -17,6 +17,8 @@ struct PixelSize
     bool operator==(const PixelSize&) const = default;
 };
 
+bool IsPng(ByteView file);
+
 /// The size that a PNG or JPEG file declares. Fails for other files, cut-off ones and unsupported sizes.
 Result<PixelSize> MeasureImage(ByteView file);
 

@@ -95,6 +95,8 @@ Result<Bytes> Texture::ToRgba() const
 
 Result<Bytes> Texture::EncodeToPng() const
 {
+    if (_format == TextureFormat::Encoded && IsPng(_raw))
+        return _raw;
     const auto pixels = ToRgba();
     return pixels ? EncodePng({_width, _height}, *pixels) : pixels;
 }

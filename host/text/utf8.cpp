@@ -72,6 +72,25 @@ std::string Encode(std::u32string_view characters)
     return text;
 }
 
+std::string FromFile(std::string_view content)
+{
+    const bool isBigEndian = content.starts_with("\xFE\xFF");
+    if (!isBigEndian && !content.starts_with("\xFF\xFE"))
+        return std::string(content.substr(content.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+
+    std::u32string characters;
+    for (std::size_t at = 2; at + 1 < content.size(); at += 2)
+    {
+        const auto byte = [&](bool second) { return static_cast<unsigned char>(content[at + second]); };
+        const char32_t unit = byte(!isBigEndian) << 8 | byte(isBigEndian);
+        if ((unit & 0xFC00) == 0xDC00 && !characters.empty() && (characters.back() & ~0x3FFu) == 0xD800)
+            characters.back() = 0x10000 + ((characters.back() & 0x3FF) << 10 | (unit & 0x3FF));
+        else
+            characters += unit;
+    }
+    return Encode(characters);
+}
+
 std::size_t Utf16Length(std::string_view text)
 {
     const std::u32string characters = Decode(text);

@@ -1,0 +1,175 @@
+#include "framework/resources/resource_loader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/core/background.h"
+#include "host/graphics/image_codec.h"
+#include "host/net/http_client.h"
+#include "host/text/utf8.h"
+
+namespace Moonpebble::inline ZorqLibrary::inline ResourceManager
+{
+namespace
+{
+
+Result<HttpRequest> GetResourceRequest(const ResourceItemInfo& item, float timeout)
+{
+    if (std::ranges::count(ResourceTypeUtil::UsingResourcesTypes, item.ResourceType) == 0)
+        return Failure{"GetResourceRequest not implemented for " + EnumName(item.ResourceType)};
+    // The addresses come from server content, which has no business with the device's files.
+    if (const std::string scheme = Url::Scheme(item.Url); scheme != "https" && scheme != "http")
+        return Failure{"Not a web address"};
+
+    HttpRequest request = HttpRequest::Get(item.Url);
+    if (timeout >= 1)
+        request.Timeout = std::floor(timeout);
+    return request;
+}
+
+template <class T>
+Result<ResourceValue> AsValue(Result<T> read)
+{
+    if (!read)
+        return Failure{read.Error()};
+    return ResourceValue(*std::move(read));
+}
+
+/// Runs on a worker. The texture is left as a PNG, which is how the cache will want it.
+Result<TexturePtr> ReadPicture(ByteView file)
+{
+    const auto pixels = DecodeImage(file);
+    if (!pixels)
+        return Failure{pixels.Error()};
+    auto png = IsPng(file) ? Bytes(file.begin(), file.end()) : EncodePng(*MeasureImage(file), *pixels);
+    return png ? Texture::DecodeLazily(*std::move(png)) : Failure{png.Error()};
+}
+
+Result<ResourceValue> ReadBody(ResourceType kind, const std::string& url, const std::string& body)
+{
+    switch (kind)
+    {
+    case ResourceType::Sprite: return AsValue(ReadPicture(AsBytes(body)));
+    case ResourceType::Sound: return AsValue(AudioClip::FromOgg(url, ToBytes(body)));
+    default: return ResourceValue(Utf8::FromFile(body));
+    }
+}
+
+}
+
+void ResourceLoader::AddToQueue(ResourceItemPtr item)
+{
+    _mainQueue.push_back(std::move(item));
+    StartLoadingIfNeeded();
+}
+
+void ResourceLoader::AddToQueue(const std::vector<ResourceItemPtr>& items)
+{
+    _mainQueue.insert(_mainQueue.end(), items.begin(), items.end());
+    StartLoadingIfNeeded();
+}
+
+void ResourceLoader::ForceLoading(ResourceItemPtr item)
+{
+    const bool wasQueued = std::erase(_mainQueue, item) > 0;
+    _mainQueue.push_front(std::move(item));
+    if (!wasQueued)
+        StartLoadingIfNeeded();
+}
+
+void ResourceLoader::Pause()
+{
+    _isPause = true;
+    ++_pauseCount;
+    std::exchange(_loadingActivity, {}).Stop();
+    _mainQueue.insert(_mainQueue.begin(), _inProgressQueue.begin(), _inProgressQueue.end());
+    _inProgressQueue.clear();
+}
+
+void ResourceLoader::Resume()
+{
+    _isPause = false;
+    StartLoadingIfNeeded();
+}
+
+void ResourceLoader::StartLoadingIfNeeded()
+{
+    if (_isPause || IsLoading() || !HaveUrlsForLoading())
+        return;
+    _isStarting = true;
+    _loadingActivity = StartRoutine(ResourceLoadingFlow());
+    _isStarting = false;
+    if (_isPause)
+        Pause();
+}
+
+Routine ResourceLoader::ResourceLoadingFlow()
+{
+    const int pausesBefore = _pauseCount;
+    SafeRaise(OnLogMessage, "Start ResourceLoadingFlow");
+    while (HaveUrlsForLoading())
+    {
+        const float pause = _mainQueue.empty() ? _settings.FailedLoadingRetryIntervalSec : _settings.LoadingIntervalSec;
+        for (int left = std::max(_settings.MaxResourcesLoadedInOneTime, 1); left > 0 && HaveUrlsForLoading(); --left)
+        {
+            if (_pauseCount != pausesBefore)
+                co_return;
+            AWAIT(Fetch(_mainQueue.empty() ? _failedLoadingQueue.front() : _mainQueue.front()));
+        }
+        AWAIT(Seconds(pause));
+    }
+    _loadingActivity = {};
+    SafeRaise(OnLogMessage, "Complete ResourceLoadingFlow");
+}
+
+Routine ResourceLoader::Fetch(ResourceItemPtr item)
+{
+    Unlist(item);
+    _inProgressQueue.push_back(item);
+    SafeRaise(OnLogMessage, "Start loading for " + item->Url);
+
+    auto request = GetResourceRequest(*item, _settings.MaxLoadingTimeoutSec);
+    if (!request)
+    {
+        Complete(item, Failure{request.Error()});
+        co_return;
+    }
+
+    const HttpCallPtr call = Service<HttpClient>().Send(*std::move(request));
+    AWAIT(call);
+    HttpResponse& response = call->Response();
+    if (response.Failed())
+    {
+        Complete(item, Failure{response.Error});
+        co_return;
+    }
+
+    const auto outcome = std::make_shared<std::optional<Result<ResourceValue>>>();
+    ComputeInBackground([kind = item->ResourceType, url = item->Url,
+                         body = std::move(response.Body)] { return ReadBody(kind, url, body); },
+                        {this, [outcome](Result<ResourceValue> value) { *outcome = std::move(value); }});
+    AWAIT(Until([outcome] { return outcome->has_value(); }));
+    Complete(item, std::move(**outcome));
+}
+
+void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome)
+{
+    Unlist(item);
+    item->SetValue(outcome.ValueOr({}));
+    if (outcome)
+    {
+        SafeRaise(OnLoaded, item);
+        return;
+    }
+    _failedLoadingQueue.push_back(item);
+    SafeRaise(OnError, fmt::format("Loading {0} error with url {1}. Error: {2}", EnumName(item->ResourceType),
+                                   item->Url, outcome.Error()));
+}
+
+void ResourceLoader::Unlist(const ResourceItemPtr& item)
+{
+    for (auto* queue : {&_mainQueue, &_failedLoadingQueue, &_inProgressQueue})
+        std::erase(*queue, item);
+}
+
+}
