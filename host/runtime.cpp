@@ -2,12 +2,16 @@
 
 #include <random>
 
+#include "host/animation/tween.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/time.h"
 #include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/scene/screen.h"
+#include "host/ui/layout.h"
+#include "host/ui/pointer_router.h"
+#include "host/ui/scene_walk.h"
 
 namespace Moonpebble
 {
@@ -18,6 +22,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     Provide<FrameClock>().IsVirtual = options.VirtualTime;
     Provide<RandomGenerator>(options.Seed ? *options.Seed : std::random_device()());
     Provide<RoutineRunner>();
+    Provide<PointerRouter>();
     Screen::Resize(options.ScreenSize);
 }
 
@@ -26,6 +31,7 @@ Runtime::~Runtime()
     NotifyQuit();
     Service<Scene>().Clear();
     Service<RoutineRunner>().Clear();
+    Service<Tweens>().Clear();
 }
 
 Runtime& Runtime::Current()
@@ -49,7 +55,9 @@ void Runtime::Step(double seconds)
     routines.Resume(RoutinePhase::AfterUpdates);
     // What the updates and routines brought on stage begins before it is first drawn.
     scene.RunBeginHooks();
+    Service<Tweens>().Advance();
     scene.RunAnimations();
+    RefreshLayouts();
     routines.Resume(RoutinePhase::EndOfFrame);
     scene.FinishDestruction();
 
@@ -64,7 +72,11 @@ void Runtime::Step(double seconds)
         NotifyQuit();
 }
 
-void Runtime::Draw(DrawList&) {}
+void Runtime::Draw(DrawList& list)
+{
+    RefreshLayouts();
+    DrawScene(list);
+}
 
 void Runtime::LoadScene(std::function<void()> build)
 {

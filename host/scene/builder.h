@@ -5,12 +5,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "host/scene/fit.h"
 #include "host/scene/scene_object.h"
 
 namespace Moonpebble
 {
 
 class Builder;
+class Button;
+class RawImage;
+struct PanelStyle;
 
 /// A function that builds a tree of objects and returns its main component. Copying a template is calling it.
 template <class T>
@@ -62,6 +66,28 @@ public:
     Builder Pivot(Vec2 pivot) const;
     Builder Scale(float scale) const;
     Builder Angle(float degrees) const;
+
+    /// Keeps that shape (width over height) and covers the whole parent, or is as large as fits inside it.
+    Builder Cover(float aspect = 16.0f / 9) const;
+    Builder Contain(float aspect) const;
+
+    // Looks and controls. Their types are in "host/ui/ui.h".
+
+    /// A picture shipped with the app, as large as fits the rectangle.
+    Builder Art(std::string_view name) const;
+    /// A shipped picture stretched over the rectangle; the border, in its pixels, keeps its size.
+    Builder Sliced(std::string_view name, Insets border) const;
+    Builder Fill(Color color, float cornerRadius = 0) const;
+    Builder Fill(const PanelStyle& style) const;
+    /// Colours the object's graphic.
+    Builder Tinted(Color tint) const;
+    /// Keeps the pointer from everything behind the rectangle. Graphics alone let it through.
+    Builder Blocker() const;
+    /// Cuts off what the children draw outside the rectangle.
+    Builder Clipped() const;
+    /// Holds a picture that arrives later.
+    Ref<RawImage> Picture(Fit fit = Fit::Stretch, float cornerRadius = 0) const;
+    Ref<Moonpebble::Button> Button() const;
 
     // Components.
 

@@ -77,6 +77,8 @@ const Placement::Resolution& Placement::Resolved() const
     _resolved.Size = ParentRect().Size * (_anchorMax - _anchorMin) + _sizeDelta;
     _resolved.ToWorld = {parentToWorld.Linear * glm::mat2(turn[0] * _scale.x, turn[1] * _scale.y),
                          parentToWorld(LocalPosition())};
+    _resolved.ToWorld.Offset = _resolved.ToWorld((Middle - _pivot) * _resolved.Size * (1 - _squeeze));
+    _resolved.ToWorld.Linear *= _squeeze;
     _isStale = false;
     return _resolved;
 }

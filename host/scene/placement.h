@@ -71,6 +71,10 @@ public:
     void SetScale(Vec2 scale) { Change(_scale, scale); }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
 
+    /// A second scale, about the middle of the rectangle: how a pressed control gives way whatever else animates it.
+    float Squeeze() const { return _squeeze; }
+    void SetSqueeze(float squeeze) { Change(_squeeze, squeeze); }
+
     /// Relative to the parent. A turn about x or y is drawn without perspective.
     Quaternion Rotation() const { return _rotation; }
     void SetRotation(Quaternion rotation) { Change(_rotation, rotation); }
@@ -125,6 +129,7 @@ private:
     Vec2 _sizeDelta{};
     Vec2 _scale{1};
     Quaternion _rotation = NO_ROTATION;
+    float _squeeze = 1;
     float _depth = 0;
 
     mutable Resolution _resolved;

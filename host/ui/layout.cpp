@@ -1,0 +1,193 @@
+#include "host/ui/layout.h"
+
+#include "host/core/log.h"
+#include "host/core/services.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+struct ActiveControllers : std::vector<Ref<LayoutController>>
+{};
+
+int DepthOf(const Ref<LayoutController>& controller)
+{
+    int depth = 0;
+    for (Ref<SceneObject> object = controller->Object(); object; object = object->Parent())
+        ++depth;
+    return depth;
+}
+
+void Arrange(const std::vector<Ref<LayoutController>>& controllers)
+{
+    // On one object, what sizes the object comes before what fills it.
+    std::vector<std::pair<int, Ref<LayoutController>>> ordered;
+    for (const Ref<LayoutController>& controller : controllers)
+        if (controller && controller->Enabled())
+            ordered.emplace_back(2 * DepthOf(controller) + (controller.As<LayoutGroup>() ? 1 : 0), controller);
+    std::ranges::stable_sort(ordered, {}, [](const auto& entry) { return entry.first; });
+
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
+        for (const auto& controller : ordered | std::views::values)
+            if (controller)
+                Log::Guarded([&] { controller->Arrange(axis); });
+}
+
+LayoutElement::Wishes WishesOf(const SceneObject& object)
+{
+    const auto element = object.GetComponent<LayoutElement>();
+    return element && element->Enabled() ? element->Wanted : LayoutElement::Wishes();
+}
+
+/// Where something begins, from the left or the top, that leaves `spare` of the room inside the padding.
+float StartOf(float spare, Axis axis, const Insets& padding, Vec2 alignment)
+{
+    return axis == Axis::Horizontal ? padding.Left + spare * alignment.x : padding.Top + spare * (1 - alignment.y);
+}
+
+}
+
+float PreferredSize(const SceneObject& object, Axis axis)
+{
+    const auto wishes = WishesOf(object);
+    if (const auto wanted = axis == Axis::Horizontal ? wishes.Width : wishes.Height)
+        return *wanted;
+    const auto measurable = object.GetComponent<IMeasurable>();
+    return measurable ? measurable->PreferredSize(axis) : Along(object.Place().Size(), axis);
+}
+
+void LayoutController::OnActivated()
+{
+    Service<ActiveControllers>().emplace_back(this);
+}
+
+void LayoutController::OnDeactivated()
+{
+    std::erase_if(Service<ActiveControllers>(), [this](const auto& other) { return !other || other == this; });
+}
+
+void RefreshLayouts()
+{
+    Arrange(Service<ActiveControllers>());
+}
+
+void RefreshLayout(const SceneObject& object)
+{
+    Arrange(object.GetComponentsInChildren<LayoutController>());
+}
+
+void SizeFitter::Arrange(Axis axis)
+{
+    if (axis == _axis)
+        Place().SetSize(With(Place().Size(), axis, PreferredSize(*Object(), axis)));
+}
+
+void AspectFitter::Arrange(Axis)
+{
+    if (const Ref<SceneObject> parent = Object()->Parent())
+        Place().SetSize(FittedSize({Aspect, 1}, parent->Place().Size(), Mode));
+}
+
+void ScaleToFit::Arrange(Axis)
+{
+    const Vec2 size = Place().Size();
+    if (const Ref<SceneObject> parent = Object()->Parent(); parent && size.x > 0)
+        Place().SetScale(std::min(FittedSize(size, parent->Place().Size(), Fit::Contain).x / size.x, _largest));
+}
+
+std::vector<SceneObject*> LayoutGroup::Items() const
+{
+    std::vector<SceneObject*> items;
+    for (SceneObject& child : Object()->EachChild())
+        if (child.IsActiveSelf() && !WishesOf(child).IgnoreLayout)
+            items.push_back(&child);
+    return items;
+}
+
+void LayoutGroup::PlaceItem(SceneObject& item, Axis axis, float offset, float length)
+{
+    Placement& place = item.Place();
+    const Vec2 pivot = place.Pivot();
+    const float position = axis == Axis::Horizontal ? offset + length * pivot.x : -offset - length * (1 - pivot.y);
+    place.SetAnchors(TopLeft, TopLeft);
+    place.SetSizeDelta(With(place.SizeDelta(), axis, length));
+    place.SetAnchoredPosition(With(place.AnchoredPosition(), axis, position));
+}
+
+float LineLayout::PreferredSize(Axis axis) const
+{
+    float sum = 0, largest = 0;
+    for (const SceneObject* item : Items())
+    {
+        const float size = Moonpebble::PreferredSize(*item, axis);
+        sum += size + Style.Spacing;
+        largest = std::max(largest, size);
+    }
+    return Along(Style.Padding.Total(), axis) +
+           (axis == Style.Direction ? std::max(sum - Style.Spacing, 0.0f) : largest);
+}
+
+void LineLayout::Arrange(Axis axis)
+{
+    const auto items = Items();
+    if (axis != Style.Direction)
+    {
+        const float room = Along(Place().Size() - Style.Padding.Total(), axis);
+        for (SceneObject* item : items)
+        {
+            const float size = Style.StretchAcross ? room : Moonpebble::PreferredSize(*item, axis);
+            PlaceItem(*item, axis, StartOf(room - size, axis, Style.Padding, Style.Alignment), size);
+        }
+        return;
+    }
+
+    float flexible = 0;
+    for (const SceneObject* item : items)
+        flexible += WishesOf(*item).Flexible;
+    const float spare = Along(Place().Size(), axis) - PreferredSize(axis);
+    float offset = StartOf(flexible > 0 ? 0 : spare, axis, Style.Padding, Style.Alignment);
+    for (SceneObject* item : items)
+    {
+        const float share = flexible > 0 ? spare * WishesOf(*item).Flexible / flexible : 0;
+        const float size = std::max(Moonpebble::PreferredSize(*item, axis) + share, 0.0f);
+        PlaceItem(*item, axis, offset, size);
+        offset += size + Style.Spacing;
+    }
+}
+
+float GridLayout::PreferredSize(Axis axis) const
+{
+    const Vec2 cells(Dimensions(static_cast<int>(Items().size())));
+    return Along(Style.Padding.Total() + glm::max(cells * (Style.CellSize + Style.Spacing) - Style.Spacing, 0.0f),
+                 axis);
+}
+
+void GridLayout::Arrange(Axis axis)
+{
+    const auto items = Items();
+    const glm::ivec2 cells = Dimensions(static_cast<int>(items.size()));
+    const float start =
+        StartOf(Along(Place().Size(), axis) - PreferredSize(axis), axis, Style.Padding, Style.Alignment);
+    for (int i = 0; SceneObject * item : items)
+    {
+        const Vec2 cell = Style.Rows > 0 ? Vec2(i / cells.y, i % cells.y) : Vec2(i % cells.x, i / cells.x);
+        PlaceItem(*item, axis, start + Along(cell * (Style.CellSize + Style.Spacing), axis),
+                  Along(Style.CellSize, axis));
+        ++i;
+    }
+}
+
+glm::ivec2 GridLayout::Dimensions(int itemCount) const
+{
+    const auto linesOf = [&](int perLine) { return (itemCount + perLine - 1) / perLine; };
+    if (Style.Rows > 0)
+        return {linesOf(Style.Rows), std::min(Style.Rows, itemCount)};
+
+    const float room = Place().Size().x - Style.Padding.Total().x + Style.Spacing.x;
+    const int fitting = static_cast<int>(room / std::max(Style.CellSize.x + Style.Spacing.x, 1.0f) + 0.001f);
+    const int columns = Style.Columns > 0 ? Style.Columns : std::max(fitting, 1);
+    return {std::min(columns, itemCount), linesOf(columns)};
+}
+
+}

@@ -1,0 +1,59 @@
+#include "host/ui/panel.h"
+
+#include "host/ui/mesh.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+void AddShadow(Mesh& mesh, Rect rect, float radius, const PanelShadow& shadow, Color tint)
+{
+    rect.Min += shadow.Offset;
+    const float blur = std::max(shadow.Blur, mesh.Pixel());
+    const Color color = shadow.Tint * tint;
+
+    constexpr int BANDS = 4;
+    Mesh::Ring inner = mesh.AddRing(rect, radius, -blur / 2, {rect, color});
+    mesh.FillRing(inner);
+    for (int band = 1; band <= BANDS; ++band)
+    {
+        const float share = static_cast<float>(band) / BANDS;
+        const Color faded = color.WithAlpha(color.a * glm::smoothstep(0.0f, 1.0f, 1 - share));
+        const Mesh::Ring outer = mesh.AddRing(rect, radius, blur * (share - 0.5f), {rect, faded});
+        mesh.JoinRings(std::exchange(inner, outer), outer);
+    }
+}
+
+}
+
+void Panel::Draw(DrawList& list, Color inheritedTint)
+{
+    const Rect rect = Place().LocalRect();
+    if (rect.IsEmpty())
+        return;
+    const Color tint = Tint * inheritedTint;
+    const Mesh::Paint fill{rect, Style.Fill * tint, Style.FillBottom.value_or(Style.Fill) * tint};
+    Mesh mesh(Place().ToWorld());
+
+    if (Style.Shadow.Tint.a > 0)
+        AddShadow(mesh, rect, Style.Radius, Style.Shadow, tint);
+    if (const float width = Style.Border.Width; width > 0)
+    {
+        const Mesh::Paint border{rect, Style.Border.Tint * tint};
+        const float edge = mesh.Pixel() / 2;
+        const auto ring = [&](float growth, const Mesh::Paint& paint) {
+            return mesh.AddRing(rect, Style.Radius, growth, paint);
+        };
+        const Mesh::Ring rings[]{ring(-width - edge, fill), ring(std::min(-width + edge, -edge), border),
+                                 ring(-edge, border), ring(edge, border.Faded())};
+        mesh.FillRing(rings[0]);
+        for (std::size_t i = 1; i < std::size(rings); ++i)
+            mesh.JoinRings(rings[i - 1], rings[i]);
+    }
+    else
+        mesh.AddRoundedRect(rect, Style.Radius, fill);
+    mesh.DrawTo(list);
+}
+
+}

@@ -1,0 +1,93 @@
+#include "host/ui/scene_walk.h"
+
+#include "host/core/log.h"
+#include "host/graphics/draw_list.h"
+#include "host/scene/scene.h"
+#include "host/ui/canvas.h"
+#include "host/ui/pointer.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+template <class T, class Visit>
+void ForEachActive(const SceneObject& object, Visit visit)
+{
+    for (Component& component : object.EachComponent())
+        if (auto* wanted = component.IsActiveAndEnabled() ? dynamic_cast<T*>(&component) : nullptr)
+            visit(*wanted);
+}
+
+Inheritance Inherit(const SceneObject& object, Inheritance inherited)
+{
+    ForEachActive<Visual>(object, [&](const Visual& visual) { visual.Affect(inherited); });
+    return inherited;
+}
+
+std::vector<Ref<SceneObject>> TopObjectsBackToFront()
+{
+    std::vector<Ref<SceneObject>> objects = Service<Scene>().Root().Children();
+    std::ranges::stable_sort(objects, {}, [](const Ref<SceneObject>& object) {
+        const Ref<Canvas> canvas = object->GetComponent<Canvas>();
+        return canvas ? canvas->SortingOrder : 0;
+    });
+    return objects;
+}
+
+void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& list)
+{
+    if (!object.IsActiveSelf())
+        return;
+    const Inheritance inherited = Inherit(object, fromParent);
+    if (inherited.Tint.a <= 0 || (inherited.Clip && inherited.Clip->IsEmpty()))
+        return;
+
+    list.SetClip(inherited.Clip);
+    ForEachActive<Visual>(object, [&](Visual& visual) { Log::Guarded([&] { visual.Draw(list, inherited.Tint); }); });
+    for (const SceneObject& child : object.EachChild())
+        Draw(child, inherited, list);
+}
+
+SceneObject* Hit(SceneObject& object, const Inheritance& fromParent, Vec2 point)
+{
+    if (!object.IsActiveSelf())
+        return nullptr;
+    const Inheritance inherited = Inherit(object, fromParent);
+    if (!inherited.TakesPointer || (inherited.Clip && !inherited.Clip->Contains(point)))
+        return nullptr;
+
+    for (SceneObject& child : object.EachChild() | std::views::reverse)
+        if (SceneObject* hit = Hit(child, inherited, point))
+            return hit;
+
+    bool isHit = false;
+    ForEachActive<IPointerTarget>(object, [&](const IPointerTarget& target) { isHit |= target.IsHit(object, point); });
+    return isHit ? &object : nullptr;
+}
+
+}
+
+void DrawScene(DrawList& list)
+{
+    for (const Ref<SceneObject>& object : TopObjectsBackToFront())
+        Draw(*object, {}, list);
+    list.SetClip({});
+}
+
+Ref<SceneObject> HitTest(Vec2 screenPoint)
+{
+    const auto objects = TopObjectsBackToFront();
+    for (const Ref<SceneObject>& object : objects | std::views::reverse)
+        if (SceneObject* hit = Hit(*object, {}, screenPoint))
+            return hit;
+    return {};
+}
+
+Inheritance InheritanceOf(const SceneObject& object)
+{
+    const Ref<SceneObject> parent = object.Parent();
+    return Inherit(object, parent ? InheritanceOf(*parent) : Inheritance());
+}
+
+}
