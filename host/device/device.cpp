@@ -30,7 +30,7 @@ Device::Device() = default;
 
 std::string Device::PlatformName() const
 {
-    return EnumName(Facts().Platform);
+    return IsIos() ? "IPhonePlayer" : EnumName(Facts().Platform);
 }
 
 std::optional<int> Device::AndroidApiLevel() const

@@ -12,9 +12,12 @@
 namespace Moonpebble
 {
 
+inline namespace HostEnums
+{
 BOOST_DEFINE_ENUM_CLASS(Platform, Linux, Android, iOS)
 BOOST_DEFINE_ENUM_CLASS(InstallMode, Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor)
 BOOST_DEFINE_ENUM_CLASS(BatteryStatus, Unknown, Charging, Discharging, NotCharging, Full)
+}
 
 struct Battery
 {
@@ -82,6 +85,7 @@ public:
 
     bool IsAndroid() const { return Facts().Platform == Platform::Android; }
     bool IsIos() const { return Facts().Platform == Platform::iOS; }
+    /// As the account server knows it.
     std::string PlatformName() const;
     /// Empty on the other platforms.
     std::optional<int> AndroidApiLevel() const;

@@ -4,6 +4,7 @@
 #include "host/device/guid.h"
 #include "host/json/mapping.h"
 #include "host/sdk/collector.h"
+#include "host/text/enum_names.h"
 #include "host/text/strings.h"
 
 namespace Moonpebble
@@ -41,7 +42,7 @@ AnalyticsSdk::ClientFacts AnalyticsSdk::Client()
 {
     const Device& device = Service<Device>();
     return {
-        .Platform = Strings::ToUpper(device.PlatformName()),
+        .Platform = Strings::ToUpper(EnumName(device.Facts().Platform)),
         .CountryCode = device.Facts().CountryCode,
         .DeviceName = device.Facts().Model,
         .OperatingSystemVersion = device.Facts().OperatingSystem,

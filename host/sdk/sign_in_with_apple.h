@@ -9,8 +9,11 @@
 namespace Moonpebble
 {
 
+inline namespace HostEnums
+{
 BOOST_DEFINE_ENUM_CLASS(UserCredentialState, Revoked, Authorized, NotFound)
 BOOST_DEFINE_ENUM_CLASS(UserDetectionStatus, LikelyReal, Unknown, Unsupported)
+}
 
 class SignInWithApple final : public Component
 {

@@ -9,6 +9,9 @@
 #include <boost/describe/enum_to_string.hpp>
 
 /// Names of enums that are described with BOOST_DEFINE_ENUM_CLASS, BOOST_DESCRIBE_ENUM or BOOST_DESCRIBE_NESTED_ENUM.
+///
+/// The first two open a helper namespace, which is ambiguous directly inside `Moonpebble` once two floors have one. So
+/// the host describes its own enums inside `inline namespace HostEnums`.
 namespace Moonpebble
 {
 

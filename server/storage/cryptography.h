@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "host/core/bytes.h"
+#include "host/core/result.h"
+#include "host/files/files.h"
+#include "host/json/json.h"
+
+namespace Moonpebble::inline Backend
+{
+
+/// The cipher of the save files: AES-256-CBC with the build's key and vector, so that every version reads the last
+/// one's files.
+namespace Cryptography
+{
+
+Result<Bytes> Encrypt(std::string_view text);
+Result<std::string> Decrypt(ByteView cipher);
+
+template <class T>
+Result<> SaveToFileEncrypted(const T& record, const std::filesystem::path& path)
+{
+    const auto cipher = Encrypt(Json::Write(record));
+    return cipher ? Files::Write(path, *cipher, Files::Durability::Flushed) : Failure{cipher.Error()};
+}
+
+template <class T>
+Result<T> LoadEncryptedFile(const std::filesystem::path& path)
+{
+    const auto cipher = Files::Read(path);
+    const auto text = cipher ? Decrypt(*cipher) : Failure{cipher.Error()};
+    return text ? Json::Read<T>(*text) : Failure{text.Error()};
+}
+
+}
+
+}

@@ -1,0 +1,72 @@
+#include "server/storage/save_manager.h"
+
+#include <list>
+
+#include "host/core/services.h"
+#include "host/files/folders.h"
+#include "host/files/stored_settings.h"
+#include "host/text/enum_names.h"
+
+namespace Moonpebble::inline Backend
+{
+
+namespace
+{
+
+class ModelChangesSaver final : public Tracked, public IObserver
+{
+public:
+    explicit ModelChangesSaver(std::function<void()> save) : _save(std::move(save)) {}
+
+    void OnChanged(IObservable&) override { _save(); }
+
+private:
+    std::function<void()> _save;
+};
+
+using PersonalSavers = std::list<ModelChangesSaver>;
+
+}
+
+bool SaveManager::IsExist(SaveKey key)
+{
+    return Files::Exists(PathOf(key));
+}
+
+std::filesystem::path SaveManager::PathOf(SaveKey key)
+{
+    const std::filesystem::path folder = Service<Folders>().Data() / FOLDER_NAME;
+    if (const auto created = Files::CreateFolder(folder); !created)
+        Log::Error(created.Error());
+    return folder / (EnumName(key) + ".json");
+}
+
+void SaveManager::OnLoadFailed(SaveKey key, const std::string& error)
+{
+    const std::string path = PathOf(key);
+    if (!Files::Exists(path))
+    {
+        Log::Warning("File not exist" + path);
+        return;
+    }
+    Log::Error("Setting the damaged " + path + " aside: " + error);
+    if (const auto moved = Files::Rename(path, path + ".damaged"); !moved)
+        Log::Error(moved.Error());
+}
+
+void SaveManager::AddSaver(IObservable& record, std::function<void()> save)
+{
+    record.AddObserver(&Service<PersonalSavers>().emplace_back(std::move(save)));
+}
+
+std::string SaveManager::ResourceSystem::GetLastContentUrl()
+{
+    return Service<StoredSettings>().GetString(EnumName(SaveKey::ContentUrl));
+}
+
+void SaveManager::ResourceSystem::SaveContentUrl(std::string url)
+{
+    Service<StoredSettings>().SetString(EnumName(SaveKey::ContentUrl), std::move(url));
+}
+
+}

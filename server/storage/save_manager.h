@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <boost/describe/enum.hpp>
+
+#include "framework/observable_base.h"
+#include "host/core/log.h"
+#include "server/storage/cryptography.h"
+
+namespace Moonpebble::inline Backend
+{
+
+BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo)
+
+/// The personal records on the device, one encrypted file for each key.
+class SaveManager
+{
+public:
+    static constexpr char FOLDER_NAME[] = "SaveManagerFiles";
+
+    static bool IsExist(SaveKey key);
+
+    /// A failure is logged, and leaves the old file whole.
+    template <class T>
+    static void Save(const T& record, SaveKey key)
+    {
+        if (const auto saved = Cryptography::SaveToFileEncrypted(record, PathOf(key)); !saved)
+            Log::Error(saved.Error());
+    }
+
+    /// None when the file is missing. A damaged file is set aside and counts as missing.
+    template <class T>
+    static std::optional<T> Load(SaveKey key)
+    {
+        auto record = Cryptography::LoadEncryptedFile<T>(PathOf(key));
+        if (record)
+            return std::move(*record);
+        OnLoadFailed(key, record.Error());
+        return std::nullopt;
+    }
+
+    /// From now on every `SetChanges` of the record saves it.
+    template <std::derived_from<IObservable> T>
+    static void SaveWhenChanged(SaveKey key, const std::shared_ptr<T>& record)
+    {
+        AddSaver(*record, [key, record] { Save(*record, key); });
+    }
+
+    struct ResourceSystem
+    {
+        /// Empty before the first start.
+        static std::string GetLastContentUrl();
+        static void SaveContentUrl(std::string url);
+    };
+
+private:
+    static std::filesystem::path PathOf(SaveKey key);
+    static void OnLoadFailed(SaveKey key, const std::string& error);
+    static void AddSaver(IObservable& record, std::function<void()> save);
+};
+
+}

@@ -1,0 +1,36 @@
+#include "server/user/product_id.h"
+
+#include "host/core/services.h"
+#include "host/text/enum_names.h"
+#include "host/text/strings.h"
+#include "server/user/user_data_manager.h"
+
+namespace Moonpebble::inline Backend
+{
+
+namespace
+{
+
+struct CurrentProduct
+{
+    std::string Id = ProductId::For(UserDataManager::Instance()->AppLanguage());
+};
+
+}
+
+std::string ProductId::For(Model::Language language)
+{
+    return SHORT + ('-' + Strings::ToLower(EnumName(language)));
+}
+
+std::string ProductId::Full()
+{
+    return Service<CurrentProduct>().Id;
+}
+
+void ProductId::SetFull(std::string id)
+{
+    Service<CurrentProduct>() = Strings::Contains(id, SHORT) ? CurrentProduct{std::move(id)} : CurrentProduct{};
+}
+
+}
