@@ -1,0 +1,134 @@
+#include "server/downloads/download_cache.h"
+
+#include <algorithm>
+
+#include "app/log/qv_debug.h"
+#include "host/core/log.h"
+#include "host/core/routine.h"
+#include "host/files/files.h"
+#include "host/json/json.h"
+#include "host/text/strings.h"
+#include "server/downloads/texture_helper.h"
+#include "server/storage/save_manager.h"
+
+namespace Moonpebble::inline Backend
+{
+namespace
+{
+
+void DeleteOrReport(const Files::Path& path)
+{
+    if (const auto deleted = Files::Delete(path); !deleted)
+        Log::Warning(deleted.Error());
+}
+
+}
+
+void DownloadCache::LoadCachedData()
+{
+    auto text = Files::ReadText(_locations.GetLocalFilePath(CACHED_DATA));
+    if (!text)
+        text = Files::ReadText(DownloadLocations::GetPreloadedFilePath(CACHED_DATA));
+    QvDebug::Log(text ? "DownloadManager: Cache file exists" : "DownloadManager: Cache file doesn't exist");
+
+    const auto index = Json::Read<CachedItemsData>(text.ValueOr(""));
+    if (!index)
+        QvDebug::Log("DownloadManager: CreateCachedItemsData");
+    _index = index.ValueOr({});
+}
+
+void DownloadCache::WriteToCache(const File& file)
+{
+    if (Strings::Contains(file.Name, JSON_TYPE_EXT))
+        return;
+    const auto stored = Store(file);
+    if (stored)
+        return;
+
+    QvDebug::LogError("DownloadManager: WriteToCache error - " + file.Name);
+    QvDebug::LogError(stored.Error());
+    CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, [this, file, generation = _generation] {
+                                               if (generation == _generation)
+                                                   WriteToCache(file);
+                                           }});
+}
+
+Result<> DownloadCache::Store(const File& file)
+{
+    const Files::Path path = _locations.GetLocalFilePath(file.Name);
+    if (file.Texture && TextureHelper::SaveRawTextureData(*file.Texture, path))
+    {
+        DeleteOrReport(path);
+    }
+    else
+    {
+        if (auto written = Files::WriteText(path, *file.Body); !written)
+            return written;
+        // An older pair would hide the new file.
+        TextureHelper::DeleteRawTextureData(path);
+    }
+    return UpdateETag(file.Name, file.ETag);
+}
+
+Result<> DownloadCache::UpdateETag(const std::string& name, const std::string& eTag)
+{
+    auto& items = _index.cachedItemsDataList;
+    if (const auto item = std::ranges::find(items, name, &CachedItem::fileName); item != items.end())
+        item->eTag = eTag;
+    else
+        items.push_back({name, eTag});
+    return Files::WriteText(_locations.GetLocalFilePath(CACHED_DATA), Json::Write(_index));
+}
+
+bool DownloadCache::isLatest(const std::string& name, const std::string& eTag) const
+{
+    const auto item = std::ranges::find(_index.cachedItemsDataList, name, &CachedItem::fileName);
+    if (item == _index.cachedItemsDataList.end())
+        return false;
+    if (item->eTag != eTag)
+        QvDebug::Log("DownloadManager: file is need to be updated - " + name);
+    return item->eTag == eTag;
+}
+
+TexturePtr DownloadCache::LoadFromRawCache(const std::string& name)
+{
+    const Files::Path path = _locations.GetLocalFilePath(name);
+    if (!TextureHelper::isExistInRawCache(path))
+        return nullptr;
+    const auto texture = TextureHelper::LoadRawTextureData(path);
+    if (!texture)
+    {
+        TextureHelper::DeleteRawTextureData(path);
+        return nullptr;
+    }
+    (*texture)->SetName(name);
+    return *texture;
+}
+
+void DownloadCache::DeleteAllJsonsFromCache()
+{
+    for (const Files::Path& file : Files::FilesIn(_locations.AppRoot()))
+        if (file.extension() == JSON_TYPE_EXT && DownloadLocations::IsConfigFile(file.filename().string()))
+            DeleteOrReport(file);
+    DeleteOrReport(_locations.AppRoot() / JSONS_PATH);
+}
+
+void DownloadCache::DeleteCache()
+{
+    for (const Files::Path& folder : Files::FoldersIn(_locations.AppRoot()))
+        if (folder.filename() != SaveManager::FOLDER_NAME)
+            DeleteOrReport(folder);
+    DeleteOrReport(_locations.GetLocalFilePath(CACHED_DATA));
+    _index = {};
+    ++_generation;
+}
+
+bool DownloadCache::Delete(const std::string& jsonName)
+{
+    if (jsonName.empty())
+        return false;
+    const Files::Path file = _locations.GetLocalFilePath(DownloadLocations::WithJsonExtension(jsonName));
+    return Files::Exists(file) && Files::Delete(file);
+}
+
+}

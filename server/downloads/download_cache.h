@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/core/ref.h"
+#include "host/graphics/texture.h"
+#include "server/downloads/download_locations.h"
+
+namespace Moonpebble::inline Backend
+{
+
+struct CachedItem
+{
+    std::string fileName;
+    std::string eTag;
+};
+
+struct CachedItemsData
+{
+    std::vector<CachedItem> cachedItemsDataList;
+};
+
+/// The media kept on the device, and the index of the entity tags under which they were fetched.
+class DownloadCache : public Tracked
+{
+public:
+    static constexpr double WRITE_TO_CACHE_RETRY_DELAY = 10;
+
+    struct File
+    {
+        std::string Name;
+        std::string ETag;
+        std::shared_ptr<const std::string> Body;
+        /// The decoded body of an image, which is kept in its place.
+        TexturePtr Texture;
+    };
+
+    explicit DownloadCache(DownloadLocations& locations) : _locations(locations) {}
+
+    /// A damaged index is an empty one.
+    void LoadCachedData();
+
+    /// A write that fails is tried again until it succeeds. JSON is never kept.
+    void WriteToCache(const File& file);
+    bool isLatest(const std::string& name, const std::string& eTag) const;
+
+    /// Null when the image is not kept as raw data. A damaged pair is deleted.
+    TexturePtr LoadFromRawCache(const std::string& name);
+
+    void DeleteAllJsonsFromCache();
+    void DeleteCache();
+    bool Delete(const std::string& jsonName);
+
+private:
+    Result<> Store(const File& file);
+    Result<> UpdateETag(const std::string& name, const std::string& eTag);
+
+    DownloadLocations& _locations;
+    CachedItemsData _index;
+    /// Counts the clearings, so that a retried write does not bring a cleared file back.
+    int _generation = 0;
+};
+
+}

@@ -1,0 +1,375 @@
+#include "server/downloads/download_manager.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "app/log/qv_debug.h"
+#include "host/core/background.h"
+#include "host/core/log.h"
+#include "host/device/device.h"
+#include "host/files/files.h"
+#include "host/net/http_client.h"
+#include "host/scene/scene.h"
+#include "host/text/strings.h"
+#include "server/cms/cms_constants.h"
+
+namespace Moonpebble::inline Backend
+{
+namespace
+{
+
+using Strings::Contains;
+
+constexpr char NO_ETAG[] = "eTag_is_null";
+
+struct TypeFacts
+{
+    const char* Extension;
+    const char* BadNameMessage;
+};
+
+TypeFacts FactsOf(DownloadType type)
+{
+    switch (type)
+    {
+    case DownloadType::TEXTURE:
+        return {JPG_TYPE_EXT, "DownloadManager: Get - Texture - Empty URL - image file cannot be downloaded"};
+    case DownloadType::AUDIO:
+        return {OGG_TYPE_EXT, "DownloadManager: Get - Audio - Empty URL - audio file cannot be downloaded"};
+    case DownloadType::VIDEO:
+        return {MP4_TYPE_EXT, "DownloadManager: Get - Video - Empty URL - video file cannot be downloaded"};
+    default: return {JSON_TYPE_EXT, "DownloadManager: Get - JSon - Empty URL - json file cannot be downloaded"};
+    }
+}
+
+bool IsOfType(std::string_view name, DownloadType type)
+{
+    return type == DownloadType::TEXTURE ? DownloadLocations::IsImage(name) : Contains(name, FactsOf(type).Extension);
+}
+
+bool isNetworkReachable()
+{
+    if (Service<Device>().IsInternetReachable())
+        return true;
+    Log::Guarded(Service<NoInternetNotice>().Show);
+    QvDebug::LogError("DownloadManager: Network is not reachable");
+    return false;
+}
+
+HttpCallPtr Send(HttpRequest request)
+{
+    request.Timeout = DownloadManager::WEB_REQUEST_TIME_OUT;
+    return Service<HttpClient>().Send(std::move(request));
+}
+
+std::string GetETag(const HttpResponse& response, const std::string& url)
+{
+    if (const std::string eTag = response.Headers.Find("eTag").value_or(""); !eTag.empty())
+        return eTag;
+    QvDebug::LogError("Cannot get eTag for " + url + ". Return default " + NO_ETAG);
+    return NO_ETAG;
+}
+
+/// The keys and values of a JSON text, cut apart without parsing it.
+std::vector<std::string> PartsOf(std::string_view record)
+{
+    std::string text(record);
+    std::ranges::replace_if(
+        text, [](char c) { return c == ':' || c == '"'; }, ',');
+    std::vector<std::string> parts = Strings::Split(text, ',');
+    std::erase(parts, "");
+    return parts;
+}
+
+}
+
+Ref<DownloadManager> DownloadManager::Instance()
+{
+    if (!SingletonRef<DownloadManager>())
+    {
+        const Ref<DownloadManager> placed = FindComponent<DownloadManager>();
+        SingletonRef<DownloadManager>() =
+            placed ? placed : SceneObject::Create("DownloadManager")->AddComponent<DownloadManager>();
+    }
+    return SingletonRef<DownloadManager>();
+}
+
+void DownloadManager::OnCreated()
+{
+    Ref<DownloadManager>& instance = SingletonRef<DownloadManager>();
+    if (instance && &*instance != this)
+    {
+        Object()->Destroy();
+    }
+    else
+    {
+        instance = this;
+        Object()->KeepAcrossScenes();
+    }
+    _cache.DeleteAllJsonsFromCache();
+}
+
+void DownloadManager::Init(const Callback<>& callback)
+{
+    _cache.LoadCachedData();
+    callback();
+}
+
+void DownloadManager::GetJSon(const std::string& name, JSonCallback callback, Callback<> onError, bool isPreload)
+{
+    if (CMSConstants::HaveKey(name, CMSConstants::GoToBackPageKey))
+        return;
+    const auto deliver = [callback = std::move(callback), jsonName = Strings::Replace(name, JSON_TYPE_EXT, "")](
+                             const DownloadPayload& payload) { callback(jsonName, payload.Text); };
+    Get(DownloadType::JSON, name.empty() ? name : DownloadLocations::WithJsonExtension(name),
+        {deliver, std::move(onError)}, isPreload);
+}
+
+void DownloadManager::GetTexture(const std::string& name, Callback<TexturePtr> callback, Callback<> onError,
+                                 bool isPreload)
+{
+    const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
+        callback(payload.Texture);
+    };
+    Get(DownloadType::TEXTURE, name, {deliver, std::move(onError)}, isPreload);
+}
+
+void DownloadManager::GetAudio(const std::string& name, Callback<AudioClipPtr> callback, std::string soundType,
+                               Callback<> onError, bool isPreload)
+{
+    const auto deliver = [callback = std::move(callback),
+                          soundType = std::move(soundType)](const DownloadPayload& payload) {
+        if (!callback)
+            return;
+        payload.Clip->SetName(soundType);
+        callback(payload.Clip);
+    };
+    Get(DownloadType::AUDIO, name, {deliver, std::move(onError)}, isPreload);
+}
+
+void DownloadManager::GetVideo(const std::string& name, Callback<const std::string&> callback, Callback<> onError,
+                               bool isPreload)
+{
+    const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
+        callback(payload.VideoFile.string());
+    };
+    Get(DownloadType::VIDEO, DownloadLocations::GetVideoNameWithResolution(name), {deliver, std::move(onError)},
+        isPreload);
+}
+
+void DownloadManager::PreloadMedia(std::string_view record)
+{
+    const Callback<> onError{this, [] { QvDebug::LogError("DownloadManager: OnPreloadMediaError"); }};
+    const std::vector<std::string> parts = PartsOf(record);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+    {
+        const std::string& part = parts[i];
+        if (IsOfType(part, DownloadType::TEXTURE))
+            GetTexture(part, {}, onError, true);
+        else if (IsOfType(part, DownloadType::AUDIO))
+            GetAudio(part, {}, "", onError, true);
+        // A story's main video is streamed. It is the first value of its object: key, brace, key, name.
+        else if (IsOfType(part, DownloadType::VIDEO) && i >= 3 && parts[i - 3] != "interactiveVideo")
+            GetVideo(part, {}, onError, true);
+    }
+}
+
+void DownloadManager::StopAllDownloads()
+{
+    QvDebug::Log(fmt::format("DownloadManager: StopAllDownloads high priority downloads will be removed =>{}",
+                             _highPriority.size()));
+    QvDebug::Log(fmt::format("DownloadManager: StopAllDownloads low priority downloads will be removed =>{}",
+                             _lowPriority.size()));
+    _highPriority.clear();
+    _lowPriority.clear();
+}
+
+void DownloadManager::DeleteCache()
+{
+    _locations.ForgetProductRoots();
+    StopAllDownloads();
+    _cache.DeleteCache();
+}
+
+void DownloadManager::Get(DownloadType type, const std::string& name, DownloadItemCallbackInfo info, bool isPreload)
+{
+    const std::string key = DownloadLocations::FileNamePart(name);
+    if (!IsOfType(key, type) || !Files::IsSafeName(key))
+    {
+        const auto [extension, message] = FactsOf(type);
+        if (!name.empty())
+            QvDebug::LogError(fmt::format("DownloadManager: Incorrect type - itemType={}, url={}", extension, name));
+        QvDebug::LogError(message);
+        info.onErrorCallback();
+        return;
+    }
+
+    ItemPtr item = JoinExistingDownloadItem(type, key, isPreload);
+    if (!item)
+    {
+        item = std::make_shared<DownloadItem>(DownloadItem{key, type, isPreload});
+        QueueOf(*item).push_back(item);
+    }
+    item->callbackInfo.push_back(std::move(info));
+    DownloadNextItem();
+}
+
+DownloadManager::ItemPtr DownloadManager::JoinExistingDownloadItem(DownloadType type, const std::string& key,
+                                                                   bool isPreload)
+{
+    for (Queue* queue : {&_inProgress, &_highPriority, &_lowPriority})
+    {
+        const auto found =
+            std::ranges::find_if(*queue, [&](const ItemPtr& item) { return item->key == key && item->type == type; });
+        if (found == queue->end())
+            continue;
+
+        const ItemPtr item = *found;
+        if (queue == &_lowPriority && !isPreload)
+        {
+            QvDebug::Log("DownloadManager: MoveToHighPriorityNextDownloadsDictionary - " + key);
+            _lowPriority.erase(found);
+            _highPriority.push_back(item);
+        }
+        return item;
+    }
+    return nullptr;
+}
+
+void DownloadManager::DownloadNextItem()
+{
+    // A loop, since an attempt may end at once and free its place.
+    while (_inProgress.size() < MAX_DOWNLOADS_AT_SAME_TIME && !(_highPriority.empty() && _lowPriority.empty()))
+    {
+        Queue& waiting = _highPriority.empty() ? _lowPriority : _highPriority;
+        const ItemPtr item = waiting.front();
+        waiting.pop_front();
+        ++item->retries;
+        _inProgress.push_back(item);
+        TryCache(item);
+    }
+}
+
+void DownloadManager::TryCache(const ItemPtr& item)
+{
+    if (item->type == DownloadType::TEXTURE)
+        if (const TexturePtr texture = _cache.LoadFromRawCache(item->key))
+            return OnCacheHit(item, {.Texture = texture});
+
+    const Files::Path file = _locations.GetLocalFilePath(item->key);
+    if (!Files::Exists(file))
+        return TryShippedCopy(item);
+
+    const auto discard = [this, item, file] {
+        std::ignore = Files::Delete(file);
+        TryShippedCopy(item);
+    };
+    if (item->type == DownloadType::VIDEO)
+        return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : discard();
+    StartRoutine(Fetch(item, Url::FromPath(file), Keep::No, [this, item, discard](const auto& payload) {
+        payload ? OnCacheHit(item, *payload) : discard();
+    }));
+}
+
+void DownloadManager::TryShippedCopy(const ItemPtr& item)
+{
+    const Files::Path file = DownloadLocations::GetPreloadedFilePath(item->key);
+    if (!Files::Exists(file))
+        return TryServer(item);
+
+    if (item->type == DownloadType::VIDEO)
+        return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : TryServer(item);
+    StartRoutine(Fetch(item, Url::FromPath(file), Keep::InCache, [this, item](const auto& payload) {
+        payload ? OnDownloadSuccess(item, *payload) : TryServer(item);
+    }));
+}
+
+void DownloadManager::TryServer(const ItemPtr& item)
+{
+    if (!isNetworkReachable())
+        return OnDownloadError(item);
+    StartRoutine(Fetch(item, _locations.GetServerPath(item->key), Keep::InCache, [this, item](const auto& payload) {
+        payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item);
+    }));
+}
+
+void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)
+{
+    OnDownloadSuccess(item, payload);
+    if (isNetworkReachable())
+        StartRoutine(CheckForLatestVersion(item));
+}
+
+Routine DownloadManager::Fetch(ItemPtr item, std::string url, Keep keep, FetchCallback done)
+{
+    const HttpCallPtr call = Send(HttpRequest::Get(url));
+    AWAIT(call);
+    HttpResponse& response = call->Response();
+
+    std::optional<Result<DownloadPayload>> payload;
+    const auto body = std::make_shared<const std::string>(std::move(response.Body));
+    if (response.Failed())
+    {
+        payload = Failure{response.Error};
+    }
+    else if (item->type == DownloadType::JSON)
+    {
+        payload = DecodePayload(item->type, item->key, *body);
+    }
+    else
+    {
+        const auto decoded = std::make_shared<decltype(payload)>();
+        ComputeInBackground([type = item->type, key = item->key, body] { return DecodePayload(type, key, *body); },
+                            {this, [decoded](Result<DownloadPayload> result) { *decoded = std::move(result); }});
+        AWAIT(Until([decoded] { return decoded->has_value(); }));
+        payload = std::move(*decoded);
+
+        if (*payload && keep == Keep::InCache)
+            _cache.WriteToCache({item->key, GetETag(response, url), body, (*payload)->Texture});
+        if (*payload && item->type == DownloadType::VIDEO)
+            (*payload)->VideoFile = _locations.GetLocalFilePath(item->key);
+    }
+    done(*payload);
+    DownloadNextItem();
+}
+
+Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
+{
+    const std::string url = _locations.GetServerPath(item->key);
+    const HttpCallPtr call = Send(HttpRequest::Head(url));
+    AWAIT(call);
+
+    const HttpResponse& response = call->Response();
+    if (response.Failed())
+        QvDebug::LogError("DownloadManager: CheckForLatestVersion - " + response.Error + ": " + url);
+    else if (response.Headers.All().empty())
+        QvDebug::LogError("DownloadManager: CheckForLatestVersion - Response header is null");
+    else if (!_cache.isLatest(item->key, GetETag(response, url)))
+        StartRoutine(Fetch(item, url, Keep::InCache, [](const auto&) {}));
+}
+
+void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)
+{
+    std::erase(_inProgress, item);
+    for (const DownloadItemCallbackInfo& info : std::exchange(item->callbackInfo, {}))
+        Log::Guarded([&] { info.callback(payload); });
+}
+
+void DownloadManager::OnDownloadError(const ItemPtr& item)
+{
+    std::erase(_inProgress, item);
+    QvDebug::LogError("DownloadManager: OnDownloadError - " + _locations.GetServerPath(item->key));
+    if (item->retries < MAX_RETRIES)
+        return QueueOf(*item).push_back(item);
+
+    for (const DownloadItemCallbackInfo& info : item->callbackInfo)
+    {
+        if (!info.onErrorCallback)
+            continue;
+        QvDebug::LogError("DownloadManager: retries max number is reached for: " + item->key);
+        Log::Guarded(info.onErrorCallback);
+    }
+}
+
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/scene/component.h"
+#include "server/downloads/download_cache.h"
+#include "server/downloads/download_locations.h"
+#include "server/downloads/download_payload.h"
+
+namespace Moonpebble::inline Backend
+{
+
+/// The one queue through which the pages' files arrive: from the cache, the shipped copy or the media servers.
+///
+/// A callback runs at most once, and may run inside the call that gave it: count a pending item before asking for it.
+/// `onError` runs at once for a bad name, otherwise after the last attempt.
+class DownloadManager final : public Component
+{
+public:
+    static constexpr std::size_t MAX_DOWNLOADS_AT_SAME_TIME = 5;
+    static constexpr int MAX_RETRIES = 5;
+    static constexpr float WEB_REQUEST_TIME_OUT = 60;
+
+    /// The name without ".json", and the file's text.
+    using JSonCallback = Callback<const std::string&, const std::string&>;
+
+    /// Made on first use unless the scene holds one.
+    static Ref<DownloadManager> Instance();
+
+    void OnCreated() override;
+
+    /// Loads the cache index.
+    void Init(const Callback<>& callback);
+
+    /// A name that holds the back-page key is ignored: no callback ever runs.
+    void GetJSon(const std::string& name, JSonCallback callback, Callback<> onError = {}, bool isPreload = false);
+    void GetTexture(const std::string& name, Callback<TexturePtr> callback, Callback<> onError = {},
+                    bool isPreload = false);
+    /// The clip is named `soundType`.
+    void GetAudio(const std::string& name, Callback<AudioClipPtr> callback, std::string soundType,
+                  Callback<> onError = {}, bool isPreload = false);
+    /// The callback gets the path of a local file.
+    void GetVideo(const std::string& name, Callback<const std::string&> callback, Callback<> onError = {},
+                  bool isPreload = false);
+
+    /// Warms the cache with every medium that a page record names.
+    void PreloadMedia(std::string_view record);
+
+    /// Drops the waiting requests without calling them back; running downloads go on.
+    void StopAllDownloads();
+
+    /// A local path when the video is cached, else the address to stream it from.
+    std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }
+    /// Whether this is the picture that the content names where it has none.
+    static bool IsResorcePlaceholder(std::string_view name) { return name == "mediaPlaceholder.png"; }
+    const std::filesystem::path& AppRoot() { return _locations.AppRoot(); }
+
+    void DeleteCache();
+    /// True when a cached JSON file of that name was deleted.
+    bool Delete(const std::string& jsonName) { return _cache.Delete(jsonName); }
+
+private:
+    struct DownloadItemCallbackInfo
+    {
+        std::function<void(const DownloadPayload&)> callback;
+        Callback<> onErrorCallback;
+    };
+
+    struct DownloadItem
+    {
+        std::string key;
+        DownloadType type;
+        /// Stays set when a normal request promotes the item.
+        bool isPreload = false;
+        int retries = 0;
+        std::vector<DownloadItemCallbackInfo> callbackInfo;
+    };
+
+    using ItemPtr = std::shared_ptr<DownloadItem>;
+    using Queue = std::deque<ItemPtr>;
+
+    void Get(DownloadType type, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
+    ItemPtr JoinExistingDownloadItem(DownloadType type, const std::string& key, bool isPreload);
+    Queue& QueueOf(const DownloadItem& item) { return item.isPreload ? _lowPriority : _highPriority; }
+    void DownloadNextItem();
+
+    /// One attempt: each source hands on to the next when it has nothing usable.
+    void TryCache(const ItemPtr& item);
+    void TryShippedCopy(const ItemPtr& item);
+    void TryServer(const ItemPtr& item);
+    void OnCacheHit(const ItemPtr& item, const DownloadPayload& payload);
+
+    using FetchCallback = std::function<void(const Result<DownloadPayload>&)>;
+    enum class Keep
+    {
+        No,
+        InCache,
+    };
+    Routine Fetch(ItemPtr item, std::string url, Keep keep, FetchCallback done);
+    Routine CheckForLatestVersion(ItemPtr item);
+
+    void OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload);
+    void OnDownloadError(const ItemPtr& item);
+
+    DownloadLocations _locations;
+    DownloadCache _cache{_locations};
+    Queue _inProgress;
+    Queue _highPriority;
+    Queue _lowPriority;
+};
+
+/// Filled by the shell: `Service<NoInternetNotice>().Show = {this, ...}` opens the no-internet pop-up.
+struct NoInternetNotice
+{
+    Callback<> Show;
+};
+
+}
