@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/cms/content_data_base.h"
+
+namespace Moonpebble::inline Backend
+{
+
+struct TitlePropertyData
+{
+    int Id = 0;
+    int Stars = 0;
+    std::vector<std::string> Titles;
+    int Popup = 0;
+};
+
+struct SummaryPopupData
+{
+    int Id = 0;
+    std::string Type;
+    std::string Language;
+    std::string Name;
+    /// Entry n holds the titles for n stars, whatever its `Stars` says.
+    std::vector<TitlePropertyData> TitleByStars;
+};
+
+struct TermsOfServiceDataPopup
+{
+    std::string TitlePage;
+    std::string DescriptionsForPage;
+};
+
+struct YouGotStickerData
+{
+    std::string Title;
+};
+
+struct NoInternetConnectionData
+{
+    std::string Message;
+    std::string ButtonOk;
+};
+
+struct AreYouGrownUpData
+{
+    /// For each button, the index of the picture that it shows; `CorrectAnswer` is such an index too.
+    std::vector<int> Answers;
+    std::string TxtError;
+    std::string TxtMessage;
+    int CorrectAnswer = 0;
+};
+
+struct GDPRPopupData
+{
+    std::string TxtTitle;
+    std::string TxtDescription;
+    std::string TxtCheckBox;
+    std::string TxtPrivacyPolicy;
+    std::string TxtAnd;
+    std::string TxtTermsOfService;
+    std::string TxtNotice;
+    std::string TxtAccept;
+    bool IsNeedShowGDPR = false;
+};
+
+struct VideoPopupContainer
+{
+    std::string Url;
+};
+
+struct ForceUpdateData
+{
+    std::string Message;
+    std::string ButtonOk;
+};
+
+struct PopupsDataContainer : ContentDataBase
+{
+    SummaryPopupData SummaryPopupConfigs;
+    TermsOfServiceDataPopup TermsOfServiceDataContainer;
+    TermsOfServiceDataPopup PrivacyPolicyDataContainer;
+    YouGotStickerData YouGotStickerDataContainer;
+    NoInternetConnectionData NoInternetConnection;
+    AreYouGrownUpData AreYouGrownUp;
+    GDPRPopupData GdprPopupConfig;
+    VideoPopupContainer VideoPopupConfig;
+    ForceUpdateData ForceUpdateConfig;
+};
+
+}
