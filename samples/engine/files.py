@@ -17,7 +17,8 @@ def text_file(text: str) -> Recipe:
 
 
 def json_file(value) -> Recipe:
-    return text_file(json.dumps(value, ensure_ascii=False, indent=1) + "\n")
+    # No space after a colon: the app's preloader would no longer tell an episode from a clip, and fetch them all.
+    return text_file(json.dumps(value, ensure_ascii=False, indent=1, separators=(",", ":")) + "\n")
 
 
 def package_file(path: str) -> Recipe:

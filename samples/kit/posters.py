@@ -2,7 +2,7 @@
 
 from samples.kit.palette import WHITE, darker, lighter
 from samples.kit.scenery import HEIGHT, WIDTH
-from samples.kit.svg import Picture, circle, clipped, down, shadowed
+from samples.kit.svg import Picture, circle, clipped, down, radial, shadowed
 from samples.kit.symbols import FEET, emoji, ground_shadow
 from samples.kit.widgets import card, sticker, title
 from samples.tables.worlds import Character, World
@@ -29,24 +29,27 @@ def group_photo(world: World) -> Picture:
     return world.scene.plus(outer, posed(first, 770, 980, 1.25), posed(second, 1160, 980, 1.25))
 
 
-def poster(picture: Picture, heading: str, world: World, width: int, height: int) -> Picture:
-    """A scene on a card, under a heading."""
-    lettering = title(heading, width / 2, height * 0.21, height * 0.17, rim_of(world), width=width * 0.8)
-    return card(width, height, picture.covering(width, height) + lettering)
+def feature_poster(world: World, heading: str, hero: Character, prop: Picture, size: tuple[int, int]) -> Picture:
+    """A card on which a character shows what it leads to: beside the prop, or under it on an upright card."""
+    width, height = size
+    if width > height:
+        shapes = posed(hero, 660, 990, 520 / hero.size) + prop.at(1270, 640, 540)
+    else:
+        shapes = prop.at(1080, 490, 430) + posed(hero, 830, 1010 + hero.floats * FLOAT_HEIGHT, 430 / hero.size)
+    rim = rim_of(world)
+    lettering = title(heading, width / 2, height * 0.06 + width * 0.085, width * 0.135, rim, width=width * 0.86)
+    return card(width, height, world.scene.plus(shapes).covering(width, height) + lettering)
 
 
-def hero_poster(world: World, width: int, height: int) -> Picture:
-    """An upright card with the world's name and its first character."""
-    lettering = title(world.name, width / 2, height * 0.2, width * 0.18, rim_of(world), width=width * 0.78)
-    return card(width, height, _hero_scene(world, 1000).covering(width, height) + lettering)
+def medallion(name: str, colour: str, face: str) -> Picture:
+    """A round window on `face`, whose middle is 200, 184, with a name across it."""
+    window = circle(200, 184, 156, radial(lighter(colour, 0.85), lighter(colour, 0.5)))
+    ring = shadowed(circle(200, 184, 176, WHITE), 6, 5) + circle(200, 184, 166, down(lighter(colour), colour))
+    return Picture(400, 400, ring + window + clipped(face, window) + title(name, 200, 340, 76, darker(colour, 0.25), width=370))
 
 
-def badge(world: World, size: int = 400) -> Picture:
-    """A round window on the world's first character, with the world's name across it."""
-    window = circle(200, 184, 156, WHITE)
-    ring = shadowed(circle(200, 184, 176, WHITE), 6, 5) + circle(200, 184, 166, down(lighter(world.colour), world.colour))
-    view = clipped(_hero_scene(world, 880).at(200, 160, 720), window)
-    return Picture(400, 400, ring + view + title(world.name, 200, 340, 76, rim_of(world), width=370)).resized(size)
+def badge(world: World) -> Picture:
+    return medallion(world.name, world.colour, _hero_scene(world).at(200, 160, 720))
 
 
 def world_logo(world: World) -> Picture:
@@ -55,6 +58,6 @@ def world_logo(world: World) -> Picture:
     return Picture(1100, 260, emblems + shadowed(lettering, 6, 5))
 
 
-def _hero_scene(world: World, ground: float) -> Picture:
+def _hero_scene(world: World) -> Picture:
     hero = world.cast[0]
-    return world.scene.plus(posed(hero, WIDTH / 2, ground + hero.floats * FLOAT_HEIGHT / 2, HEIGHT * 0.54 / hero.size))
+    return world.scene.plus(posed(hero, WIDTH / 2, 880 + hero.floats * FLOAT_HEIGHT / 2, HEIGHT * 0.54 / hero.size))

@@ -92,6 +92,10 @@ def sticker(name: str, x: float, y: float, size: float, flip=False, turn=0.0) ->
     return shadowed(outlined(emoji(name, x, y, size, flip, turn), size * 0.04), size * 0.02, size * 0.015)
 
 
+def sticker_picture(name: str, size: int = 512) -> Picture:
+    return Picture(size, size, sticker(name, size / 2, size * 0.49, size * 0.82))
+
+
 def star(colour: str = YELLOW, rim: str = ORANGE, size: int = 256) -> Picture:
     outline = star_outline(128, 134, 94)
     body = path(outline, down(lighter(colour, 0.55), colour, colour), **stroke(down(lighter(colour, 0.55), colour), 16))

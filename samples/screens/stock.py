@@ -3,11 +3,12 @@
 from samples.catalog import Catalog
 from samples.kit.effects import EFFECTS
 from samples.kit.palette import BLUE, GREEN, GREY, ORANGE, PINK, PURPLE, RED, WHITE, darker
-from samples.kit.scenery import bubble, cloud, firefly, hills, night_stars, scattered, scene, sky
+from samples.kit.scenery import bubble, cloud, firefly
 from samples.kit.stock import BUTTONS, EMPTY_STAR, FULL_STAR, ICONS, logo, moon_pebble, pointing_hand, stock_picture
 from samples.kit.svg import Picture, circle, down, path, rect, star_outline, stroke
 from samples.kit.symbols import emoji, glyph
 from samples.kit.widgets import glow, panel, pill, portrait, sparkle, star, sunburst
+from samples.tables.landscapes import DAY_SKY, NIGHT_SKY
 from samples.tables.worlds import THEME_TUNE, WORLDS
 
 # 128x128. The white ones are tinted by the particle system.
@@ -31,18 +32,6 @@ PARTICLES = {
 }
 
 PILLS = {"green": GREEN, "blue": BLUE, "orange": ORANGE, "pink": PINK, "purple": PURPLE, "red": RED, "grey": GREY}
-
-DAY_SKY = scene(
-    sky("#45b0f5", "#8fd2fb", "#dcf3ff"),
-    cloud(260, 220, 320) + cloud(1640, 190, 280) + cloud(1790, 560, 220) + cloud(130, 640, 200),
-    hills((880, 820, 900, 830, 860), "#a9dfc0") + hills((970, 930, 960, 920), "#aee05f", "#62b846"),
-)
-
-NIGHT_SKY = scene(
-    sky("#1c1a5e", "#43339a", "#7a55c4"),
-    night_stars(110),
-    scattered(cloud, 6, (900, 980), (460, 620), "#8f72dc", 0.3) + scattered(cloud, 5, (1030, 1070), (560, 700), "#b9a3f2", 0.5),
-)
 
 
 def publish(out: Catalog):

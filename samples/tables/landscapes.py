@@ -136,3 +136,15 @@ FARM = scene(
     standing("sunflower", 110, 1050, 170) + standing("sunflower", 250, 1055, 125),
     standing("sheaf-of-rice", 1800, 1040, 160) + standing("carrot", 1660, 1040, 84),
 )
+
+DAY_SKY = scene(
+    sky("#45b0f5", "#8fd2fb", "#dcf3ff"),
+    cloud(260, 220, 320) + cloud(1640, 190, 280) + cloud(1790, 560, 220) + cloud(130, 640, 200),
+    hills((880, 820, 900, 830, 860), "#a9dfc0") + hills((970, 930, 960, 920), "#aee05f", "#62b846"),
+)
+
+NIGHT_SKY = scene(
+    sky("#1c1a5e", "#43339a", "#7a55c4"),
+    night_stars(110),
+    scattered(cloud, 6, (900, 980), (460, 620), "#8f72dc", 0.3) + scattered(cloud, 5, (1030, 1070), (560, 700), "#b9a3f2", 0.5),
+)

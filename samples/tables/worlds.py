@@ -28,6 +28,7 @@ class World:
     scene: Picture
     emblem: str  # The emoji on its logo and cards, which also drifts through its films.
     cast: tuple[Character, ...]
+    topics: tuple[str, ...]  # The words that its games teach.
     tune: Tune
 
     @property
@@ -51,6 +52,7 @@ MOSS = Character("Moss", "turtle", "turtle", 250)
 DABBLE = Character("Dabble", "duck", "duck", 260)
 PEBBLE_PARK = World(
     1, 0, "Pebble Park", GREEN, landscapes.PARK, "butterfly", (PIP, MANGO, MOSS, DABBLE),
+    ("toys", "animals", "fruit"),
     Tune(MARIMBA, 112, "C F C G C F G C",
          "E5 G5 G5 - E5 C5 E5 - | F5 A5 A5 - F5 - . . | E5 G5 C6 - G5 E5 C5 E5 | D5 - G5 - D5 - . . |"
          "E5 G5 G5 - E5 C5 E5 - | F5 A5 C6 - A5 - F5 A5 | G5 - B5 - D6 B5 G5 D5 | C5 - E5 - C5 - . ."),
@@ -62,6 +64,7 @@ UMBER = Character("Umber", "owl", "owl", 290)
 BRACKEN = Character("Bracken", "badger", "badger")
 QUILLMOOR = World(
     2, 1, "Quillmoor", ORANGE, landscapes.AUTUMN_WOOD, "maple-leaf", (BURR, HAZEL, UMBER, BRACKEN),
+    ("nature", "fruit", "home"),
     Tune(FLUTE, 100, "G Em C D G Em D G",
          "G4 - B4 D5 - B4 | E5 - D5 B4 - G4 | C5 - E5 G5 - E5 | D5 - - A4 - - |"
          "B4 - D5 G5 - D5 | E5 - G5 E5 - B4 | A4 - D5 F#5 E5 F#5 | G5 - - - . ."),
@@ -73,6 +76,7 @@ CLICK = Character("Click", "crab", "crab", 240)
 ZIGGY = Character("Ziggy", "fish", "tropical-fish", 250, floats=True)
 MARROWIND = World(
     3, 2, "Marrowind", TEAL, landscapes.REEF, "bubbles", (INKA, SPLASH, CLICK, ZIGGY),
+    ("sea", "vehicles", "toys"),
     Tune(STEEL_DRUM, 116, "F Bb C F F Bb C F",
          "A4 - . C5 - . F5 - | D5 - . F5 - . D5 Bb4 | C5 - . E5 - . G5 E5 | F5 - C5 A4 - - . . |"
          "A5 - . F5 - . C5 - | Bb4 D5 . F5 - . Bb5 - | G5 - . E5 - C5 D5 E5 | F5 - . F5 - - . ."),
@@ -84,6 +88,7 @@ ASPEN = Character("Aspen", "deer", "deer", 390)
 GUST = Character("Gust", "goose", "goose", 300)
 GLIMMERHOLT = World(
     4, 3, "Glimmerholt", BLUE, landscapes.SNOWFIELD, "snowflake", (TUMBLE, ASPEN, PEARL, GUST),
+    ("clothes", "food", "vehicles"),
     Tune(BELL, 104, "D Bm G A D G A D",
          "F#5 - A5 - D6 - A5 - | B5 - F#5 - D5 - F#5 - | G5 A5 B5 - D6 - B5 - | A5 - E5 - C#5 - . . |"
          "D5 F#5 A5 - F#5 A5 D6 - | B5 - G5 - B5 D6 B5 G5 | E5 - A5 - C#6 - E5 - | D5 - - - . . . ."),
@@ -95,6 +100,7 @@ CRUMB = Character("Crumb", "mouse", "mouse", 220)
 FLIT = Character("Flit", "bat", "bat", 280, floats=True)
 TAVELUNE = World(
     5, 4, "Tavelune", PURPLE, landscapes.MOONLIT_MEADOW, "glowing-star", (LUMA, SOOT, CRUMB, FLIT),
+    ("home", "nature", "animals"),
     Tune(MUSIC_BOX, 76, "Am F C G Am F G C",
          "E5 - A5 C6 - B5 | A5 - F5 C5 - - | E5 - G5 C6 - E6 | D6 - B5 G5 - - |"
          "C6 - B5 A5 - E5 | F5 - A5 C6 - A5 | G5 - B5 D6 - B5 | C6 - - - . ."),
@@ -106,6 +112,7 @@ PLUME = Character("Plume", "peacock", "peacock", 310)
 ROSA = Character("Rosa", "flamingo", "flamingo", 350)
 VELLICORN = World(
     6, 5, "Vellicorn", PINK, landscapes.BLOSSOM_KINGDOM, "cherry-blossom", (CLOVER, PLUME, VELVET, ROSA),
+    ("food", "clothes", "toys"),
     Tune(HARP, 96, "Eb Ab Eb Bb Cm Ab Bb Eb",
          "G5 Bb5 Eb6 Bb5 - G5 | Ab5 C6 Eb6 C6 - - | Bb5 G5 Eb5 G5 - Bb5 | F5 - D5 Bb4 - - |"
          "Eb5 G5 C6 G5 - Eb5 | C5 Eb5 Ab5 C6 - Ab5 | Bb5 - F5 D5 Eb5 F5 | Eb5 - - - . ."),
@@ -117,6 +124,7 @@ FLEECE = Character("Fleece", "sheep", "ewe", 300)
 DOODLE = Character("Doodle", "rooster", "rooster", 270)
 HARROWDALE = World(
     7, 6, "Harrowdale", RED, landscapes.FARM, "blossom", (TRUFFLE, MABEL, FLEECE, DOODLE),
+    ("animals", "vehicles", "fruit"),
     Tune(BANJO, 126, "G G C G G C D G",
          "G4 B4 D5 B4 G5 - D5 - | E5 D5 B4 G4 B4 - D5 - | C5 E5 G5 E5 C5 E5 G5 - | D5 B4 G4 B4 D5 - . . |"
          "G5 - G5 D5 B4 D5 G5 - | E5 - E5 C5 G4 C5 E5 - | D5 F#5 A5 F#5 D5 C5 A4 F#4 | G4 - D5 - G4 - . ."),

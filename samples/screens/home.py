@@ -1,0 +1,86 @@
+"""The home page, and its wide layout, which shows the first episode of every world."""
+
+from samples.catalog import Catalog
+from samples.engine.recipe import Recipe
+from samples.kit.languages import Text
+from samples.kit.palette import BLUE, ORANGE, PURPLE
+from samples.kit.posters import badge, group_photo, medallion
+from samples.kit.promo import PROMO_PAGE
+from samples.kit.records import HOME_PAGE, PREVIOUS_PAGE, SETTINGS_PAGE, audio, button, effect_sounds, image, video
+from samples.kit.stage import PLACES, Stage, heading
+from samples.kit.stock import moon_pebble, question_popup, sound_buttons, stock_button
+from samples.kit.svg import Picture
+from samples.kit.symbols import emoji
+from samples.kit.teasers import UPRIGHT, game_teasers, story_teaser
+from samples.tables.landscapes import DAY_SKY, NIGHT_SKY
+from samples.tables.stories import stories_of
+from samples.tables.worlds import THEME_TUNE, WORLDS, World
+
+CINEMA_PAGE = "HP_Cinema_W"
+TURN_SECONDS = 8
+LOOP_SECONDS = 6
+
+
+def publish(out: Catalog):
+    strip = [button(world.key, image(f"{world.key}_badge", badge(world)), world.page_id("Franchise")) for world in WORLDS]
+    cinema = _strip_button("Cinema", PURPLE, emoji("popcorn", 200, 170, 220), CINEMA_PAGE)
+    hello = _strip_button("Hello", BLUE, moon_pebble(200, 175, 230), PROMO_PAGE)
+    goodbye = _strip_button("Bye-bye", ORANGE, emoji("waving-hand", 200, 170, 210), PREVIOUS_PAGE)
+    home = _strip_button("Home", ORANGE, emoji("house-with-garden", 200, 165, 220), HOME_PAGE)
+
+    worlds = [_world_item(world) for world in WORLDS]
+    out.page(HOME_PAGE, 100, **_record(image("sky_day", DAY_SKY), worlds, [*strip, cinema, hello, goodbye]))
+    episodes = [_cinema_item(world) for world in WORLDS]
+    out.page(CINEMA_PAGE, 101, **_record(image("sky_night", NIGHT_SKY), episodes, [home, *strip]))
+
+
+def _record(background: dict, carousel: list[dict], strip: list[dict]) -> dict:
+    return sound_buttons() | {
+        "background": background,
+        "btnParentZone": stock_button("parents", "ParentsZone", SETTINGS_PAGE),
+        "sounds": {"backgroundMusic": audio("theme", THEME_TUNE.recording())} | effect_sounds(tap="click", carouselSwipe="whoosh"),
+        "mainMenu": {"autoRotationDurationInSec": TURN_SECONDS, "mainMenuItemsList": carousel},
+        "navigationMenu": strip,
+        "appExitPopup": question_popup(Text("Do you want to leave?", "Você quer sair?", "רוצים לצאת?")),
+    }
+
+
+# The middle pictures are 16:9 and have no frame, like the film that may take their place: the page frames both.
+def _world_item(world: World) -> dict:
+    episode = story_teaser(stories_of(world)[0])
+    games = game_teasers(world)
+    game = games[world.theme % len(games)]
+    picture = image(f"{world.key}_feature", _titled_photo(world, world.name))
+    if world is WORLDS[0]:
+        picture["animatedImage"] = video(f"{world.key}_feature", _dance(world))
+    return {
+        "middleItem": button(f"Feature_{world.key}", picture, world.page_id("Franchise")),
+        "leftItem": button(episode.page_id, episode.card(UPRIGHT), episode.page_id),
+        "rightItem": button(game.page_id, game.card(UPRIGHT), game.page_id),
+        "btnPlay": stock_button("play", f"Play_{world.key}", world.page_id("Franchise")),
+    }
+
+
+def _cinema_item(world: World) -> dict:
+    story = stories_of(world)[0]
+    return {
+        "middleItem": button(story.page_id, image(f"{story.key}_feature", _titled_photo(world, story.title)), story.page_id),
+        "btnPlay": stock_button("play", f"Play_{story.key}", story.page_id),
+    }
+
+
+def _titled_photo(world: World, text: str) -> Picture:
+    return group_photo(world).plus(heading(text, world).at(960, 220, 1760)).resized(1440)
+
+
+def _dance(world: World) -> Recipe:
+    stage = Stage(world, dict(zip(world.cast, PLACES)))
+    stage.keep(heading(world.name, world).resized(1760), 960, 220)
+    for character in world.cast:
+        stage.hop([character], 2)
+        stage.wait(LOOP_SECONDS / len(world.cast))
+    return stage.finished(with_music=False)
+
+
+def _strip_button(name: str, colour: str, face: str, target: str) -> dict:
+    return button(name, image(f"badge_{name.lower()}", medallion(name, colour, face)), target)
