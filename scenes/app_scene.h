@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Moonpebble
+{
+
+void BuildAppScene();
+
+}
