@@ -14,7 +14,7 @@ set(MOONPEBBLE_LIBRARY_HEADERS
     <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <boost/describe.hpp>)
 set(MOONPEBBLE_HOST_HEADERS
-    <host/core/log.h> <host/core/result.h> <host/core/services.h> <host/core/time.h> <host/scene/builder.h>)
+    <host/core/log.h> <host/core/result.h> <host/core/services.h> <host/core/time.h> <host/ui/ui.h>)
 
 function(moonpebble_use_basics target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

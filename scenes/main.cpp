@@ -1,8 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "host/config/sample_folders.h"
 #include "host/files/folders.h"
-#include "host/files/sample_folders.h"
 #include "host/runtime.h"
 #include "host/window/window.h"
 #include "scenes/launch.h"

@@ -18,8 +18,8 @@ glm::ivec2 ParseSize(const std::string& text)
     const auto sides = Strings::Split(Strings::ToLower(text), 'x');
     const glm::ivec2 size(Strings::ToInt(sides.front()).value_or(0), Strings::ToInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, SHORTEST_SIDE, LONGEST_SIDE))
-        throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", SHORTEST_SIDE,
-                                                         LONGEST_SIDE));
+        throw CLI::ValidationError(
+            "--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
     return size;
 }
 

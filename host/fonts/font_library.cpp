@@ -1,6 +1,8 @@
 #include "host/fonts/font_library.h"
 
 #include "host/core/log.h"
+#include "host/core/services.h"
+#include "host/files/folders.h"
 #include "host/fonts/font_face.h"
 
 namespace Moonpebble
@@ -13,8 +15,11 @@ constexpr int MAX_PAGES = 6;
 /// Empty pixels around a glyph, which smooth its edges and keep its neighbours out.
 constexpr int MARGIN = 1;
 constexpr float MAX_RASTER_SIZE = 400;
-/// Smaller text is drawn from glyphs of twice the size, which lets it stand between pixels without blurring.
+/// Smaller text is drawn from larger glyphs, which lets it stand between pixels without blurring.
 constexpr float OVERSAMPLED_BELOW = 48;
+constexpr float OVERSAMPLING = 1.7f;
+/// Text that zooms would otherwise need new glyphs in every frame.
+constexpr float SIZES_PER_OCTAVE = 3;
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
 const char* FileName(Font font)
@@ -32,6 +37,8 @@ const char* FileName(Font font)
 }
 
 }
+
+FontLibrary::FontLibrary() : FontLibrary(Service<Folders>().Shipped() / "fonts") {}
 
 FontLibrary::FontLibrary(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
@@ -63,7 +70,8 @@ GlyphImage FontLibrary::Image(const Glyph& glyph, float size, float outlineWidth
 {
     if (!(size >= 1))
         return {};
-    const float rasterSize = std::min(std::round(size < OVERSAMPLED_BELOW ? 2 * size : size), MAX_RASTER_SIZE);
+    const float steps = std::ceil(std::log2(size < OVERSAMPLED_BELOW ? OVERSAMPLING * size : size) * SIZES_PER_OCTAVE);
+    const float rasterSize = std::min(std::round(std::exp2(steps / SIZES_PER_OCTAVE)), MAX_RASTER_SIZE);
     const float rasterOutline = std::ceil(std::clamp(outlineWidth / size, 0.0f, 0.25f) * rasterSize);
 
     const ImageKey key{glyph.Face, glyph.Code, static_cast<int>(rasterSize), static_cast<int>(rasterOutline)};

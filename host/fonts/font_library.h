@@ -44,6 +44,8 @@ struct GlyphImage
 class FontLibrary
 {
 public:
+    /// The fonts of the shipped folder.
+    FontLibrary();
     explicit FontLibrary(std::filesystem::path folder);
     ~FontLibrary();
 

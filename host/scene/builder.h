@@ -14,7 +14,9 @@ namespace Moonpebble
 class Builder;
 class Button;
 class RawImage;
+class Text;
 struct PanelStyle;
+struct TextStyle;
 
 /// A function that builds a tree of objects and returns its main component. Copying a template is calling it.
 template <class T>
@@ -87,6 +89,7 @@ public:
     Builder Clipped() const;
     /// Holds a picture that arrives later.
     Ref<RawImage> Picture(Fit fit = Fit::Stretch, float cornerRadius = 0) const;
+    Ref<Text> Label(std::string text, const TextStyle& style) const;
     Ref<Moonpebble::Button> Button() const;
 
     // Components.

@@ -56,6 +56,11 @@ Ref<RawImage> Builder::Picture(Fit fit, float cornerRadius) const
     return Add<RawImage>(fit, cornerRadius);
 }
 
+Ref<Text> Builder::Label(std::string text, const TextStyle& style) const
+{
+    return Add<Text>(std::move(text), style);
+}
+
 Ref<Button> Builder::Button() const
 {
     return Add<Moonpebble::Button>();

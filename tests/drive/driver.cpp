@@ -53,8 +53,7 @@ std::optional<Key> KeyFor(char character)
 
 }
 
-Driver::Driver(DriverOptions options) : _options(std::move(options)), _servers(ServerOptions(_options, _elapsed))
-{}
+Driver::Driver(DriverOptions options) : _options(std::move(options)), _servers(ServerOptions(_options, _elapsed)) {}
 
 void Driver::Start()
 {

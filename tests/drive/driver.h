@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "host/audio/virtual_audio_devices.h"
-#include "host/files/sample_folders.h"
+#include "host/config/sample_folders.h"
 #include "host/input/input.h"
 #include "host/runtime.h"
 #include "scenes/options.h"

@@ -30,9 +30,9 @@ std::string DescribeScreen()
 
     std::string report = "On the screen:\n";
     for (const ObjectView& view : std::span(views).last(std::min(views.size(), OBJECTS_REPORTED)))
-        report += fmt::format("  {}  {}\n", view.Path.substr(view.Path.size() - std::min(view.Path.size(), PATH_LENGTH)),
-                              view.Text.empty() ? '[' + view.Picture + ']'
-                                                : '"' + view.Text.substr(0, TEXT_LENGTH) + '"');
+        report +=
+            fmt::format("  {}  {}\n", view.Path.substr(view.Path.size() - std::min(view.Path.size(), PATH_LENGTH)),
+                        view.Text.empty() ? '[' + view.Picture + ']' : '"' + view.Text.substr(0, TEXT_LENGTH) + '"');
 
     const auto file = std::filesystem::temp_directory_path() / "moonpebble-failures" / ShotName("failure");
     const Result<> saved = SaveScreenshot(file);
@@ -164,7 +164,8 @@ void Journey::Abandon(const std::string& reason, Place place)
     ADD_FAILURE_AT(place.file_name(), line) << reason << '\n'
                                             << (App().IsRunning() ? DescribeScreen() : "The app is not running.");
     // GoogleTest takes this exception as a failure that has been reported already.
-    throw testing::AssertionException({testing::TestPartResult::kFatalFailure, place.file_name(), line, reason.c_str()});
+    throw testing::AssertionException(
+        {testing::TestPartResult::kFatalFailure, place.file_name(), line, reason.c_str()});
 }
 
 }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "host/config/sample_folders.h"
 #include "host/files/folders.h"
+#include "host/fonts/font_library.h"
 
 namespace Moonpebble
 {
@@ -16,6 +18,7 @@ void HostTest::RestartHost()
 {
     _runtime.emplace(RuntimeOptions{.Seed = 1, .VirtualTime = true});
     Provide<Folders>(Home.Path(), Home.Path() / "shipped");
+    Provide<FontLibrary>(SampleFolders::Shipped() / "fonts");
     Network.Connect();
 }
 

@@ -1,0 +1,131 @@
+#include "host/ui/text.h"
+
+#include "host/core/services.h"
+#include "host/fonts/text_layout.h"
+#include "host/graphics/draw_list.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+constexpr float ITALIC_SLANT = 0.2f;
+
+/// A value that is worked out again only when what it depends on has changed.
+template <class Key, class Value>
+class Memo
+{
+public:
+    template <class Compute>
+    const Value& For(const Key& key, Compute compute)
+    {
+        if (!_entry || _entry->first != key)
+            _entry.emplace(key, compute());
+        return _entry->second;
+    }
+
+private:
+    std::optional<std::pair<Key, Value>> _entry;
+};
+
+/// Draws the glyphs of a layout, one layer at a time.
+struct GlyphPainter
+{
+    DrawList& List;
+    const TextLayout& Layout;
+    const Affine& ToWorld;
+
+    /// With an outline width, the strokes around the glyphs.
+    template <class TintOf>
+    void Paint(Vec2 origin, float outlineWidth, TintOf tintOf) const
+    {
+        auto& fonts = Service<FontLibrary>();
+        const float pixelsPerUnit = std::max(glm::length(ToWorld.Linear[0]), glm::length(ToWorld.Linear[1]));
+        for (const PlacedGlyph& glyph : Layout.Glyphs)
+        {
+            const GlyphImage image = fonts.Image(glyph.Shape, glyph.Size * pixelsPerUnit, outlineWidth * pixelsPerUnit);
+            if (!image.Page)
+                continue;
+            const Color tint = tintOf(glyph);
+            const auto corner = [&](Vec2 share) {
+                Vec2 point = (image.Bounds.Min + image.Bounds.Size * share) * glyph.Size;
+                point.x += glyph.Italic ? point.y * ITALIC_SLANT : 0;
+                return Vertex{ToWorld(origin + glyph.Pen + point), tint, image.Uv.Min + image.Uv.Size * share};
+            };
+            List.AddQuad(image.Page, {corner(BottomLeft), corner(TopLeft), corner(TopRight), corner(BottomRight)});
+        }
+    }
+
+    void Paint(Vec2 origin, float outlineWidth, Color tint) const
+    {
+        if (tint.a > 0)
+            Paint(origin, outlineWidth, [&](const PlacedGlyph&) { return tint; });
+    }
+};
+
+}
+
+struct Text::Cache
+{
+    Memo<Vec2, TextLayout> Layout;
+    /// By axis, for a width.
+    Memo<float, Vec2> Measures[2];
+};
+
+Text::Text(std::string value, const TextStyle& style)
+    : _value(std::move(value)), _style(style), _cache(std::make_unique<Cache>())
+{
+    Tint = style.Tint;
+}
+
+Text::~Text() = default;
+
+void Text::SetValue(std::string value)
+{
+    if (value == _value)
+        return;
+    _value = std::move(value);
+    *_cache = {};
+}
+
+void Text::SetStyle(const TextStyle& style)
+{
+    Tint = style.Tint;
+    if (std::exchange(_style, style) != style)
+        *_cache = {};
+}
+
+float Text::PreferredSize(Axis axis) const
+{
+    const float width = axis == Axis::Horizontal ? UNBOUNDED : Place().Size().x;
+    const auto measure = [&] { return MeasureText(Service<FontLibrary>(), _value, _style, width); };
+    return Along(_cache->Measures[static_cast<int>(axis)].For(width, measure), axis);
+}
+
+const TextLayout& Text::Layout() const
+{
+    const Vec2 box = Place().Size();
+    return _cache->Layout.For(box, [&] { return LayOutText(Service<FontLibrary>(), _value, _style, box); });
+}
+
+void Text::Draw(DrawList& list, Color inheritedTint)
+{
+    if (_value.empty() || Tint.a <= 0 || Place().ToWorld().IsFlat())
+        return;
+    const GlyphPainter painter{list, Layout(), Place().ToWorld()};
+    const Rect box = Place().LocalRect();
+    const Vec2 origin = box.Min + box.Size * TopLeft;
+    const Color shared = inheritedTint * Colors::WHITE.WithAlpha(Tint.a);
+
+    const float outline = _style.Outline.Width * painter.Layout.Scale;
+    const Vec2 shadowOrigin = origin + _style.Shadow.Offset * painter.Layout.Scale;
+    painter.Paint(shadowOrigin, 0, _style.Shadow.Tint * shared);
+    if (outline > 0)
+    {
+        painter.Paint(shadowOrigin, outline, _style.Shadow.Tint * shared);
+        painter.Paint(origin, outline, _style.Outline.Tint * shared);
+    }
+    painter.Paint(origin, 0, [&](const PlacedGlyph& glyph) { return glyph.Tint.value_or(Tint.WithAlpha(1)) * shared; });
+}
+
+}
