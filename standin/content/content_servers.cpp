@@ -1,0 +1,103 @@
+#include "standin/content/content_servers.h"
+
+#include <fmt/format.h>
+
+#include "host/files/files.h"
+#include "host/text/strings.h"
+
+namespace Moonpebble::StandIn
+{
+namespace
+{
+
+const std::map<std::string, std::string> MEDIA_TYPES{{".json", "application/json"},
+                                                     {".png", "image/png"},
+                                                     {".jpg", "image/jpeg"},
+                                                     {".ogg", "audio/ogg"},
+                                                     {".mp4", "video/mp4"}};
+
+std::optional<Files::Path> FindFile(const Files::Path& root, const std::vector<std::string>& segments)
+{
+    if (!std::ranges::all_of(segments, Files::IsSafeName))
+        return std::nullopt;
+    const Files::Path file = root / Strings::Join(segments, "/");
+    return Files::Exists(file) && Files::IsInside(file, root) ? std::optional(file) : std::nullopt;
+}
+
+/// Narrows the reply to the range asked for. One that is not a single range of bytes is ignored, as HTTP allows.
+void ApplyRange(const std::string& header, Response& response)
+{
+    constexpr std::string_view UNIT = "bytes=";
+    if (!header.starts_with(UNIT))
+        return;
+    const std::vector<std::string> ends = Strings::Split(header.substr(UNIT.size()), '-');
+    if (ends.size() != 2)
+        return;
+    const auto from = Strings::ToInteger(ends[0]);
+    const auto to = Strings::ToInteger(ends[1]);
+    if ((!from && !to) || (!from && !ends[0].empty()) || (!to && !ends[1].empty()))
+        return;
+
+    const auto size = static_cast<std::int64_t>(response.File->Length);
+    const std::int64_t first = from ? *from : std::max<std::int64_t>(size - *to, 0);
+    const std::int64_t last = from && to ? std::min(*to, size - 1) : size - 1;
+    if (first > last)
+    {
+        response = {416, {{"Content-Range", fmt::format("bytes */{}", size)}}};
+        return;
+    }
+    response.Status = 206;
+    response.Headers.emplace_back("Content-Range", fmt::format("bytes {}-{}/{}", first, last, size));
+    response.File->Offset = first;
+    response.File->Length = last - first + 1;
+}
+
+}
+
+std::optional<Response> ServeMedia(const Files::Path& root, const Call& call)
+{
+    if (call.Asked.Method != "GET" && call.Asked.Method != "HEAD")
+        return std::nullopt;
+    std::optional<Files::Path> file = FindFile(root, call.Path);
+    if (auto shared = call.Path; !file && shared.size() > 2 && Files::IsSafeName(shared[1]))
+    {
+        shared[1] = "shared";
+        file = FindFile(root, shared);
+    }
+    if (!file)
+        return std::nullopt;
+
+    const std::uint64_t size = std::filesystem::file_size(*file);
+    const auto written = static_cast<std::uint64_t>(std::filesystem::last_write_time(*file).time_since_epoch().count());
+    const auto type = MEDIA_TYPES.find(file->extension().string());
+    Response response{
+        .Headers = {{"Content-Type", type != MEDIA_TYPES.end() ? type->second : "application/octet-stream"},
+                    {"ETag", fmt::format("\"{:x}-{:x}\"", size, written)},
+                    {"Accept-Ranges", "bytes"}}};
+    if (call.Asked.Method == "HEAD")
+    {
+        response.Headers.emplace_back("Content-Length", std::to_string(size));
+        return response;
+    }
+    response.File = FileSlice{*file, 0, size};
+    ApplyRange(call.Header("Range"), response);
+    return response;
+}
+
+std::optional<Response> ServeConfiguration(const Files::Path& root, const std::string& cdnOrigin, const Call& call)
+{
+    if (call.Asked.Method != "GET")
+        return std::nullopt;
+    for (const std::string& language : {call.Parameter("language"), std::string("UNKNOWN")})
+    {
+        std::vector<std::string> segments = call.Path;
+        segments.insert(segments.begin(), language);
+        segments.back() += ".json";
+        if (const std::optional<Files::Path> file = FindFile(root, segments))
+            return Response{.Headers = {{"Content-Type", "application/json"}},
+                            .Body = Strings::Replace(*Files::ReadText(*file), "{{cdn}}", cdnOrigin)};
+    }
+    return std::nullopt;
+}
+
+}

@@ -1,0 +1,111 @@
+#include "standin/speech/speech_scorer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <pocketsphinx.h>
+#include <sphinxbase/err.h>
+#include <sphinxbase/jsgf.h>
+
+#include "host/text/strings.h"
+
+namespace Moonpebble::StandIn
+{
+namespace
+{
+
+constexpr char PHONES[] = "AA AE AH AO AW AY B CH D DH EH ER EY F G HH IH IY JH K L M N NG OW OY P R S SH T TH UH UW V "
+                          "W Y Z ZH";
+constexpr char EVERYDAY_WORDS[] =
+    "apple baby ball banana bed bird blue boat book bread cake car cat chair cheese cow dog door duck egg elephant "
+    "fish five flower frog green hand happy hello horse house juice lion milk monkey moon mother mouse no nose one "
+    "orange pig rabbit rain red sheep shoe star sun table three tiger train tree two water window yellow yes";
+
+/// Slowed down, a child sounds like the grown-ups on whom the model was trained.
+constexpr double SPEEDS[]{1.0, 0.8};
+constexpr double POINTS_PER_DISTANCE = 3.95;
+
+/// What can be spoken of a text, and so be written into a grammar.
+std::vector<std::string> WordsOf(const std::string& phrase)
+{
+    std::string letters = Strings::ToLower(phrase);
+    std::ranges::replace_if(
+        letters, [](char c) { return (c < 'a' || c > 'z') && c != '\''; }, ' ');
+    std::vector<std::string> words = Strings::Split(letters, ' ');
+    std::erase(words, "");
+    return words;
+}
+
+}
+
+SpeechScorer::SpeechScorer() : _decoder(nullptr, ps_free)
+{
+    err_set_logfp(nullptr);
+    cmd_ln_t* settings = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", MOONPEBBLE_SPEECH_MODELS "/en-us/en-us", "-dict",
+                                     MOONPEBBLE_SPEECH_MODELS "/en-us/cmudict-en-us.dict", "-compallsen", "yes",
+                                     "-bestpath", "no", "-remove_silence", "no", "-remove_noise", "no", "-beam",
+                                     "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-60", nullptr);
+    _decoder.reset(ps_init(settings));
+    cmd_ln_free_r(settings);
+    if (!_decoder)
+        throw std::runtime_error("The speech model cannot be loaded from " MOONPEBBLE_SPEECH_MODELS);
+
+    std::vector<std::string> sounds;
+    for (const std::string& phone : Strings::Split(PHONES, ' '))
+        ps_add_word(_decoder.get(), sounds.emplace_back("phone_" + phone).c_str(), phone.c_str(), FALSE);
+    DefineGrammar("loop", "(" + Strings::Join(sounds, " | ") + ")+");
+    DefineGrammar("choice", Strings::Replace(EVERYDAY_WORDS, " ", " | "));
+}
+
+Result<SpeechScorer::Verdict> SpeechScorer::Score(const Recording& recording, const std::string& phrase)
+{
+    const std::vector<std::string> words = WordsOf(phrase);
+    std::vector<std::string> pronunciations;
+    for (const std::string& word : words)
+        if (const std::unique_ptr<char, void (*)(void*)> phones{ps_lookup_word(_decoder.get(), word.c_str()), ckd_free})
+            pronunciations.emplace_back(phones.get());
+    if (words.empty() || pronunciations.size() != words.size())
+        return Failure{"The dictionary lacks \"" + phrase + "\""};
+    DefineGrammar("wanted", Strings::Join(words, " "));
+
+    Verdict verdict{.Transcription = Strings::ToLower(Strings::Join(pronunciations, " "))};
+    for (const double speed : SPEEDS)
+    {
+        const std::vector<std::int16_t> utterance = recording.Utterance(speed);
+        const std::optional<double> wanted = utterance.empty() ? std::nullopt : Decode("wanted", utterance);
+        if (!wanted)
+            continue;
+        const double rivals =
+            Decode("loop", utterance).value_or(*wanted) + Decode("choice", utterance).value_or(*wanted);
+        const double distance = (rivals - 2 * *wanted) / ps_get_n_frames(_decoder.get());
+        verdict.Score = std::clamp(100 - POINTS_PER_DISTANCE * distance, verdict.Score, 100.0);
+    }
+    return verdict;
+}
+
+void SpeechScorer::DefineGrammar(const char* name, const std::string& rule)
+{
+    const std::string text = "#JSGF V1.0; grammar speech; public <speech> = " + rule + ";";
+    const std::unique_ptr<jsgf_t, void (*)(jsgf_t*)> grammar(jsgf_parse_string(text.c_str(), nullptr),
+                                                             jsgf_grammar_free);
+    if (!grammar)
+        throw std::runtime_error("The grammar does not parse: " + rule);
+    const std::unique_ptr<fsg_model_t, int (*)(fsg_model_t*)> model(
+        jsgf_build_fsg(grammar.get(), jsgf_get_public_rule(grammar.get()), ps_get_logmath(_decoder.get()),
+                       cmd_ln_float32_r(ps_get_config(_decoder.get()), "-lw")),
+        fsg_model_free);
+    if (ps_set_fsg(_decoder.get(), name, model.get()) < 0)
+        throw std::runtime_error("The grammar is refused: " + rule);
+}
+
+std::optional<double> SpeechScorer::Decode(const char* grammar, const std::vector<std::int16_t>& utterance)
+{
+    ps_set_search(_decoder.get(), grammar);
+    ps_start_utt(_decoder.get());
+    ps_process_raw(_decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
+    ps_end_utt(_decoder.get());
+    int32 score = 0;
+    return ps_get_hyp(_decoder.get(), &score) ? std::optional<double>(score) : std::nullopt;
+}
+
+}
