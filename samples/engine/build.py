@@ -20,7 +20,6 @@ _jobs: list[tuple[str, Recipe, Path]] = []
 
 
 def build(out: Path, cache: Path, jobs: int):
-    _install_packages()
     files = collect()
     make_missing(files, cache, jobs)
     lay_out(files, out, cache)
@@ -28,6 +27,7 @@ def build(out: Path, cache: Path, jobs: int):
 
 def collect() -> dict[str, Recipe]:
     """Every output, by its path below the output folder."""
+    _install_packages()
     from samples.catalog import Catalog  # Needs the packages.
 
     catalog = Catalog()

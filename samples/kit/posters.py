@@ -2,7 +2,7 @@
 
 from samples.kit.palette import WHITE, darker, lighter
 from samples.kit.scenery import HEIGHT, WIDTH
-from samples.kit.svg import Picture, circle, clipped, down, radial, shadowed
+from samples.kit.svg import Picture, circle, clipped, down, outlined, radial, shadowed
 from samples.kit.symbols import FEET, emoji, ground_shadow
 from samples.kit.widgets import card, sticker, title
 from samples.tables.worlds import Character, World
@@ -16,11 +16,17 @@ def rim_of(world: World) -> str:
     return darker(world.colour, 0.25)
 
 
+def figure(character: Character, x: float, y: float, size: float, flip: bool) -> str:
+    """Those who float get a rim, or they would melt into the water and the night sky."""
+    body = emoji(character.emoji, x, y, size, flip)
+    return outlined(body, size * 0.016) if character.floats else body
+
+
 def posed(character: Character, x: float, y: float = GROUND, scale: float = 1) -> str:
     """A character in a scene, facing its middle."""
     size = character.size * scale
     middle = y - size * FEET - (FLOAT_HEIGHT if character.floats else 0)
-    return ground_shadow(x, y, size) + emoji(character.emoji, x, middle, size, flip=x < WIDTH / 2)
+    return ground_shadow(x, y, size) + figure(character, x, middle, size, flip=x < WIDTH / 2)
 
 
 def group_photo(world: World) -> Picture:

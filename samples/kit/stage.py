@@ -7,7 +7,7 @@ from samples.engine.recipe import Recipe
 from samples.kit.effects import EFFECTS
 from samples.kit.film import FRAME_RATE, Cue, Sprite, eased, film, hops, sprite, wave
 from samples.kit.palette import INK, WHITE, lighter
-from samples.kit.posters import FLOAT_HEIGHT, rim_of
+from samples.kit.posters import FLOAT_HEIGHT, figure, rim_of
 from samples.kit.scenery import HEIGHT, WIDTH
 from samples.kit.stock import FULL_STAR
 from samples.kit.svg import Picture, circle, radial, rect, shadowed, stroke
@@ -108,7 +108,7 @@ class Stage:
         if character.floats:
             height += f"+{FLOAT_HEIGHT * 0.6}+18*{wave(3, place)}"
         room = round(size * 1.15)
-        body = Picture(room, room, emoji(character.emoji, room / 2, room / 2, size, flip=on_the_left))
+        body = Picture(room, room, figure(character, room / 2, room / 2, size, flip=on_the_left))
         shadow = Picture(size, 72, ground_shadow(size / 2, 38, size))
         tilt = f"0.05*{wave(2, place)}"
         return [sprite(shadow, x, STAGE_FLOOR), sprite(body, x, f"{STAGE_FLOOR - size * FEET}-({height})", tilt)]
