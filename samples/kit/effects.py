@@ -32,7 +32,10 @@ EFFECTS = {
     "spin": effect([Tone(0, 0.7, 250, WIND, 1.5, glide=8), *notes("C5 E5 G5 C6", 0.08, MARIMBA, volume=0.4)], -9),
     "ding": effect(notes("C6 -", 0.15, BELL) + notes("G5 -", 0.15, BELL, volume=0.6), -8),
     "fanfare": effect(
-        notes("G4 C5 E5 G5 - E5 G5 - - -", 0.12, STEEL_DRUM) + notes("E4 G4 C5 E5 - C5 C6 - - -", 0.12, BELL, volume=0.5)
+        notes("G4 C5 E5 G5 - E5 G5 - - -", 0.12, STEEL_DRUM)
+        + notes("E4 G4 C5 E5 - C5 C6 - - -", 0.12, BELL, volume=0.5)
     ),
-    "fireworks": effect(_rocket(0, 900) + _rocket(0.45, 1300) + _rocket(0.85, 700) + notes("C6 E6 G6 C7", 0.1, BELL, 1.2, 0.3)),
+    "fireworks": effect(
+        _rocket(0, 900) + _rocket(0.45, 1300) + _rocket(0.85, 700) + notes("C6 E6 G6 C7", 0.1, BELL, 1.2, 0.3)
+    ),
 }

@@ -59,7 +59,8 @@ def _film(target: Path, seconds: float, backdrop: Path, sprites: list[Sprite], c
 
     inputs = [word for file in files + [cue.sound for cue in cues] for word in ("-i", file)]
     tracks = [
-        f"[{index}]volume={cue.volume},adelay={round(cue.time * 1000)}:all=1" for index, cue in enumerate(cues, len(files))
+        f"[{index}]volume={cue.volume},adelay={round(cue.time * 1000)}:all=1"
+        for index, cue in enumerate(cues, len(files))
     ]
     if music:
         inputs += ["-stream_loop", -1, "-i", music]

@@ -37,15 +37,22 @@ def game_record(world: World, star_points: tuple[int, int, int], **sounds: str) 
         "background": world.background(),
         "backgroundAnimationImage": drifting_image(world),
         "btnPause": stock_button("pause", "Pause"),
-        "sounds": {"backgroundMusic": world.music()} | shared_sounds | effect_sounds(popupSummaryFireworks="fanfare", **sounds),
-        "star": {"empty": image("star_empty", EMPTY_STAR), "full": image("star_full", FULL_STAR), "pointsList": star_points},
+        "sounds": (
+            {"backgroundMusic": world.music()}
+            | shared_sounds
+            | effect_sounds(popupSummaryFireworks="fanfare", **sounds)
+        ),
+        "star": {
+            "empty": image("star_empty", EMPTY_STAR),
+            "full": image("star_full", FULL_STAR),
+            "pointsList": star_points,
+        },
         "pausePopup": {
             "background": board(),
             "btnRestart": stock_button("replay", "Restart"),
             "btnContinue": stock_button("play", "Continue"),
             "btnExit": way_out,
-        }
-        | sound_buttons(),
+        } | sound_buttons(),
         "summaryPopup": {
             "background": board(),
             "titles": {f"stars{stars}": titles for stars, titles in enumerate(PRAISE)},

@@ -51,7 +51,9 @@ def medallion(name: str, colour: str, face: str) -> Picture:
     """A round window on `face`, whose middle is 200, 184, with a name across it."""
     window = circle(200, 184, 156, radial(lighter(colour, 0.85), lighter(colour, 0.5)))
     ring = shadowed(circle(200, 184, 176, WHITE), 6, 5) + circle(200, 184, 166, down(lighter(colour), colour))
-    return Picture(400, 400, ring + window + clipped(face, window) + title(name, 200, 340, 76, darker(colour, 0.25), width=370))
+    return Picture(
+        400, 400, ring + window + clipped(face, window) + title(name, 200, 340, 76, darker(colour, 0.25), width=370)
+    )
 
 
 def badge(world: World) -> Picture:

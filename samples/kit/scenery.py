@@ -49,7 +49,12 @@ def sun(x: float, y: float, radius: float, colour: str = "#ffd93b") -> str:
     rays = "".join(group(ray, turn=angle) for angle in range(0, 360, 30))
     eyes = circle(-33, -10, 9, "#8a4b12") + circle(33, -10, 9, "#8a4b12")
     cheeks = circle(-58, 20, 15, "#ff8f6b88") + circle(58, 20, 15, "#ff8f6b88")
-    face = circle(0, 0, 100, down(lighter(colour, 0.45), colour)) + eyes + cheeks + line("M-26 24Q0 52 26 24", "#8a4b12", 8)
+    face = (
+        circle(0, 0, 100, down(lighter(colour, 0.45), colour))
+        + eyes
+        + cheeks
+        + line("M-26 24Q0 52 26 24", "#8a4b12", 8)
+    )
     return glow(x, y, radius * 3.4, "#fffbd6", 0.8) + group(rays + face, x, y, radius / 100)
 
 
@@ -142,7 +147,9 @@ def night_stars(count: int = 70) -> str:
     return dots + scattered(lambda x, y, size: sparkle(x, y, size, "#fff3b8"), count // 4, (30, 520), (8, 20))
 
 
-def scattered(draw: Callable[..., str], count: int, band: tuple[float, float], sizes: tuple[float, float], *more) -> str:
+def scattered(
+    draw: Callable[..., str], count: int, band: tuple[float, float], sizes: tuple[float, float], *more
+) -> str:
     """`draw(x, y, size, *more)` spread evenly over a band of the scene, the same way every time."""
     chance = random.Random(repr((count, band, more)))
     golden = (math.sqrt(5) - 1) / 2

@@ -89,7 +89,12 @@ class Stage:
             self.show(FULL_STAR.resized(150), x, y, seconds, delay=0.12 * index)
 
     def finished(self, with_music: bool = True) -> Recipe:
-        cast = [part for character in reversed(self._places) if character in self._entries for part in self._actor(character)]
+        cast = [
+            part
+            for character in reversed(self._places)
+            if character in self._entries
+            for part in self._actor(character)
+        ]
         music = self._world.tune.recording() if with_music else None
         return film(self.time, self._world.scene, self._drifters() + cast + self._props, self._cues, music)
 

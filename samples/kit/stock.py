@@ -88,11 +88,15 @@ def moon_pebble(x: float, y: float, size: float) -> str:
     craters = circle(44, -46, 14, "#f5b93066") + circle(-48, -40, 9, "#f5b93066") + circle(12, -60, 6, "#f5b93066")
     eyes = "".join(ellipse(at, 2, 9, 12, "#4a2c5e") + circle(at + 3, -3, 3.5, WHITE) for at in (-30, 34))
     cheeks = ellipse(-54, 28, 14, 9, "#ff7f8f99") + ellipse(58, 28, 14, 9, "#ff7f8f99")
-    return group(shadowed(body, 6, 5) + craters + eyes + cheeks + line("M-14 30Q2 48 18 30", "#4a2c5e", 7), x, y, size / 200, -8)
+    return group(
+        shadowed(body, 6, 5) + craters + eyes + cheeks + line("M-14 30Q2 48 18 30", "#4a2c5e", 7), x, y, size / 200, -8
+    )
 
 
 def logo() -> Picture:
-    sparkles = sparkle(420, 110, 34, YELLOW) + sparkle(790, 80, 26) + sparkle(850, 190, 38, YELLOW) + sparkle(350, 220, 20)
+    sparkles = (
+        sparkle(420, 110, 34, YELLOW) + sparkle(790, 80, 26) + sparkle(850, 190, 38, YELLOW) + sparkle(350, 220, 20)
+    )
     name = title("Moonpebble", 600, 420, 240, darker(PURPLE, 0.15), down(WHITE, "#ffeeb0"))
     return Picture(1200, 600, glow(600, 190, 190, "#fff6c2", 0.7) + moon_pebble(600, 185, 310) + sparkles + name)
 

@@ -88,9 +88,7 @@ def line(outline: str, colour: str, width: float) -> str:
 
 
 def star_outline(x, y, radius, points=5, waist=0.52) -> str:
-    corners = (
-        (math.pi * index / points, radius * (waist if index % 2 else 1)) for index in range(2 * points)
-    )
+    corners = ((math.pi * index / points, radius * (waist if index % 2 else 1)) for index in range(2 * points))
     return "M" + "L".join(f"{x + r * math.sin(a):.1f} {y - r * math.cos(a):.1f}" for a, r in corners) + "Z"
 
 

@@ -66,7 +66,25 @@ def speech(target: Path, text: str, at_most_seconds: float = math.inf):
         run("flite", "-voice", "rms", "--setf", "duration_stretch=1.05", "--setf", "int_f0_target_mean=118",
             "--setf", "int_f0_target_stddev=22", "-t", text, "-o", spoken)  # fmt: skip
         tempo = max(1, float(run("sox", "--info", "-D", spoken)) / at_most_seconds)
-        run("sox", "-R", spoken, "-C", 4, target, "gain", -6, "tempo", "-s", tempo, "rate", RATE, "treble", 3, "norm", -2)
+        run(
+            "sox",
+            "-R",
+            spoken,
+            "-C",
+            4,
+            target,
+            "gain",
+            -6,
+            "tempo",
+            "-s",
+            tempo,
+            "rate",
+            RATE,
+            "treble",
+            3,
+            "norm",
+            -2,
+        )
     finally:
         spoken.unlink(missing_ok=True)
 

@@ -31,7 +31,9 @@ class Teaser(NamedTuple):
 
 def story_teaser(story: Story) -> Teaser:
     lines = " ".join(step for step in story.steps if isinstance(step, str))
-    hero = min((character for character in story.world.cast if character.name in lines), key=lambda c: lines.index(c.name))
+    hero = min(
+        (character for character in story.world.cast if character.name in lines), key=lambda c: lines.index(c.name)
+    )
     words = starred_words(lines)
     word = next((word for word in words if word.text in story.key), words[0])
     return Teaser(story.page_id, story.world, story.title, hero, sticker_picture(word.emoji))
@@ -47,13 +49,18 @@ def game_teasers(world: World) -> list[Teaser]:
 
 def _pair(world: World) -> str:
     face = card_face(world, 420, 520, emoji("strawberry", 210, 255, 300))
-    return group(card_reverse(world, 420, 520).at(0, 0, 320), 145, 240, turn=-14) + group(face.at(0, 0, 320), 370, 280, turn=12)
+    return group(card_reverse(world, 420, 520).at(0, 0, 320), 145, 240, turn=-14) + group(
+        face.at(0, 0, 320), 370, 280, turn=12
+    )
 
 
 def _wheel(world: World) -> str:
     words = [word for word in WORDS.values() if word.topic == world.topics[0]]
     slices = "".join(
-        group(path("M0 0L-110-190A220 220 0 0 1 110-190Z", lighter(colour, 0.35)) + emoji(word.emoji, 0, -142, 100), turn=60 * index)
+        group(
+            path("M0 0L-110-190A220 220 0 0 1 110-190Z", lighter(colour, 0.35)) + emoji(word.emoji, 0, -142, 100),
+            turn=60 * index,
+        )
         for index, (colour, word) in enumerate(zip(RAINBOW, words))
     )
     hub = circle(0, 0, 36, YELLOW, **stroke(WHITE, 10)) + path("M-30-262H30L0-200Z", RED, **stroke(WHITE, 10))

@@ -78,7 +78,9 @@ def card(width: int, height: int, content: str = "", rim: str = WHITE, fill: str
 
 def panel(width: int, height: int, colour: str) -> Picture:
     """The cream board of a pop-up."""
-    stitches = rect(66, 59, width - 132, height - 132, "none", 44, stroke_dasharray="4 22", **stroke(lighter(colour), 7))
+    stitches = rect(
+        66, 59, width - 132, height - 132, "none", 44, stroke_dasharray="4 22", **stroke(lighter(colour), 7)
+    )
     return card(width, height, stitches, down(lighter(colour, 0.2), colour), down(WHITE, CREAM, "#ffedc4"))
 
 

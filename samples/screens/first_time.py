@@ -14,7 +14,9 @@ SCREENS = {
     "welcomePage": {
         "txtWelcome": Text("Welcome!", "Boas-vindas!", "ברוכים הבאים!"),
         "txtLearnEn": Text(
-            "Learn English with stories and games", "Aprenda inglês com histórias e jogos", "לומדים אנגלית עם סיפורים ומשחקים"
+            "Learn English with stories and games",
+            "Aprenda inglês com histórias e jogos",
+            "לומדים אנגלית עם סיפורים ומשחקים",
         ),
         "txtNewUser": Text("I'm new here", "Sou novo aqui", "אני חדש כאן"),
         "txtAccessAccount": Text("Already have an account?", "Já tem uma conta?", "כבר יש לכם חשבון?"),
@@ -25,7 +27,9 @@ SCREENS = {
         "defaultAge": 5,
         "maxAge": 12,
         "txtAge": Text("How old is your child?", "Qual é a idade da criança?", "מה גיל הילד או הילדה?"),
-        "txtInOrder": Text("Tell us a little about who is playing", "Conte um pouco sobre quem vai brincar", "ספרו לנו קצת מי משחק"),
+        "txtInOrder": Text(
+            "Tell us a little about who is playing", "Conte um pouco sobre quem vai brincar", "ספרו לנו קצת מי משחק"
+        ),
         "txtContinue": CONTINUE,
         "txtPrivacyPolicy": PRIVACY_POLICY,
     },
@@ -41,7 +45,9 @@ SCREENS = {
         "txtButton": CONTINUE,
     },
     "enterYourEmailPage": {
-        "txtPleaseSignUp": Text("Sign up to keep your stars", "Cadastre-se para guardar as estrelas", "הירשמו כדי לשמור את הכוכבים"),
+        "txtPleaseSignUp": Text(
+            "Sign up to keep your stars", "Cadastre-se para guardar as estrelas", "הירשמו כדי לשמור את הכוכבים"
+        ),
         "txtYourEmail": Text("Parent's e-mail", "E-mail do responsável", "כתובת דואר של הורה"),
         "txtVerifyEmail": CONTINUE,
         "txtOr": OR,
@@ -76,10 +82,14 @@ ERRORS = {
         "Muitos códigos errados. Peça um novo.",
         "יותר מדי קודים שגויים. בקשו קוד חדש.",
     ),
-    "facebookError": Text("We couldn't log you in that way.", "Não foi possível entrar assim.", "לא הצלחנו לחבר אתכם בדרך זו."),
+    "facebookError": Text(
+        "We couldn't log you in that way.", "Não foi possível entrar assim.", "לא הצלחנו לחבר אתכם בדרך זו."
+    ),
     "verificationCodeNotCorrect": WRONG_CODE,
     "verificationCodeExpired": Text("That code has expired.", "O código expirou.", "פג תוקף הקוד."),
-    "emailValidationError": Text("Please check the e-mail address.", "Confira o endereço de e-mail.", "בדקו את כתובת הדואר."),
+    "emailValidationError": Text(
+        "Please check the e-mail address.", "Confira o endereço de e-mail.", "בדקו את כתובת הדואר."
+    ),
 }
 
 

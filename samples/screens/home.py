@@ -22,7 +22,9 @@ LOOP_SECONDS = 6
 
 
 def publish(out: Catalog):
-    strip = [button(world.key, image(f"{world.key}_badge", badge(world)), world.page_id("Franchise")) for world in WORLDS]
+    strip = [
+        button(world.key, image(f"{world.key}_badge", badge(world)), world.page_id("Franchise")) for world in WORLDS
+    ]
     cinema = _strip_button("Cinema", PURPLE, emoji("popcorn", 200, 170, 220), CINEMA_PAGE)
     hello = _strip_button("Hello", BLUE, moon_pebble(200, 175, 230), PROMO_PAGE)
     goodbye = _strip_button("Bye-bye", ORANGE, emoji("waving-hand", 200, 170, 210), PREVIOUS_PAGE)
@@ -38,7 +40,9 @@ def _record(background: dict, carousel: list[dict], strip: list[dict]) -> dict:
     return sound_buttons() | {
         "background": background,
         "btnParentZone": stock_button("parents", "ParentsZone", SETTINGS_PAGE),
-        "sounds": {"backgroundMusic": audio("theme", THEME_TUNE.recording())} | effect_sounds(tap="click", carouselSwipe="whoosh"),
+        "sounds": {"backgroundMusic": audio("theme", THEME_TUNE.recording())} | effect_sounds(
+            tap="click", carouselSwipe="whoosh"
+        ),
         "mainMenu": {"autoRotationDurationInSec": TURN_SECONDS, "mainMenuItemsList": carousel},
         "navigationMenu": strip,
         "appExitPopup": question_popup(Text("Do you want to leave?", "Você quer sair?", "רוצים לצאת?")),
@@ -64,7 +68,9 @@ def _world_item(world: World) -> dict:
 def _cinema_item(world: World) -> dict:
     story = stories_of(world)[0]
     return {
-        "middleItem": button(story.page_id, image(f"{story.key}_feature", _titled_photo(world, story.title)), story.page_id),
+        "middleItem": button(
+            story.page_id, image(f"{story.key}_feature", _titled_photo(world, story.title)), story.page_id
+        ),
         "btnPlay": stock_button("play", f"Play_{story.key}", story.page_id),
     }
 

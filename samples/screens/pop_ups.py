@@ -10,25 +10,38 @@ from samples.kit.widgets import label, pill
 from samples.tables.messages import NO_INTERNET, OK, PRIVACY_POLICY, TERMS_OF_SERVICE
 
 TERMS = Text(
-    "These are sample terms.\n\nMoonpebble is for children to use with a parent or guardian. The account belongs to the "
-    "adult who made it.\n\nThe stories, games and stickers are for your family's own use.\n\nYou may stop using the app "
-    "at any time.",
-    "Estes termos são um exemplo.\n\nO Moonpebble é para crianças usarem com um responsável. A conta pertence ao adulto "
-    "que a criou.\n\nAs histórias, os jogos e as figurinhas são para uso da sua família.\n\nVocê pode deixar de usar o "
-    "aplicativo quando quiser.",
-    "אלה תנאים לדוגמה.\n\nהאפליקציה מיועדת לילדים בליווי הורה.\nהחשבון שייך למבוגר שפתח אותו.\n\nהסיפורים, המשחקים "
-    "והמדבקות נועדו לשימוש המשפחה.\n\nאפשר להפסיק את השימוש בכל עת.",
+    (
+        "These are sample terms.\n\nMoonpebble is for children to use with a parent or guardian. The account belongs to"
+        " the adult who made it.\n\nThe stories, games and stickers are for your family's own use.\n\nYou may stop"
+        " using the app at any time."
+    ),
+    (
+        "Estes termos são um exemplo.\n\nO Moonpebble é para crianças usarem com um responsável. A conta pertence ao"
+        " adulto que a criou.\n\nAs histórias, os jogos e as figurinhas são para uso da sua família.\n\nVocê pode"
+        " deixar de usar o aplicativo quando quiser."
+    ),
+    (
+        "אלה תנאים לדוגמה.\n\nהאפליקציה מיועדת לילדים בליווי הורה.\nהחשבון שייך למבוגר שפתח אותו.\n\nהסיפורים, המשחקים "
+        "והמדבקות נועדו לשימוש המשפחה.\n\nאפשר להפסיק את השימוש בכל עת."
+    ),
 )
 
 PRIVACY = Text(
-    "This is a sample policy.\n\nWe keep your e-mail address, your child's name, age, gender and favorite stories, and "
-    "the stars and stickers won.\n\nWords spoken in the wheel game are sent to a speech service to be scored.\n\nWe "
-    "record how the app is used and share that with analytics and attribution services.",
-    "Esta política é um exemplo.\n\nGuardamos o seu e-mail, o nome, a idade, o gênero e as histórias favoritas da "
-    "criança, e as estrelas e figurinhas ganhas.\n\nAs palavras ditas no jogo da roleta são enviadas a um serviço de voz "
-    "para avaliação.\n\nRegistramos o uso do aplicativo e o compartilhamos com serviços de análise e atribuição.",
-    "זוהי מדיניות לדוגמה.\n\nאנו שומרים את כתובת הדואר שלכם, את פרטי הילד\nואת הכוכבים והמדבקות שנצברו.\n\nמילים שנאמרות "
-    "במשחק הגלגל נשלחות לשירות דיבור.\n\nנתוני השימוש נשלחים לשירותי ניתוח ושיוך.",
+    (
+        "This is a sample policy.\n\nWe keep your e-mail address, your child's name, age, gender and favorite stories,"
+        " and the stars and stickers won.\n\nWords spoken in the wheel game are sent to a speech service to be"
+        " scored.\n\nWe record how the app is used and share that with analytics and attribution services."
+    ),
+    (
+        "Esta política é um exemplo.\n\nGuardamos o seu e-mail, o nome, a idade, o gênero e as histórias favoritas da"
+        " criança, e as estrelas e figurinhas ganhas.\n\nAs palavras ditas no jogo da roleta são enviadas a um serviço"
+        " de voz para avaliação.\n\nRegistramos o uso do aplicativo e o compartilhamos com serviços de análise e"
+        " atribuição."
+    ),
+    (
+        "זוהי מדיניות לדוגמה.\n\nאנו שומרים את כתובת הדואר שלכם, את פרטי הילד\nואת הכוכבים והמדבקות שנצברו.\n\nמילים"
+        " שנאמרות במשחק הגלגל נשלחות לשירות דיבור.\n\nנתוני השימוש נשלחים לשירותי ניתוח ושיוך."
+    ),
 )
 
 # Picture N of the gate is the digit N.

@@ -47,7 +47,9 @@ def publish(out: Catalog):
             points={"correct": 100, "bonus": 50, "bonusTime": 5},
             progressBar={
                 "levelsNumber": QUESTIONS_A_ROUND,
-                "background": image("quiz_bar", Picture(1120, 170, rect(4, 4, 1112, 162, faded(INK, 0.45), 81, **stroke(WHITE, 8)))),
+                "background": image(
+                    "quiz_bar", Picture(1120, 170, rect(4, 4, 1112, 162, faded(INK, 0.45), 81, **stroke(WHITE, 8)))
+                ),
                 "correct": image("quiz_right", round_button("check-rounded", GREEN, 160)),
                 "incorrect": image("quiz_wrong", round_button("close-rounded", RED, 160)),
             },

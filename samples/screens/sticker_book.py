@@ -12,7 +12,9 @@ SIZE = 512
 
 
 def publish(out: Catalog):
-    out.configuration("collections", [_collection(number, *entry) for number, entry in enumerate(COLLECTIONS.items(), 1)])
+    out.configuration(
+        "collections", [_collection(number, *entry) for number, entry in enumerate(COLLECTIONS.items(), 1)]
+    )
     frames = {
         f"{rarity.name}StickerBackgroundImage": picture_file(f"sticker_frame_{rarity.name}", _frame(rarity, rank))
         for rank, rarity in enumerate(RARITIES)
@@ -41,7 +43,13 @@ def _collection(number: int, name: str, by_rarity: tuple[str, ...]) -> dict:
         }
         for place, (symbol, rarity) in enumerate(entries, 1)
     ]
-    return {"id": number, "name": name, "stringId": name.lower().replace(" ", "-"), "orderNo": number, "stickers": stickers}
+    return {
+        "id": number,
+        "name": name,
+        "stringId": name.lower().replace(" ", "-"),
+        "orderNo": number,
+        "stickers": stickers,
+    }
 
 
 def _shadow(symbol: str) -> Picture:
@@ -52,4 +60,6 @@ def _frame(rarity: Rarity, rank: int) -> Picture:
     """The rarer, the more it glitters."""
     spots = ((85, 90, 30), (430, 410, 26), (425, 95, 36), (90, 415, 22))
     glitter = sunburst(SIZE / 2, SIZE / 2, SIZE, "#ffffff48") + "".join(sparkle(*spot) for spot in spots[: 2 * rank])
-    return card(SIZE, SIZE, glitter if rank else "", fill=radial(lighter(rarity.colour, 0.85), lighter(rarity.colour, 0.35)))
+    return card(
+        SIZE, SIZE, glitter if rank else "", fill=radial(lighter(rarity.colour, 0.85), lighter(rarity.colour, 0.35))
+    )

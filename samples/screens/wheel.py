@@ -32,7 +32,9 @@ SOUNDS = {
 }
 
 NOT_HEARD = Text(
-    "We couldn't hear that. Let's try again!", "Não conseguimos ouvir. Vamos tentar de novo!", "לא הצלחנו לשמוע. בואו ננסה שוב!"
+    "We couldn't hear that. Let's try again!",
+    "Não conseguimos ouvir. Vamos tentar de novo!",
+    "לא הצלחנו לשמוע. בואו ננסה שוב!",
 )
 
 
@@ -46,7 +48,9 @@ def publish(out: Catalog):
             avatarsList=out.data(world.page_id("Jokers"), _jokers(world)),
             score={
                 "glow": image("wheel_glow", Picture(512, 512, glow(256, 256, 256, lighter(YELLOW)))),
-                "glowMax": image("wheel_rays", Picture(768, 768, sunburst(384, 384, 376, down(faded(YELLOW, 0), YELLOW)))),
+                "glowMax": image(
+                    "wheel_rays", Picture(768, 768, sunburst(384, 384, 376, down(faded(YELLOW, 0), YELLOW)))
+                ),
             },
             counter=_counter(),
             recorder=_recorder(),
@@ -90,7 +94,9 @@ def _recorder() -> dict:
     }
     return waves | {
         "baseRecorderFull": image("wheel_plate", Picture(900, 900, plate)),
-        "baseRecorderScore": image("wheel_ring", Picture(900, 900, circle(450, 444, 380, "none", **stroke(down(YELLOW, GREEN), 44)))),
+        "baseRecorderScore": image(
+            "wheel_ring", Picture(900, 900, circle(450, 444, 380, "none", **stroke(down(YELLOW, GREEN), 44)))
+        ),
         "recorderBtn": image("button_microphone", stock_picture("microphone")),
         "recorderBtnGlow": image("wheel_microphone_glow", Picture(512, 512, glow(256, 256, 256, YELLOW))),
         "btnPlay": stock_button("sound_on", "PlayRecording"),

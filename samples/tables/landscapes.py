@@ -82,11 +82,16 @@ SNOWFIELD = scene(
     mountain(330, 700, 400, "#8fb0ea") + mountain(1560, 700, 440, "#8fb0ea") + mountain(800, 700, 270, "#aac6f3"),
     mountain(1150, 700, 220, "#aac6f3"),
     hills((660, 690, 670, 700, 650), "#dcebff", "#aecbf5"),
-    fir(520, 740, 190, "#3f9fae", WHITE) + fir(1380, 745, 210, "#3f9fae", WHITE) + fir(1280, 730, 130, "#62b2c2", WHITE),
+    fir(520, 740, 190, "#3f9fae", WHITE)
+    + fir(1380, 745, 210, "#3f9fae", WHITE)
+    + fir(1280, 730, 130, "#62b2c2", WHITE),
     hills((790, 750, 780, 770), WHITE, "#c3dbfa"),
-    ellipse(980, 960, 480, 76, down("#a5dcfa", "#d3f1ff")) + line("M700 950h130M1080 985h170M950 925h90", "#ffffffbb", 7),
+    ellipse(980, 960, 480, 76, down("#a5dcfa", "#d3f1ff"))
+    + line("M700 950h130M1080 985h170M950 925h90", "#ffffffbb", 7),
     fir(160, 880, 560, "#1f8f8a", WHITE) + fir(1800, 860, 500, "#1f8f8a", WHITE),
-    standing("snowman-without-snow", 1590, 860, 250) + standing("gem-stone", 250, 1030, 90) + standing("ice", 1760, 1040, 120),
+    standing("snowman-without-snow", 1590, 860, 250)
+    + standing("gem-stone", 250, 1030, 90)
+    + standing("ice", 1760, 1040, 120),
     scattered(lambda x, y, size: circle(x, y, size, "#ffffffcc"), 46, (20, 800), (3, 8)),
 )
 
@@ -146,5 +151,6 @@ DAY_SKY = scene(
 NIGHT_SKY = scene(
     sky("#1c1a5e", "#43339a", "#7a55c4"),
     night_stars(110),
-    scattered(cloud, 6, (900, 980), (460, 620), "#8f72dc", 0.3) + scattered(cloud, 5, (1030, 1070), (560, 700), "#b9a3f2", 0.5),
+    scattered(cloud, 6, (900, 980), (460, 620), "#8f72dc", 0.3)
+    + scattered(cloud, 5, (1030, 1070), (560, 700), "#b9a3f2", 0.5),
 )
