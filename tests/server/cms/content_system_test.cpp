@@ -1,0 +1,170 @@
+#include "app/environments/multi_environments.h"
+#include "host/files/files.h"
+#include "host/files/folders.h"
+#include "server/cms/ftue_data.h"
+#include "server/cms/popups_data.h"
+#include "server/cms/sticker_book_data.h"
+#include "server/cms/strapi_content_system.h"
+#include "server/resources/moon_pebble_resource_system.h"
+#include "server/user/user_data_manager.h"
+#include "tests/support/host_test.h"
+#include "tests/support/media_files.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+struct AppResources : HostTest
+{
+    /// As at a start of the app.
+    void Start(const std::string& root = "https://cdn.test/1/")
+    {
+        RestartHost();
+        Network.TakeLines();
+        Resources = Spawn<MoonPebbleResourceSystem>();
+        Resources->ResourceLoader = Spawn<ResourceLoader>();
+        Resources->ResourcesOnBuildGetter = ResourceGetterCatalog({{"Home", {{"Logo", "https://cdn.test/logo.png", Logo}}}});
+        Resources->Initialize(root);
+    }
+
+    const SpritePtr Logo = Sprite::Create(Texture::FromRgba(1, 1, {0, 0, 0, 0}));
+    Ref<MoonPebbleResourceSystem> Resources;
+};
+
+TEST_F(AppResources, CallersHearOnceInOrderWhenTheResourceIsStored)
+{
+    const std::string cat = "https://cdn.test/cat.png", tune = "https://cdn.test/tune.ogg";
+    Network.Reply(cat, MediaFiles::Picture(6, 4));
+    Network.Reply(tune, MediaFiles::Ogg(0.5));
+    Start();
+    std::vector<std::string> heard;
+    for (const char* caller : {"first ", "second "})
+        Resources->LoadSprite(cat, false, {this, [&, caller] { heard.push_back(caller + std::to_string(Resources->GetSprite(cat)->Texture->Width())); }});
+    Resources->LoadAudio(tune, false, {this, [&] { heard.push_back(std::to_string(Resources->GetAudio(tune)->Frames())); }});
+    Resources->LoadSprite("", true, {this, [&] { heard.push_back("no id"); }});
+    RunFor(1);
+    EXPECT_THAT(heard, ElementsAre("no id", "first 6", "second 6", "11025"));
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("GET " + cat, "GET " + tune, "GET " + cat));
+
+    EXPECT_TRUE(Resources->HaveResource("https://cdn.test/logo.png", ResourceType::Sprite));
+    EXPECT_EQ(Resources->GetSprite("https://cdn.test/logo.png"), Logo);
+    EXPECT_FALSE(Resources->GetSprite("https://cdn.test/never.png"));
+}
+
+TEST_F(AppResources, ANewContentRootClearsTheDataFolderButNotWhatIsTheUsers)
+{
+    Start();
+    const auto data = Service<Folders>().Data();
+    const std::array kept{"url.json", "Vocabs_UserData.json", "Questions_UserData.json", "Videos_UserData.json", "WheelGame_UserData.json", "image/cat.png"};
+    for (const char* name : kept)
+        ASSERT_TRUE(Files::WriteText(data / name, "{}"));
+    ASSERT_TRUE(Files::WriteText(data / "CachedData.json", "{}"));
+
+    Start();
+    EXPECT_TRUE(Files::Exists(data / "CachedData.json"));
+    Start("https://cdn.test/2/");
+    EXPECT_FALSE(Files::Exists(data / "CachedData.json"));
+    for (const char* name : kept)
+        EXPECT_TRUE(Files::Exists(data / name)) << name;
+}
+
+struct ContentSystem : AppResources
+{
+    ContentSystem()
+    {
+        Network.Reply("/collections", R"([{"stringId":"sea","orderNo":2},
+            {"stringId":"farm","orderNo":1,"stickers":[{"id":7,"orderNo":9},{"id":8,"orderNo":3,"sticker_collection":4}]}])");
+        Network.Reply("/sticker-book", R"([{"id":1,"starsForJuiceBar":10,"guest_rarities":[{"id":2,"type":"rare","percentage":2.5}]}])");
+        Network.Reply("/popups", R"({"GDPR":{"enable":true},"forceUpdate":{"btnText":"Update"},"promoVideo":null,
+            "summary":{"titles_by_stars":[{"titles":["Try again"]}]}})");
+        Network.Reply("/ftue", R"({"pages":{"welcomePage":{"txtLearnEn":"Learn"},"moviesPage":{"txtButton":"Go"}}})");
+    }
+
+    void Load()
+    {
+        Content = Spawn<StrapiContentSystem>();
+        Content->Resources = Resources;
+        Completions = 0;
+        Content->Initialize("", {this, [this] { ++Completions; }});
+        RunFor(1);
+    }
+
+    Ref<StrapiContentSystem> Content;
+    int Completions = 0;
+};
+
+TEST_F(ContentSystem, BuildsItsRecordsAndFetchesOnlyThePopUpsAgain)
+{
+    Start();
+    Load();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_THAT(Network.TakeLines(), UnorderedElementsAre("GET https://qa.cms.test/collections?language=PT", "GET https://qa.cms.test/sticker-book?language=PT",
+        "GET https://qa.cms.test/popups?language=PT", "GET https://qa.cms.test/ftue?language=PT"));
+
+    Start();
+    Load();
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("GET https://qa.cms.test/popups?language=PT"));
+    const auto book = Content->GetData<StickerBookDataContainer>();
+    EXPECT_EQ(book->Collections.at(0).StringId, "farm");
+    EXPECT_EQ(book->Collections.at(0).Stickers.at(0).StickerCollection, 4);
+    EXPECT_EQ(book->Config.at(0).RaritiesGuest.at(0).percentage, 2.5f);
+    const auto popups = Content->GetData<PopupsDataContainer>();
+    EXPECT_TRUE(popups->GdprPopupConfig.IsNeedShowGDPR);
+    EXPECT_EQ(popups->ForceUpdateConfig.ButtonOk, "Update");
+    EXPECT_THAT(popups->SummaryPopupConfigs.TitleByStars.at(0).Titles, ElementsAre("Try again"));
+    const auto& screens = Content->GetData<FtueDataContainer>()->Configuration.Screens;
+    EXPECT_EQ(screens.WelcomeScreen.TxtLearn + screens.MoviesScreen.TxtContinue, "LearnGo");
+    EXPECT_FALSE(Content->GetData<ContentDataBase>());
+}
+
+TEST_F(ContentSystem, WaitsOutAServerThatFailsOrSendsNonsense)
+{
+    Network.Fail("/popups");
+    Network.Reply("/ftue", "<html>Log in to this network</html>");
+    Start();
+    Load();
+    RunFor(30);
+    EXPECT_EQ(Completions, 0);
+    EXPECT_FALSE(Content->GetData<PopupsDataContainer>());
+    EXPECT_TRUE(Logged.Contains("Cannot find PopupsDataContainer on config"));
+
+    Network.Reply("cms.test", "{}");
+    RunFor(30);
+    EXPECT_EQ(Completions, 1);
+}
+
+TEST_F(ContentSystem, ADamagedCachedCopyIsFetchedAgain)
+{
+    Start();
+    Load();
+    const auto cached = Service<Folders>().Data() / R"(https\\qa.cms.test\collectionslanguage=PT)";
+    ASSERT_TRUE(Files::Exists(cached));
+    ASSERT_TRUE(Files::WriteText(cached, R"([{"stri)"));
+    Start();
+    Load();
+    EXPECT_EQ(Network.Requests.size(), 2u);
+    EXPECT_EQ(Content->GetData<StickerBookDataContainer>()->Collections.size(), 2u);
+}
+
+TEST_F(ContentSystem, TheAddressFollowsEnvironmentLanguageAndCountry)
+{
+    const auto settings = std::make_shared<AppSettingsData>();
+    MultiEnvironments::Construct(settings);
+    UserDataManager::Instance()->SetAppLanguage(Model::Language::HE);
+    UserDataManager::Instance()->SetCountry("a b&c");
+    const GroupStrapiConfiguration group{{{StrapiConfigType::PopupsConfig, "texts?all=1", true, true}, {StrapiConfigType::FTUEConfig, "flow"}}};
+
+    settings->ApiType = EnvType::PROD;
+    EXPECT_EQ(group.GetLoadUrl(StrapiConfigType::PopupsConfig), "https://prod.cms.test/texts?all=1&language=HE&country=a%20b%26c");
+    settings->ApiType = EnvType::DEV;
+    EXPECT_EQ(group.GetLoadUrl(StrapiConfigType::FTUEConfig), "https://dev.cms.test/flow");
+    EXPECT_THROW(group.GetLoadUrl(StrapiConfigType::CollectionsConfig), std::logic_error);
+}
+
+}
+}

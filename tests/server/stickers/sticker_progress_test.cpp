@@ -1,0 +1,174 @@
+#include "server/stickers/sticker_draw.h"
+#include "server/stickers/sticker_progress_system.h"
+#include "server/user/user_data_manager.h"
+#include "tests/support/host_test.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string COLLECTIONS = "https://qa.api.test/v2/appuser/u1/stickersCollections";
+const std::string FARM = COLLECTIONS + "/old%20farm/stickers";
+
+struct Bar : Tracked, IJuiceBarView
+{
+    JuiceBarData Data;
+    Handler Updated, FilledUp;
+
+    bool IsInitialized() const override { return Data.maxValue > 0; }
+    int CurrentPoints() const override { return Data.currentValue; }
+    void Initialize(JuiceBarData data, Handler updated, Handler filledUp) override { std::tie(Data, Updated, FilledUp) = std::tie(data, updated, filledUp); }
+    void Dispose() override { Initialize({}, {}, {}); }
+
+    void AddPoints(int value) override
+    {
+        Data.currentValue += value;
+        Updated(*this);
+        if (Data.currentValue < Data.maxValue)
+            return;
+        Data.currentValue -= Data.maxValue;
+        CallAfter(0.5, {this, [this] { FilledUp(*this); Updated(*this); }});
+    }
+};
+
+struct Stickers : HostTest
+{
+    Stickers()
+    {
+        UserDataManager::Instance()->SetAppUserID("u1");
+        UserDataManager::Instance()->SetProgress({.userScore = 100, .actualStars = 8});
+        System->IsUserGuest = [] { return true; };
+        System->Init(std::make_shared<StickerBookDataContainer>(
+            std::vector<CollectionData>{{.Stickers = {{.Id = 7}}, .StringId = "old farm"}, {.Stickers = {{.Id = 20}}, .StringId = "sea"}},
+            std::vector<CollectionConfigData>{{.StarsForJuiceBar = 10}}));
+        System->OnStickerOpened.Add(this, [this](const CollectionElement& sticker) { Won.push_back(sticker.Id); });
+        System->RegisterJuiceBar(&View);
+        Serve(1, 0);
+    }
+
+    /// The owned stickers are numbered from 1.
+    void Serve(int collections, int stickers)
+    {
+        const auto list = [](int count) {
+            std::string json;
+            for (int id = 1; id <= count; ++id)
+                json += fmt::format(R"({}{{"stringId":"{}"}})", id > 1 ? "," : "", id);
+            return '[' + json + ']';
+        };
+        Network.Reply(COLLECTIONS, list(collections));
+        Network.Reply("/old%20farm/", list(stickers));
+        Network.Reply("/sea/", list(stickers));
+    }
+
+    /// The requests that follow from a full bar.
+    std::vector<std::string> Fill()
+    {
+        View.FilledUp(View);
+        RunFor(1);
+        return Network.TakeLines();
+    }
+
+    const Ref<StickerProgressSystem> System = Spawn<StickerProgressSystem>();
+    Bar View;
+    std::vector<int> Won;
+};
+
+TEST_F(Stickers, PointsMoveTheProgressAndAreToldToTheServer)
+{
+    System->RegisterJuiceBar(&View);
+    System->AddPointsToJuiceBars(0);
+    System->AddPointsToJuiceBars(3);
+    RunFrames(2);
+    EXPECT_THAT(Network.TakeLines(), ElementsAre(R"(POST https://qa.api.test/appuser/u1 {"value":{"userScore":3,"actualStars":1},"field":"progress"})"));
+    RunFor(2);
+    EXPECT_THAT(Won, ElementsAre(7));
+    EXPECT_EQ(UserDataManager::Instance()->Progress().userScore, 103);
+    EXPECT_EQ(UserDataManager::Instance()->Progress().actualStars, 1);
+
+    System->UnRegisterJuiceBar(&View);
+    System->AddPointsToJuiceBars(12);
+    RunFrames(2);
+    EXPECT_EQ(View.CurrentPoints(), 0);
+    EXPECT_THAT(Network.Requests.back().Body, HasSubstr(R"({"userScore":12,"actualStars":2})"));
+}
+
+TEST_F(Stickers, ANewUserOpensTheFirstCollectionAndWinsFromIt)
+{
+    Network.Reply(COLLECTIONS, "[]");
+    Network.Handle("POST " + COLLECTIONS, [this](const HttpRequest&) {
+        CallAfter(EndOfFrame(), {this, [this] { Serve(1, 0); }});
+        return HttpResponse{.Status = 200, .Body = R"([{"stringId":"old farm"}])"};
+    });
+    EXPECT_THAT(Fill(), ElementsAre("GET " + COLLECTIONS, "POST " + COLLECTIONS + R"( {"stringId":"old farm"})", "GET " + FARM,
+                                    "POST " + FARM + R"( {"isSeen":false,"stringId":"7"})", "GET " + COLLECTIONS, "GET " + FARM));
+
+    Serve(1, 8);
+    Fill();
+    EXPECT_THAT(Won, ElementsAre(7, 7)) << "opening the second collection draws no further sticker";
+}
+
+TEST_F(Stickers, EightStickersOpenTheNextCollectionIfThereIsOne)
+{
+    const std::string opening = "POST " + COLLECTIONS + R"( {"stringId":"sea"})";
+    Serve(1, 7);
+    EXPECT_THAT(Fill(), AllOf(Contains("POST " + FARM + R"( {"isSeen":true,"stringId":"7"})"), Not(Contains(opening))));
+    EXPECT_EQ(System->FranchiseModel()->NumberCollection, 0);
+    Serve(1, 8);
+    EXPECT_EQ(Fill().back(), opening);
+    EXPECT_EQ(System->FranchiseModel()->NumberCollection, 1);
+    Serve(2, 8);
+    EXPECT_EQ(Fill().back(), "GET " + COLLECTIONS + "/sea/stickers");
+    Serve(3, 8);
+    EXPECT_THAT(Fill(), ElementsAre("GET " + COLLECTIONS));
+    EXPECT_THAT(Won, ElementsAre(7, 7, 20));
+}
+
+TEST_F(Stickers, AWonStickerIsPostedUntilTheServerHasIt)
+{
+    Network.Fail("POST " + FARM);
+    Fill();
+    EXPECT_THAT(Won, ElementsAre(7));
+
+    Serve(1, 0);
+    for (int visit = 0; visit < 2; ++visit)
+    {
+        System->GetCollections({});
+        RunFor(1);
+    }
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})", "GET " + COLLECTIONS, "GET " + COLLECTIONS));
+}
+
+TEST_F(Stickers, OnlyTheListOfOwnedStickersIsNeededToWin)
+{
+    Network.Fail(COLLECTIONS);
+    Fill();
+    EXPECT_THAT(Won, IsEmpty());
+    Network.Reply(FARM, "[]");
+    Fill();
+    EXPECT_THAT(Won, ElementsAre(7));
+}
+
+TEST_F(Stickers, EachStickerIsDrawnWithTheWeightOfItsRarity)
+{
+    const CollectionData collection{.Stickers = {{.Id = 0, .Rarity = "common"}, {.Id = 1, .Rarity = "rare"}, {.Id = 2, .Rarity = "common"}, {.Id = 3, .Rarity = "Common"}}};
+    const CollectionConfigData settings{.Rarities = {{"", 40, "common"}, {"", 20, "rare"}}, .RaritiesGuest = {{"", 1, "rare"}}};
+    std::array<int, 4> hits{};
+    for (int i = 0; i < 5000; ++i)
+        ++hits.at(GetRandomSticker(collection, settings, false)->Id);
+    for (const auto& [id, expected] : {std::pair{0, 2000}, {1, 1000}, {2, 2000}})
+        EXPECT_NEAR(hits[id], expected, 120) << id;
+    EXPECT_EQ(hits[3], 0);
+    EXPECT_EQ(GetRandomSticker(collection, settings, true)->Id, 1);
+    EXPECT_FALSE(GetRandomSticker({}, settings, true));
+}
+
+}
+}
