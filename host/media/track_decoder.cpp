@@ -91,6 +91,9 @@ Result<> TrackDecoder::StartCodec()
         throw std::bad_alloc();
     codec->pkt_timebase = _track->time_base;
     codec->max_pixels = MAX_PIXELS;
+    // FFmpeg cuts too much off the end of a short Ogg file. The reader ends it by the file's own count.
+    if (kind->id == AV_CODEC_ID_VORBIS)
+        codec->flags2 |= AV_CODEC_FLAG2_SKIP_MANUAL;
     if (const int code = avcodec_open2(codec.get(), kind, nullptr); code < 0)
         return Describe("Cannot start the decoder", code);
     _codec = std::move(codec);

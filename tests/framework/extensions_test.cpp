@@ -52,15 +52,19 @@ TEST_F(Extensions, AnErrorIsWrittenWithWhatCausedIt)
     }
     catch (...)
     {
-        EXPECT_EQ(ToLogString(std::current_exception(), "Note"), "Note\nException:\nouter\ninner\nBaseException:\nout_of_range: inner");
+        EXPECT_EQ(ToLogString(std::current_exception(), "Note"),
+                  "Note\nException:\nouter\ninner\nBaseException:\nout_of_range: inner");
     }
 }
 
 TEST_F(Extensions, EmailAddressesAreChecked)
 {
-    for (const char* valid : {"mia@example.com", "Mia.Rosa+app@Mail.Example.ORG", "mia@bücher.de", "mia@[127.0.0.1]", "\"mia rosa\"@example.com"})
+    for (const char* valid : {"mia@example.com", "Mia.Rosa+app@Mail.Example.ORG", "mia@bücher.de", "mia@[127.0.0.1]",
+                              "\"mia rosa\"@example.com"})
         EXPECT_TRUE(IsValidEmail(valid)) << valid;
-    for (const char* invalid : {"", "  ", "mia", "mia@", "@example.com", "mia..rosa@example.com", "mia.@example.com", "mia@example", "mia@example..com", "mia rosa@example.com", "mia@example.abcdefghijklmnopqrstuvwxy"})
+    for (const char* invalid :
+         {"", "  ", "mia", "mia@", "@example.com", "mia..rosa@example.com", "mia.@example.com", "mia@example",
+          "mia@example..com", "mia rosa@example.com", "mia@example.abcdefghijklmnopqrstuvwxy"})
         EXPECT_FALSE(IsValidEmail(invalid)) << invalid;
     EXPECT_FALSE(IsValidEmail("a@" + std::string(5000, 'a') + '!'));
 }
@@ -115,7 +119,8 @@ TEST_F(Extensions, AMissingComponentIsAddedAndAMissingTemplateReported)
     EXPECT_FALSE(InstantiateAndGetSafeComponent<ViewBase>({}));
     EXPECT_THAT(Logged.Lines(Log::Level::Error),
                 ElementsAre(testing::StartsWith("Expected to find component of type ViewBase but not found"),
-                            EndsWith("Instantiated object with component ViewBase is null"), EndsWith("Couldn't instantiate object")));
+                            EndsWith("Instantiated object with component ViewBase is null"),
+                            EndsWith("Couldn't instantiate object")));
 }
 
 using DeveloperLog = HostTest;
@@ -141,7 +146,10 @@ TEST_F(DeveloperLog, FiltersColoursAndHeadsItsLines)
     log.Warning("off", LogChannel::Common);
 
     EXPECT_EQ(raised, 1);
-    EXPECT_THAT(Logged.Lines(Log::Level::Warning), ElementsAre(MatchesRegex(R"(<color="#FF7F00">App:   <b>\[Common\]\[[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3}\]</b> hello</color>)")));
+    EXPECT_THAT(
+        Logged.Lines(Log::Level::Warning),
+        ElementsAre(MatchesRegex(
+            R"(<color="#FF7F00">App:   <b>\[Common\]\[[0-9]{2}:[0-9]{2}:[0-9]{2}:[0-9]{3}\]</b> hello</color>)")));
 }
 
 }

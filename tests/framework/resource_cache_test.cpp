@@ -53,7 +53,8 @@ TEST_F(ResourceCache, APictureIsAPngInAnEnvelopeNamedAfterItsUrl)
     const std::string png(AsText(*TwoPixels()->EncodeToPng()));
     ASSERT_LT(png.size(), 256u);
     EXPECT_EQ(*Files::ReadText(Root / R"(https\\cdn.test\img\cat.pngv=2)"),
-              "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\x0F\1\0\0\0"s + char(png.size()) + "\0\0\0\2"s + png + "\x0B");
+              "\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0\x0F\1\0\0\0"s + char(png.size()) + "\0\0\0\2"s + png +
+                  "\x0B");
 
     ResourceLocalSaving nextRun;
     nextRun.Initialize(Settings);
@@ -71,7 +72,8 @@ TEST_F(ResourceCache, SoundsAndTextsComeBack)
     EXPECT_EQ(clip->Name(), "ogg");
     EXPECT_THAT(clip->GetData(0, 2), ElementsAre(1, 0, -1, 0));
 
-    for (const std::string& stored : {"é🌙"s, "\xEF\xBB\xBFé🌙"s, "\xFF\xFE\xE9\0\x3C\xD8\x19\xDF"s, "\xFE\xFF\0\xE9\xD8\x3C\xDF\x19"s})
+    for (const std::string& stored :
+         {"é🌙"s, "\xEF\xBB\xBFé🌙"s, "\xFF\xFE\xE9\0\x3C\xD8\x19\xDF"s, "\xFE\xFF\0\xE9\xD8\x3C\xDF\x19"s})
     {
         ASSERT_EQ(ErrorOf(Cache.Save(stored, "text")), "");
         EXPECT_EQ(ValueAs<std::string>(Cache.Get({"text", ResourceType::Json})->Result()), "é🌙");
@@ -84,7 +86,8 @@ TEST_F(ResourceCache, AFileThatCannotBeReadBackIsDropped)
     Bytes boastful = whole;
     boastful[25] = 0x7F;
     for (const ResourceType kind : {ResourceType::Sprite, ResourceType::Sound})
-        for (const Bytes& content : {Bytes(), Bytes(whole.begin(), whole.end() - 9), boastful, ByteArrayEnvelope::Wrap(AsBytes("nonsense"))})
+        for (const Bytes& content :
+             {Bytes(), Bytes(whole.begin(), whole.end() - 9), boastful, ByteArrayEnvelope::Wrap(AsBytes("nonsense"))})
         {
             ASSERT_TRUE(Files::Write(Root / "bad", content));
             Cache.Initialize(Settings);
@@ -151,7 +154,8 @@ TEST_F(ResourceCatalog, TheFirstEntryWinsAndTheDefaultStandsIn)
     ResourceGetterCatalog catalog({{"Home", {{"Cat", "url", first}}}, {"Book", {{"Dog", "url", second}}}}, second);
     EXPECT_FALSE(catalog.IsExist("url"));
     catalog.Initialize();
-    EXPECT_THAT(Logged.Lines(Log::Level::Error), ElementsAre("Resource Dog with url url on group Book already on dictionary"));
+    EXPECT_THAT(Logged.Lines(Log::Level::Error),
+                ElementsAre("Resource Dog with url url on group Book already on dictionary"));
     EXPECT_EQ(catalog.GetSprite("url"), first);
     EXPECT_EQ(catalog.GetSprite("URL"), second);
 }

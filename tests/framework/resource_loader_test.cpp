@@ -76,7 +76,8 @@ TEST_F(ResourceLoading, PicturesAndSoundsAreDecodedOrCountAsFailures)
 
 TEST_F(ResourceLoading, WhatCannotBeRequestedSendsNothingAndHoldsNobodyUp)
 {
-    Loader->AddToQueue({Item("odd", ResourceType::Unknown), std::make_shared<ResourceItemInfo>("file:///etc/passwd", ResourceType::Json), Item("next")});
+    Loader->AddToQueue({Item("odd", ResourceType::Unknown),
+                        std::make_shared<ResourceItemInfo>("file:///etc/passwd", ResourceType::Json), Item("next")});
     RunFor(1);
     EXPECT_THAT(Errors.at(0), HasSubstr("GetResourceRequest not implemented for Unknown"));
     EXPECT_THAT(Errors.at(1), HasSubstr("Not a web address"));

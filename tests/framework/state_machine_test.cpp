@@ -106,7 +106,8 @@ TEST_F(StateMachine, ATransitionEndsBoundCommandsThenTheStateThenAnnouncesAndSta
     a->ApplyCommand(MakeJob("bound", {}, true));
     a->ApplyState<B>();
     RunFor(0.15);
-    EXPECT_THAT(Subject->TakeTrace(), ElementsAre("none to A", "A starts", "bound ends", "A finishes", "A to B", "B starts", "free ticks"));
+    EXPECT_THAT(Subject->TakeTrace(),
+                ElementsAre("none to A", "A starts", "bound ends", "A finishes", "A to B", "B starts", "free ticks"));
 
     a->ApplyState<Passing>();
     EXPECT_THAT(Subject->TakeTrace(), IsEmpty()) << "nobody listens to a state that is not current";
@@ -149,7 +150,8 @@ TEST_F(StateMachine, ACommandThatEndsItselfDisturbsNoOther)
     RunFor(0.15);
     Subject->Stop();
     RunFor(1);
-    EXPECT_THAT(Subject->TakeTrace(), ElementsAre("one ends", "one ticks", "two ticks", "three ticks", "two ends", "three ends"));
+    EXPECT_THAT(Subject->TakeTrace(),
+                ElementsAre("one ends", "one ticks", "two ticks", "three ticks", "two ends", "three ends"));
 }
 
 TEST_F(StateMachine, AQueueStopsAtItsFirstFailure)

@@ -80,7 +80,8 @@ TEST_F(Views, OnlyWhatAsksForItOutlivesTheScene)
 TEST_F(Views, AClickIsReportedWithTheElementsName)
 {
     std::string report;
-    Service<UiElementHooks>().ReportButtonClick = {this, [&](auto& location, auto& name) { report = location + "/" + name; }};
+    Service<UiElementHooks>().ReportButtonClick = {this,
+                                                   [&](auto& location, auto& name) { report = location + "/" + name; }};
     Spawn<UiElementBase>()->SendAnalyticForButtonClick("Continue");
     EXPECT_EQ(report, "UiElementBase/Continue");
 }
@@ -133,7 +134,8 @@ TEST_F(Operations, ARoutineWaitsUntilTheOneFinish)
     const auto operation = std::make_shared<Operation<int>>();
     int result = 0;
     StartRoutine(this, TakeResult(operation, &result));
-    EXPECT_THAT([&] { operation->SetResultData(1.5); }, testing::ThrowsMessage<std::invalid_argument>("Provided data of type double is not assignable to int"));
+    EXPECT_THAT([&] { operation->SetResultData(1.5); },
+                testing::ThrowsMessage<std::invalid_argument>("Provided data of type double is not assignable to int"));
     operation->SetResultData(5);
     operation->SetError("x");
     RunFrames(3);

@@ -59,7 +59,8 @@ TEST_F(Wav, DamageIsAnError)
         return WavUtility::ToAudioClip(AsBytes(std::string(STEREO_FILE).replace(offset, bytes.size(), bytes)));
     };
     EXPECT_EQ(patched(34, "\x0C").Error(), "12 bit depth is not supported.");
-    for (const auto& [offset, bytes] : {std::pair{22, "\0"s}, {24, "\0\0"s}, {16, "\xFF\xFF\xFF\xFF"s}, {40, "\x0D"s}, {40, "\xFF\xFF\xFF\xFF"s}})
+    for (const auto& [offset, bytes] :
+         {std::pair{22, "\0"s}, {24, "\0\0"s}, {16, "\xFF\xFF\xFF\xFF"s}, {40, "\x0D"s}, {40, "\xFF\xFF\xFF\xFF"s}})
         EXPECT_FALSE(patched(offset, bytes)) << offset;
     EXPECT_FALSE(WavUtility::ToAudioClip(AsBytes(STEREO_FILE).first(43)));
 }

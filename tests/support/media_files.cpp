@@ -22,7 +22,9 @@ std::string OutputOf(const std::string& command)
 
 std::string Picture(int width, int height, const std::string& codec)
 {
-    return OutputOf(fmt::format("ffmpeg -nostdin -v error -f lavfi -i color=red:s={}x{} -frames:v 1 -c:v {} -f image2pipe -", width, height, codec));
+    return OutputOf(
+        fmt::format("ffmpeg -nostdin -v error -f lavfi -i color=red:s={}x{} -frames:v 1 -c:v {} -f image2pipe -", width,
+                    height, codec));
 }
 
 std::string Ogg(double seconds)

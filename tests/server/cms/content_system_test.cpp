@@ -28,7 +28,8 @@ struct AppResources : HostTest
         Network.TakeLines();
         Resources = Spawn<MoonPebbleResourceSystem>();
         Resources->ResourceLoader = Spawn<ResourceLoader>();
-        Resources->ResourcesOnBuildGetter = ResourceGetterCatalog({{"Home", {{"Logo", "https://cdn.test/logo.png", Logo}}}});
+        Resources->ResourcesOnBuildGetter =
+            ResourceGetterCatalog({{"Home", {{"Logo", "https://cdn.test/logo.png", Logo}}}});
         Resources->Initialize(root);
     }
 
@@ -44,8 +45,12 @@ TEST_F(AppResources, CallersHearOnceInOrderWhenTheResourceIsStored)
     Start();
     std::vector<std::string> heard;
     for (const char* caller : {"first ", "second "})
-        Resources->LoadSprite(cat, false, {this, [&, caller] { heard.push_back(caller + std::to_string(Resources->GetSprite(cat)->Texture->Width())); }});
-    Resources->LoadAudio(tune, false, {this, [&] { heard.push_back(std::to_string(Resources->GetAudio(tune)->Frames())); }});
+        Resources->LoadSprite(
+            cat, false, {this, [&, caller] {
+                             heard.push_back(caller + std::to_string(Resources->GetSprite(cat)->Texture->Width()));
+                         }});
+    Resources->LoadAudio(tune, false,
+                         {this, [&] { heard.push_back(std::to_string(Resources->GetAudio(tune)->Frames())); }});
     Resources->LoadSprite("", true, {this, [&] { heard.push_back("no id"); }});
     RunFor(1);
     EXPECT_THAT(heard, ElementsAre("no id", "first 6", "second 6", "11025"));
@@ -60,7 +65,12 @@ TEST_F(AppResources, ANewContentRootClearsTheDataFolderButNotWhatIsTheUsers)
 {
     Start();
     const auto data = Service<Folders>().Data();
-    const std::array kept{"url.json", "Vocabs_UserData.json", "Questions_UserData.json", "Videos_UserData.json", "WheelGame_UserData.json", "image/cat.png"};
+    const std::array kept{"url.json",
+                          "Vocabs_UserData.json",
+                          "Questions_UserData.json",
+                          "Videos_UserData.json",
+                          "WheelGame_UserData.json",
+                          "image/cat.png"};
     for (const char* name : kept)
         ASSERT_TRUE(Files::WriteText(data / name, "{}"));
     ASSERT_TRUE(Files::WriteText(data / "CachedData.json", "{}"));
@@ -79,7 +89,8 @@ struct ContentSystem : AppResources
     {
         Network.Reply("/collections", R"([{"stringId":"sea","orderNo":2},
             {"stringId":"farm","orderNo":1,"stickers":[{"id":7,"orderNo":9},{"id":8,"orderNo":3,"sticker_collection":4}]}])");
-        Network.Reply("/sticker-book", R"([{"id":1,"starsForJuiceBar":10,"guest_rarities":[{"id":2,"type":"rare","percentage":2.5}]}])");
+        Network.Reply("/sticker-book",
+                      R"([{"id":1,"starsForJuiceBar":10,"guest_rarities":[{"id":2,"type":"rare","percentage":2.5}]}])");
         Network.Reply("/popups", R"({"GDPR":{"enable":true},"forceUpdate":{"btnText":"Update"},"promoVideo":null,
             "summary":{"titles_by_stars":[{"titles":["Try again"]}]}})");
         Network.Reply("/ftue", R"({"pages":{"welcomePage":{"txtLearnEn":"Learn"},"moviesPage":{"txtButton":"Go"}}})");
@@ -103,8 +114,10 @@ TEST_F(ContentSystem, BuildsItsRecordsAndFetchesOnlyThePopUpsAgain)
     Start();
     Load();
     EXPECT_EQ(Completions, 1);
-    EXPECT_THAT(Network.TakeLines(), UnorderedElementsAre("GET https://qa.cms.test/collections?language=PT", "GET https://qa.cms.test/sticker-book?language=PT",
-        "GET https://qa.cms.test/popups?language=PT", "GET https://qa.cms.test/ftue?language=PT"));
+    EXPECT_THAT(Network.TakeLines(), UnorderedElementsAre("GET https://qa.cms.test/collections?language=PT",
+                                                          "GET https://qa.cms.test/sticker-book?language=PT",
+                                                          "GET https://qa.cms.test/popups?language=PT",
+                                                          "GET https://qa.cms.test/ftue?language=PT"));
 
     Start();
     Load();
@@ -157,10 +170,12 @@ TEST_F(ContentSystem, TheAddressFollowsEnvironmentLanguageAndCountry)
     MultiEnvironments::Construct(settings);
     UserDataManager::Instance()->SetAppLanguage(Model::Language::HE);
     UserDataManager::Instance()->SetCountry("a b&c");
-    const GroupStrapiConfiguration group{{{StrapiConfigType::PopupsConfig, "texts?all=1", true, true}, {StrapiConfigType::FTUEConfig, "flow"}}};
+    const GroupStrapiConfiguration group{
+        {{StrapiConfigType::PopupsConfig, "texts?all=1", true, true}, {StrapiConfigType::FTUEConfig, "flow"}}};
 
     settings->ApiType = EnvType::PROD;
-    EXPECT_EQ(group.GetLoadUrl(StrapiConfigType::PopupsConfig), "https://prod.cms.test/texts?all=1&language=HE&country=a%20b%26c");
+    EXPECT_EQ(group.GetLoadUrl(StrapiConfigType::PopupsConfig),
+              "https://prod.cms.test/texts?all=1&language=HE&country=a%20b%26c");
     settings->ApiType = EnvType::DEV;
     EXPECT_EQ(group.GetLoadUrl(StrapiConfigType::FTUEConfig), "https://dev.cms.test/flow");
     EXPECT_THROW(group.GetLoadUrl(StrapiConfigType::CollectionsConfig), std::logic_error);

@@ -25,7 +25,10 @@ struct Bar : Tracked, IJuiceBarView
 
     bool IsInitialized() const override { return Data.maxValue > 0; }
     int CurrentPoints() const override { return Data.currentValue; }
-    void Initialize(JuiceBarData data, Handler updated, Handler filledUp) override { std::tie(Data, Updated, FilledUp) = std::tie(data, updated, filledUp); }
+    void Initialize(JuiceBarData data, Handler updated, Handler filledUp) override
+    {
+        std::tie(Data, Updated, FilledUp) = std::tie(data, updated, filledUp);
+    }
     void Dispose() override { Initialize({}, {}, {}); }
 
     void AddPoints(int value) override
@@ -35,7 +38,10 @@ struct Bar : Tracked, IJuiceBarView
         if (Data.currentValue < Data.maxValue)
             return;
         Data.currentValue -= Data.maxValue;
-        CallAfter(0.5, {this, [this] { FilledUp(*this); Updated(*this); }});
+        CallAfter(0.5, {this, [this] {
+                            FilledUp(*this);
+                            Updated(*this);
+                        }});
     }
 };
 
@@ -47,7 +53,8 @@ struct Stickers : HostTest
         UserDataManager::Instance()->SetProgress({.userScore = 100, .actualStars = 8});
         System->IsUserGuest = [] { return true; };
         System->Init(std::make_shared<StickerBookDataContainer>(
-            std::vector<CollectionData>{{.Stickers = {{.Id = 7}}, .StringId = "old farm"}, {.Stickers = {{.Id = 20}}, .StringId = "sea"}},
+            std::vector<CollectionData>{{.Stickers = {{.Id = 7}}, .StringId = "old farm"},
+                                        {.Stickers = {{.Id = 20}}, .StringId = "sea"}},
             std::vector<CollectionConfigData>{{.StarsForJuiceBar = 10}}));
         System->OnStickerOpened.Add(this, [this](const CollectionElement& sticker) { Won.push_back(sticker.Id); });
         System->RegisterJuiceBar(&View);
@@ -87,7 +94,10 @@ TEST_F(Stickers, PointsMoveTheProgressAndAreToldToTheServer)
     System->AddPointsToJuiceBars(0);
     System->AddPointsToJuiceBars(3);
     RunFrames(2);
-    EXPECT_THAT(Network.TakeLines(), ElementsAre(R"(POST https://qa.api.test/appuser/u1 {"value":{"userScore":3,"actualStars":1},"field":"progress"})"));
+    EXPECT_THAT(
+        Network.TakeLines(),
+        ElementsAre(
+            R"(POST https://qa.api.test/appuser/u1 {"value":{"userScore":3,"actualStars":1},"field":"progress"})"));
     RunFor(2);
     EXPECT_THAT(Won, ElementsAre(7));
     EXPECT_EQ(UserDataManager::Instance()->Progress().userScore, 103);
@@ -107,8 +117,9 @@ TEST_F(Stickers, ANewUserOpensTheFirstCollectionAndWinsFromIt)
         CallAfter(EndOfFrame(), {this, [this] { Serve(1, 0); }});
         return HttpResponse{.Status = 200, .Body = R"([{"stringId":"old farm"}])"};
     });
-    EXPECT_THAT(Fill(), ElementsAre("GET " + COLLECTIONS, "POST " + COLLECTIONS + R"( {"stringId":"old farm"})", "GET " + FARM,
-                                    "POST " + FARM + R"( {"isSeen":false,"stringId":"7"})", "GET " + COLLECTIONS, "GET " + FARM));
+    EXPECT_THAT(Fill(), ElementsAre("GET " + COLLECTIONS, "POST " + COLLECTIONS + R"( {"stringId":"old farm"})",
+                                    "GET " + FARM, "POST " + FARM + R"( {"isSeen":false,"stringId":"7"})",
+                                    "GET " + COLLECTIONS, "GET " + FARM));
 
     Serve(1, 8);
     Fill();
@@ -143,7 +154,8 @@ TEST_F(Stickers, AWonStickerIsPostedUntilTheServerHasIt)
         System->GetCollections({});
         RunFor(1);
     }
-    EXPECT_THAT(Network.TakeLines(), ElementsAre("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})", "GET " + COLLECTIONS, "GET " + COLLECTIONS));
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})",
+                                                 "GET " + COLLECTIONS, "GET " + COLLECTIONS));
 }
 
 TEST_F(Stickers, OnlyTheListOfOwnedStickersIsNeededToWin)
@@ -158,8 +170,12 @@ TEST_F(Stickers, OnlyTheListOfOwnedStickersIsNeededToWin)
 
 TEST_F(Stickers, EachStickerIsDrawnWithTheWeightOfItsRarity)
 {
-    const CollectionData collection{.Stickers = {{.Id = 0, .Rarity = "common"}, {.Id = 1, .Rarity = "rare"}, {.Id = 2, .Rarity = "common"}, {.Id = 3, .Rarity = "Common"}}};
-    const CollectionConfigData settings{.Rarities = {{"", 40, "common"}, {"", 20, "rare"}}, .RaritiesGuest = {{"", 1, "rare"}}};
+    const CollectionData collection{.Stickers = {{.Id = 0, .Rarity = "common"},
+                                                 {.Id = 1, .Rarity = "rare"},
+                                                 {.Id = 2, .Rarity = "common"},
+                                                 {.Id = 3, .Rarity = "Common"}}};
+    const CollectionConfigData settings{.Rarities = {{"", 40, "common"}, {"", 20, "rare"}},
+                                        .RaritiesGuest = {{"", 1, "rare"}}};
     std::array<int, 4> hits{};
     for (int i = 0; i < 5000; ++i)
         ++hits.at(GetRandomSticker(collection, settings, false)->Id);
