@@ -1,0 +1,125 @@
+#include <thread>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "host/net/http_client.h"
+#include "tests/support/host_test.h"
+
+namespace Moonpebble
+{
+
+namespace
+{
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class TlsTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        const std::string certificate = Home.Path() / "certificate.pem", key = Home.Path() / "key.pem";
+        const std::string command = fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+            "-addext 'subjectAltName=DNS:*.api.localhost' -out '{}' -keyout '{}' 2>/dev/null", certificate, key);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        _server.emplace(certificate.c_str(), key.c_str());
+        _server->Get("/digits", [](const auto&, auto& reply) {
+            reply.set_header("ETag", "\"7\"");
+            reply.set_content("0123456789", "text/plain");
+        });
+        _server->Get("/token", [](const auto& request, auto& reply) { reply.body = request.get_header_value("Authorization"); });
+        _server->Get("/redirect", [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
+        _server->Post("/form", [](const auto& request, auto& reply) { reply.body = request.get_param_value("id"); });
+        _server->Post("/upload", [](const auto& request, auto& reply) {
+            const auto file = request.get_file_value("file");
+            reply.body = request.get_file_value("word").content + ' ' + file.filename + ' ' + file.content;
+        });
+        _port = _server->bind_to_any_port("127.0.0.1");
+        _listener = std::jthread([this] { _server->listen_after_bind(); });
+        while (!_server->is_running())
+            std::this_thread::sleep_for(1ms);
+        Service<HttpClient>().SetTransport(MakeNetworkTransport(certificate));
+    }
+
+    void TearDown() override
+    {
+        Service<HttpClient>().SetTransport(nullptr);
+        if (_server)
+            _server->stop();
+    }
+
+    std::string At(std::string_view path, std::string_view host = "prod.api.localhost") const
+    {
+        return fmt::format("https://{}:{}{}", host, _port, path);
+    }
+
+    HttpResponse Exchange(HttpRequest request)
+    {
+        const HttpCallPtr call = Service<HttpClient>().Send(std::move(request));
+        for (; !call->IsDone(); RunFrames())
+            std::this_thread::sleep_for(5ms);
+        return call->Response();
+    }
+
+private:
+    std::optional<httplib::SSLServer> _server;
+    int _port = 0;
+    std::jthread _listener;
+};
+
+TEST_F(TlsTest, CarriesEveryKindOfRequest)
+{
+    EXPECT_EQ(Exchange(HttpRequest::Get(At("/digits"))).Body, "0123456789");
+
+    const HttpResponse head = Exchange(HttpRequest::Head(At("/digits")));
+    EXPECT_EQ(head.Headers.Find("etag"), "\"7\"");
+    EXPECT_EQ(head.Body, "");
+
+    const HttpResponse range = Exchange(HttpRequest::GetRange(At("/digits"), 2, 3));
+    EXPECT_EQ(range.Status, 206);
+    EXPECT_EQ(range.Body, "234");
+
+    EXPECT_EQ(Exchange(HttpRequest::PostForm(At("/form"), {{"id", "a+b c&d"}})).Body, "a+b c&d");
+
+    const std::string sound("RIFF\0\r\n", 7);
+    EXPECT_EQ(Exchange(HttpRequest::PostMultipart(At("/upload"), {{"word", "cat"}, {"file", sound, "file.wav", "audio/wav"}})).Body, "cat file.wav " + sound);
+
+    const HttpResponse missing = Exchange(HttpRequest::Get(At("/missing")));
+    EXPECT_EQ(missing.Status, 404);
+    EXPECT_NE(missing.Error, "");
+}
+
+TEST_F(TlsTest, RefusesAnotherNameAndAnUnknownAuthority)
+{
+    EXPECT_THAT(Exchange(HttpRequest::Get(At("/digits", "prod.cdn.localhost"))).Error, HasSubstr("certificate"));
+    Service<HttpClient>().SetTransport(MakeNetworkTransport());
+    EXPECT_THAT(Exchange(HttpRequest::Get(At("/digits"))).Error, HasSubstr("certificate"));
+}
+
+TEST_F(TlsTest, ARedirectTakesTheTokenNowhereElse)
+{
+    const auto redirectedTo = [&](const std::string& url) {
+        HttpRequest request = HttpRequest::Get(At("/redirect?to=" + Url::Escape(url)));
+        request.Headers.Set("Authorization", "Bearer secret");
+        return Exchange(request);
+    };
+    EXPECT_EQ(redirectedTo(At("/token")).Body, "Bearer secret");
+
+    const HttpResponse elsewhere = redirectedTo(At("/token", "qa.api.localhost"));
+    EXPECT_EQ(elsewhere.Status, 200);
+    EXPECT_EQ(elsewhere.Body, "");
+
+    EXPECT_TRUE(redirectedTo(Url::FromPath(Home.Path() / "key.pem")).IsNetworkError());
+}
+
+TEST_F(TlsTest, GivesUpOnAReplyThatIsTooLarge)
+{
+    EXPECT_EQ(Exchange({.Url = At("/digits"), .MaxReplySize = 9}).Error, "The reply is too large");
+}
+
+}
+
+}

@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "server/progress/server_user_progress_system.h"
+#include "tests/server/account_server_test.h"
+
+namespace Moonpebble
+{
+
+namespace
+{
+
+using namespace testing;
+
+std::string Record(std::int64_t total, int pink = 0)
+{
+    return fmt::format(R"({{"userProgress":{},"pinkStars":{},"greenStars":0,"colorStars":0}})", total, pink);
+}
+
+class StarProgressTest : public AccountServerTest
+{
+protected:
+    StarProgressTest()
+    {
+        Stars.Construct(&Model);
+        Network.Reply("POST /stars", "{}");
+    }
+
+    void Launch() { Stars.GetProgress(UserDataManager::Instance()->appUserID(), {&Model, &UserProgressModel::SetUserPregressData}); }
+
+    void Earn(int stars)
+    {
+        Model.SetUserAchievedProgress(Achieved() + stars);
+        Stars.SaveProgress(Model.GetUserProgressData());
+    }
+
+    std::int64_t Achieved() const { return Model.IUserAchievedProgress::Progress().Value(); }
+
+    UserProgressModel Model;
+    ServerUserProgressSystem Stars;
+};
+
+TEST_F(StarProgressTest, ASaveCountsOnFromTheLoadedRecord)
+{
+    Network.Reply("GET /stars", Record(5'000'000'000, 2));
+    Launch();
+    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars"));
+    Earn(3);
+    EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7/stars {"userProgress":5000000003,"pinkStars":2,"greenStars":0,"colorStars":0})"));
+    EXPECT_EQ(Model.IUserProgress::Progress().Value(), 5'000'000'000);
+}
+
+TEST_F(StarProgressTest, AMissingRecordMeansZeros)
+{
+    Launch();
+    Traffic();
+    Earn(3);
+    EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(3)));
+}
+
+TEST_F(StarProgressTest, AfterAFailedFetchStarsWaitForTheServersCount)
+{
+    for (const auto& [body, status] : {std::pair{"", 0}, {"{}", 500}, {"<html>", 200}})
+    {
+        SCOPED_TRACE(status);
+        Network.Reply("GET /stars", body, status);
+        Launch();
+        Traffic();
+        Earn(3);
+        EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars"));
+
+        Network.Reply("GET /stars", Record(40, 2));
+        Earn(2);
+        EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars", "POST u7/stars " + Record(45, 2)));
+        Earn(1);
+        EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(46, 2)));
+    }
+}
+
+TEST_F(StarProgressTest, PendingStarsSurviveAnotherLaunch)
+{
+    Network.Fail("GET /stars");
+    Earn(3);
+    Launch();
+    Traffic();
+
+    Network.Reply("GET /stars", Record(40));
+    Launch();
+    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars", "POST u7/stars " + Record(43)));
+    EXPECT_EQ(Achieved(), 43);
+}
+
+TEST_F(StarProgressTest, OverlappingFetchesCountEachStarOnce)
+{
+    Network.Reply("GET /stars", Record(40));
+    Launch();
+    Earn(3);
+    Earn(2);
+    EXPECT_THAT(Traffic(), Each(AnyOf("GET u7/stars", "POST u7/stars " + Record(45))));
+    EXPECT_EQ(Achieved(), 45);
+}
+
+TEST_F(StarProgressTest, AGuestsCountDoesNotReplaceTheAccountLoggedInto)
+{
+    Network.Reply("GET u7/stars", Record(4));
+    Network.Reply("GET u8/stars", Record(90));
+    Launch();
+    Traffic();
+    UserDataManager::Instance()->SetAppUserID("u8");
+    Earn(3);
+    EXPECT_THAT(Traffic(), ElementsAre("GET u8/stars", "POST u8/stars " + Record(93)));
+}
+
+}
+
+}
