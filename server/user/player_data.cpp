@@ -6,6 +6,9 @@
 #include "host/core/services.h"
 #include "host/device/device.h"
 #include "host/json/mapping.h"
+#include "host/scene/scene.h"
+#include "server/cms/content_system.h"
+#include "server/cms/popups_data.h"
 #include "server/storage/save_manager.h"
 
 namespace Moonpebble
@@ -41,6 +44,13 @@ void PlayerData::OnUserLogout()
         return;
     _userType = UserType::Guest;
     OnUserTypeChanged();
+}
+
+bool PlayerData::IsNeedShowGDPR()
+{
+    const Ref<IContentSystem> content = FindComponent<IContentSystem>();
+    const auto popups = content ? content->GetData<PopupsDataContainer>() : nullptr;
+    return popups && popups->GdprPopupConfig.IsNeedShowGDPR;
 }
 
 int PlayerData::GetSDKInt()

@@ -34,6 +34,9 @@ public:
     void OnSuccessRegistration();
     void OnUserLogout();
 
+    /// Whether the pop-ups configuration asks for the consent pop-up; false until it is loaded.
+    static bool IsNeedShowGDPR();
+
     /// 0 on the other platforms.
     static int GetSDKInt();
     static bool IfAndroidX() { return GetSDKInt() >= NUMBER_ANDROID_API; }

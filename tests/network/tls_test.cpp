@@ -21,8 +21,10 @@ protected:
     void SetUp() override
     {
         const std::string certificate = Home.Path() / "certificate.pem", key = Home.Path() / "key.pem";
-        const std::string command = fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-            "-addext 'subjectAltName=DNS:*.api.localhost' -out '{}' -keyout '{}' 2>/dev/null", certificate, key);
+        const std::string command =
+            fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+                        "-addext 'subjectAltName=DNS:*.api.localhost' -out '{}' -keyout '{}' 2>/dev/null",
+                        certificate, key);
         ASSERT_EQ(std::system(command.c_str()), 0);
 
         _server.emplace(certificate.c_str(), key.c_str());
@@ -30,8 +32,10 @@ protected:
             reply.set_header("ETag", "\"7\"");
             reply.set_content("0123456789", "text/plain");
         });
-        _server->Get("/token", [](const auto& request, auto& reply) { reply.body = request.get_header_value("Authorization"); });
-        _server->Get("/redirect", [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
+        _server->Get("/token",
+                     [](const auto& request, auto& reply) { reply.body = request.get_header_value("Authorization"); });
+        _server->Get("/redirect",
+                     [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
         _server->Post("/form", [](const auto& request, auto& reply) { reply.body = request.get_param_value("id"); });
         _server->Post("/upload", [](const auto& request, auto& reply) {
             const auto file = request.get_file_value("file");
@@ -85,7 +89,10 @@ TEST_F(TlsTest, CarriesEveryKindOfRequest)
     EXPECT_EQ(Exchange(HttpRequest::PostForm(At("/form"), {{"id", "a+b c&d"}})).Body, "a+b c&d");
 
     const std::string sound("RIFF\0\r\n", 7);
-    EXPECT_EQ(Exchange(HttpRequest::PostMultipart(At("/upload"), {{"word", "cat"}, {"file", sound, "file.wav", "audio/wav"}})).Body, "cat file.wav " + sound);
+    EXPECT_EQ(
+        Exchange(HttpRequest::PostMultipart(At("/upload"), {{"word", "cat"}, {"file", sound, "file.wav", "audio/wav"}}))
+            .Body,
+        "cat file.wav " + sound);
 
     const HttpResponse missing = Exchange(HttpRequest::Get(At("/missing")));
     EXPECT_EQ(missing.Status, 404);

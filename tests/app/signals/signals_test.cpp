@@ -21,7 +21,8 @@ TEST_F(SignalsTest, TheBusLogsFirstAndOnlyOutsideProduction)
     bus.MissionProgress.MissionCompleted.Add(this, [] { Log::Info("heard"); });
     SafeRaise(bus.MissionProgress.MissionCompleted, MissionCompletedInfo(MissionType::Memory, "m1", 12, 3));
     SafeRaise(bus.AccountEvents.UserTypeChanged, UserType::Registered);
-    EXPECT_THAT(Logged.Lines(), ElementsAre("[GLOBAL EVENTS] Memory completed", "heard", "[GLOBAL EVENTS] User type changed Registered"));
+    EXPECT_THAT(Logged.Lines(), ElementsAre("[GLOBAL EVENTS] Memory completed", "heard",
+                                            "[GLOBAL EVENTS] User type changed Registered"));
 }
 
 TEST_F(SignalsTest, AFailedLogInIsToldInWords)

@@ -29,7 +29,8 @@ TEST_F(DeviceTest, OpensOnlyWebAndStoreLinks)
         opened.push_back(url);
         return Result<>();
     }});
-    for (const char* url : {"https://a.test/", "file:///etc/passwd", "--help", "market://details?id=a", "https://a\nb", ""})
+    for (const char* url :
+         {"https://a.test/", "file:///etc/passwd", "--help", "market://details?id=a", "https://a\nb", ""})
         device.OpenUrl(url);
     EXPECT_THAT(opened, testing::ElementsAre("https://a.test/", "market://details?id=a"));
 }

@@ -82,7 +82,9 @@ TEST_F(HttpClientTest, ReadsFilesOnlyInsideTheAppsFolders)
     std::filesystem::create_symlink(secret, data / "link");
 
     const std::pair<std::filesystem::path, int> cases[] = {
-        {data / "a b", 200}, {Service<Folders>().Shipped() / "c", 200}, {data / "missing", 404}, {secret, 0}, {data / "../secret", 0}, {data / "link", 0},
+        {data / "a b", 200},     {Service<Folders>().Shipped() / "c", 200},
+        {data / "missing", 404}, {secret, 0},
+        {data / "../secret", 0}, {data / "link", 0},
     };
     for (const auto& [file, status] : cases)
     {

@@ -17,17 +17,24 @@ TEST_F(SdkTest, EventsReachTheirCollectors)
 {
     AnalyticsSdk analytics;
     analytics.Start({"123", "https://analytics.test/collect/api"}, "u7");
-    analytics.RecordEvent("missionStarted", {{"userScore", 3}, {"none", {}}, {"first", true}, {"name", std::string("a")}});
-    EXPECT_THAT(Network.TakeLines(), ElementsAre(testing::AllOf(
-        testing::StartsWith(R"(POST https://analytics.test/collect/api/123 {"eventName":"missionStarted","userID":"u7","sessionID":")"),
-        testing::EndsWith(R"(","eventParams":{"userScore":3,"first":true,"name":"a"}})"))));
+    analytics.RecordEvent("missionStarted",
+                          {{"userScore", 3}, {"none", {}}, {"first", true}, {"name", std::string("a")}});
+    EXPECT_THAT(
+        Network.TakeLines(),
+        ElementsAre(testing::AllOf(
+            testing::StartsWith(
+                R"(POST https://analytics.test/collect/api/123 {"eventName":"missionStarted","userID":"u7","sessionID":")"),
+            testing::EndsWith(R"(","eventParams":{"userScore":3,"first":true,"name":"a"}})"))));
 
     AttributionSdk attribution;
     attribution.Init({"key", "u7", "app"});
     attribution.TrackEvent("media_play", {{"af_success", "True"}});
     EXPECT_EQ(Network.Requests.at(0).Headers.Find("X-Dev-Key"), "key");
-    EXPECT_THAT(Network.TakeLines(), ElementsAre(R"(POST https://attribution.test/events {"appId":"app","attributionId":")" + AttributionSdk::AttributionId() +
-        R"(","customerUserId":"u7","eventName":"media_play","eventValues":{"af_success":"True"}})"));
+    EXPECT_THAT(
+        Network.TakeLines(),
+        ElementsAre(R"(POST https://attribution.test/events {"appId":"app","attributionId":")" +
+                    AttributionSdk::AttributionId() +
+                    R"(","customerUserId":"u7","eventName":"media_play","eventValues":{"af_success":"True"}})"));
 }
 
 TEST_F(SdkTest, TheSocialLogInGivesAccessToTheProfile)
@@ -36,7 +43,9 @@ TEST_F(SdkTest, TheSocialLogInGivesAccessToTheProfile)
     Network.Reply("/social/me?fields=first_name,email", R"({"id":"9","email":"a@b.test"})");
     SocialSdk social;
     SocialGraphResult profile;
-    const auto ask = [&] { social.RequestProfile({"first_name", "email"}, {this, [&](const auto& result) { profile = result; }}); };
+    const auto ask = [&] {
+        social.RequestProfile({"first_name", "email"}, {this, [&](const auto& result) { profile = result; }});
+    };
     social.LogInWithReadPermissions({"email"}, {this, ask});
     RunFrames(2);
 

@@ -30,9 +30,13 @@ TEST_F(AccountServicesTest, TheFirstTimeFlowCallsItsAddressesWithoutAToken)
     UserDataManager::Instance()->SetAppUserID("../x?y");
     Ftue->Login("a@b", {}, {});
 
-    EXPECT_EQ(Network.Requests.at(0).Headers.All(), (Url::Fields{{"Content-Type", "application/json"}, {"Accept", "application/json"}}));
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7/email {"email":"a@b"})", "GET https://qa.api.test/appuser?email=a%2B1%40b", R"(POST u7/verification-code {"code":"012345"})",
-        R"(POST u7/sign-in {"email":"a@b"})", R"(POST u7/sign-in?social=facebook {"email":"a@b"})", R"(POST ..%2Fx%3Fy/log-in {"email":"a@b"})"));
+    EXPECT_EQ(Network.Requests.at(0).Headers.All(),
+              (Url::Fields{{"Content-Type", "application/json"}, {"Accept", "application/json"}}));
+    EXPECT_THAT(Traffic(),
+                ElementsAre(R"(POST u7/email {"email":"a@b"})", "GET https://qa.api.test/appuser?email=a%2B1%40b",
+                            R"(POST u7/verification-code {"code":"012345"})", R"(POST u7/sign-in {"email":"a@b"})",
+                            R"(POST u7/sign-in?social=facebook {"email":"a@b"})",
+                            R"(POST ..%2Fx%3Fy/log-in {"email":"a@b"})"));
 }
 
 TEST_F(AccountServicesTest, ARefusalIsAReplyAndAnythingElseAnError)
@@ -60,7 +64,9 @@ TEST_F(AccountServicesTest, UserFieldsGoOutInTurnUntilOneFails)
 
     Network.Reply("u7", "");
     Ftue->SendUserInfo(record);
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7 {"field":"gender","value":"girl"})", R"(POST u7 {"field":"age","value":5})", R"(POST u7 {"field":"movies","value":[]})"));
+    EXPECT_THAT(Traffic(),
+                ElementsAre(R"(POST u7 {"field":"gender","value":"girl"})", R"(POST u7 {"field":"age","value":5})",
+                            R"(POST u7 {"field":"movies","value":[]})"));
 
     SafeRaise(GlobalSignalsManager::Instance().AccountEvents.UserTypeChanged, UserType::Registered);
     EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7 {"field":"type","value":2})"));
@@ -74,7 +80,9 @@ TEST_F(AccountServicesTest, ConsentIsSentAndRead)
     gdpr->SendUserConsent({.userSignedConsent = true}, {}, Into(Errors));
     gdpr->GetConfirmation(Into(replies));
 
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7/consent {"deviceIP":null,"userSignedConsent":true,"dataCollectConsent":false})", "GET u7/consent"));
+    EXPECT_THAT(Traffic(),
+                ElementsAre(R"(POST u7/consent {"deviceIP":null,"userSignedConsent":true,"dataCollectConsent":false})",
+                            "GET u7/consent"));
     EXPECT_THAT(Errors, ElementsAre("HTTP 404"));
     EXPECT_TRUE(replies.at(0).userSignedConsent);
 }

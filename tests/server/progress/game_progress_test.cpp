@@ -25,7 +25,10 @@ protected:
         return loaded.at(0);
     }
 
-    static std::string LocalFile(const char* name) { return Files::ReadText(Service<Folders>().Data() / name).ValueOr(""); }
+    static std::string LocalFile(const char* name)
+    {
+        return Files::ReadText(Service<Folders>().Data() / name).ValueOr("");
+    }
 
     Ref<UserProgressionManager> Manager = UserProgressionManager::Instance();
 };
@@ -33,15 +36,20 @@ protected:
 TEST_F(GameProgressTest, TheWheelRecordIsReadUnderOlderNamesAndSavedWithTheNextVersion)
 {
     UserDataManager::Instance()->SetToken("t1");
-    Network.Reply("getuserdata", R"({"franchiseID":3,"points":20,"round":2,"versionID":7,"CommonVocabs":{"keys":["cat"],"values":[4]}})");
+    Network.Reply(
+        "getuserdata",
+        R"({"franchiseID":3,"points":20,"round":2,"versionID":7,"CommonVocabs":{"keys":["cat"],"values":[4]}})");
     auto record = Load<WheelGameUserData>(3);
     Manager->SaveUserData(record);
 
-    const std::string saved = R"({"franchiseID":3,"score":20,"level":2,"bestScore":0,"bonusIndex":0,"offsetVocablary":0,)"
+    const std::string saved =
+        R"({"franchiseID":3,"score":20,"level":2,"bestScore":0,"bonusIndex":0,"offsetVocablary":0,)"
         R"("CommonVocabs":{"keys":["cat"],"values":[4]},"BonusVocabs":{"keys":[],"values":[]},)"
         R"("versionID":8,"appUserID":"u7","productID":"tirvexmoonpebble-pt"})";
     EXPECT_EQ(Network.Requests.at(1).Headers.Find("Authorization"), "Bearer t1");
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST getuserdata {"productID":"tirvexmoonpebble-pt","appUserID":"u7","franchiseID":3})", "POST setuserdata " + saved));
+    EXPECT_THAT(Traffic(),
+                ElementsAre(R"(POST getuserdata {"productID":"tirvexmoonpebble-pt","appUserID":"u7","franchiseID":3})",
+                            "POST setuserdata " + saved));
     EXPECT_EQ(LocalFile("WheelGame_UserData.json"), saved);
     Manager->SaveUserData(record);
     EXPECT_EQ(record.versionID, 9);
@@ -57,22 +65,32 @@ TEST_F(GameProgressTest, TheOtherRecordsKeepTheirKeysInOrder)
     auto words = Load<VocabsUserData>();
     words.lastPlayedLevel = {{0, "701_3", 2}};
     words.vocabsUserDataList = {{"cat", {1, 2}}};
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST getquestionsuserdata {"productID":"tirvexmoonpebble-pt","appUserID":"u7"})", StartsWith("POST getvideosuserdata "), StartsWith("POST getvocabsuserdata ")));
+    EXPECT_THAT(Traffic(),
+                ElementsAre(R"(POST getquestionsuserdata {"productID":"tirvexmoonpebble-pt","appUserID":"u7"})",
+                            StartsWith("POST getvideosuserdata "), StartsWith("POST getvocabsuserdata ")));
 
     Manager->SaveUserData(quiz);
     Manager->SaveUserData(videos);
     Manager->SaveUserData(words);
-    EXPECT_THAT(Traffic(), ElementsAre(
-        R"(POST questionsuserdata {"versionID":1,"appUserID":"u7","productID":"tirvexmoonpebble-pt","questionsUserDataList":[{"ID":4,"correctAnswers":2}]})",
-        R"(POST videosuserdata {"versionID":1,"appUserID":"u7","productID":"tirvexmoonpebble-pt","franchiseUserDataList":[{"franchiseTemplateID":300,"lastSeenVideoPageID":"v1"}],"videosProgress":[{"pageID":"v1","frames":9}]})",
-        R"(POST vocabsuserdata {"versionID":1,"lastSeenCategory":0,"productID":"tirvexmoonpebble-pt","appUserID":"u7","lastPlayedLevel":[{"templateID":0,"gameID":"701_3","level":2}],)"
-        R"("vocabsUserDataList":[{"ID":"cat","rates":{"expose":1,"knowledge":2,"failure":0,"voiceSuccess":0,"voiceFailure":0}}]})"));
+    EXPECT_THAT(
+        Traffic(),
+        ElementsAre(
+            R"(POST questionsuserdata {"versionID":1,"appUserID":"u7","productID":"tirvexmoonpebble-pt","questionsUserDataList":[{"ID":4,"correctAnswers":2}]})",
+            R"(POST videosuserdata {"versionID":1,"appUserID":"u7","productID":"tirvexmoonpebble-pt","franchiseUserDataList":[{"franchiseTemplateID":300,"lastSeenVideoPageID":"v1"}],"videosProgress":[{"pageID":"v1","frames":9}]})",
+            R"(POST vocabsuserdata {"versionID":1,"lastSeenCategory":0,"productID":"tirvexmoonpebble-pt","appUserID":"u7","lastPlayedLevel":[{"templateID":0,"gameID":"701_3","level":2}],)"
+            R"("vocabsUserDataList":[{"ID":"cat","rates":{"expose":1,"knowledge":2,"failure":0,"voiceSuccess":0,"voiceFailure":0}}]})"));
 }
 
 TEST_F(GameProgressTest, TheRecordOfAFailedLoadIsPostedOnlyWhereTheServerHasNone)
 {
     const std::tuple<const char*, int, bool> secondAnswers[] = {
-        {R"({"versionID":7})", 200, false}, {"", 0, false}, {"{}", 500, false}, {"<html>", 200, false}, {"", 404, true}, {"", 200, true}, {R"({"versionID":0})", 200, true},
+        {R"({"versionID":7})", 200, false},
+        {"", 0, false},
+        {"{}", 500, false},
+        {"<html>", 200, false},
+        {"", 404, true},
+        {"", 200, true},
+        {R"({"versionID":0})", 200, true},
     };
     for (const auto& [body, status, isPosted] : secondAnswers)
     {

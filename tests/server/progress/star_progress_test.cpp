@@ -25,7 +25,10 @@ protected:
         Network.Reply("POST /stars", "{}");
     }
 
-    void Launch() { Stars.GetProgress(UserDataManager::Instance()->appUserID(), {&Model, &UserProgressModel::SetUserPregressData}); }
+    void Launch()
+    {
+        Stars.GetProgress(UserDataManager::Instance()->appUserID(), {&Model, &UserProgressModel::SetUserPregressData});
+    }
 
     void Earn(int stars)
     {
@@ -45,7 +48,9 @@ TEST_F(StarProgressTest, ASaveCountsOnFromTheLoadedRecord)
     Launch();
     EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars"));
     Earn(3);
-    EXPECT_THAT(Traffic(), ElementsAre(R"(POST u7/stars {"userProgress":5000000003,"pinkStars":2,"greenStars":0,"colorStars":0})"));
+    EXPECT_THAT(
+        Traffic(),
+        ElementsAre(R"(POST u7/stars {"userProgress":5000000003,"pinkStars":2,"greenStars":0,"colorStars":0})"));
     EXPECT_EQ(Model.IUserProgress::Progress().Value(), 5'000'000'000);
 }
 

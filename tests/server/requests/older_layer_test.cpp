@@ -16,7 +16,8 @@ class OlderLayerTest : public AccountServerTest
 protected:
     void LogIn(Callback<> onError)
     {
-        LogInIAPRequestParams request{Identification::Current(), "old-token", RegistrationType::REGULAR, "a@b.test", "hunter2"};
+        LogInIAPRequestParams request{Identification::Current(), "old-token", RegistrationType::REGULAR, "a@b.test",
+                                      "hunter2"};
         ServerInteractions::APICall(request, API_GATEWAY() + LOG_IN_IAP_API, Into(Replies), std::move(onError));
     }
 
@@ -27,11 +28,16 @@ TEST_F(OlderLayerTest, RequestsKeepTheirKeysInOrder)
 {
     const Identification ids{"p", "d", "u"};
     const std::pair<std::string, const char*> cases[] = {
-        {Json::Write(AppLaunchRequestParams{ids, "1.1.1.1", "2.0", "Android", "M"}), R"({"productID":"p","deviceID":"d","ipAddress":"1.1.1.1","appUserID":"u","appVersion":"2.0","platform":"Android","deviceModel":"M","deviceOS":""})"},
-        {Json::Write(ChangeLanguageRequestParams{ids, "n"}), R"({"productID":"p","productIDNew":"n","deviceID":"d","appUserID":"u"})"},
-        {Json::Write(SignUpRequestParams{ids, RegistrationType::NO_INFO}), R"({"productID":"p","deviceID":"d","appUserID":"u","registrationType":4,"email":"","password":""})"},
-        {Json::Write(LogInAlternativeRequestParams{ids, "", "Moon", 0, "119"}), R"({"token":"","productID":"p","deviceID":"d","appUserID":"u","operatorName":"Moon","siteID":0,"MSISDN":"119"})"},
-        {Json::Write(SaveUserLegalSignedDataRequestParams{ids, 1}), R"({"productID":"p","deviceID":"d","appUserID":"u","isLegalSigned":1})"},
+        {Json::Write(AppLaunchRequestParams{ids, "1.1.1.1", "2.0", "Android", "M"}),
+         R"({"productID":"p","deviceID":"d","ipAddress":"1.1.1.1","appUserID":"u","appVersion":"2.0","platform":"Android","deviceModel":"M","deviceOS":""})"},
+        {Json::Write(ChangeLanguageRequestParams{ids, "n"}),
+         R"({"productID":"p","productIDNew":"n","deviceID":"d","appUserID":"u"})"},
+        {Json::Write(SignUpRequestParams{ids, RegistrationType::NO_INFO}),
+         R"({"productID":"p","deviceID":"d","appUserID":"u","registrationType":4,"email":"","password":""})"},
+        {Json::Write(LogInAlternativeRequestParams{ids, "", "Moon", 0, "119"}),
+         R"({"token":"","productID":"p","deviceID":"d","appUserID":"u","operatorName":"Moon","siteID":0,"MSISDN":"119"})"},
+        {Json::Write(SaveUserLegalSignedDataRequestParams{ids, 1}),
+         R"({"productID":"p","deviceID":"d","appUserID":"u","isLegalSigned":1})"},
     };
     for (const auto& [written, expected] : cases)
         EXPECT_EQ(written, expected);
@@ -46,7 +52,10 @@ TEST_F(OlderLayerTest, ACallCarriesTheTokenButLogsNoSecret)
 
     EXPECT_EQ(Network.Requests.at(0).Headers.All(), (Url::Fields{{"Content-Type", "application/json"}}));
     EXPECT_EQ(Network.Requests.at(1).Headers.Find("Authorization"), "Bearer t1");
-    EXPECT_THAT(Traffic(), Each(R"(POST loginregular {"token":"old-token","productID":"tirvexmoonpebble-pt","deviceID":"d1","appUserID":"u7","registrationType":1,"email":"a@b.test","password":"hunter2"})"));
+    EXPECT_THAT(
+        Traffic(),
+        Each(
+            R"(POST loginregular {"token":"old-token","productID":"tirvexmoonpebble-pt","deviceID":"d1","appUserID":"u7","registrationType":1,"email":"a@b.test","password":"hunter2"})"));
     EXPECT_EQ(Replies.at(0).token, "new-token");
     EXPECT_EQ(Replies.at(0).failureReason, ErrorType::INCORRECT_PASSWORD);
 
@@ -57,7 +66,8 @@ TEST_F(OlderLayerTest, ACallCarriesTheTokenButLogsNoSecret)
 
 TEST_F(OlderLayerTest, ExactlyOneCallbackIsCalled)
 {
-    const std::tuple<int, const char*, bool> cases[] = {{399, "{}", true}, {400, "{}", false}, {0, "", false}, {200, "", false}, {200, "<html>", false}, {200, "[]", false}};
+    const std::tuple<int, const char*, bool> cases[] = {{399, "{}", true}, {400, "{}", false},     {0, "", false},
+                                                        {200, "", false},  {200, "<html>", false}, {200, "[]", false}};
     for (const auto& [status, body, succeeds] : cases)
     {
         Network.Reply("loginregular", body, status);
@@ -80,13 +90,15 @@ TEST_F(OlderLayerTest, OnlyTheReportingFormTellsOfATimeOut)
     EXPECT_EQ(errors, 0);
     RunFor(0.2);
     EXPECT_EQ(errors, 1);
-    EXPECT_THAT(Logged.Lines(Log::Level::Error), ElementsAre(EndsWith("APIRequest.Call.HasProblems - https://qa.api.test/appuser/loginregular")));
+    EXPECT_THAT(Logged.Lines(Log::Level::Error),
+                ElementsAre(EndsWith("APIRequest.Call.HasProblems - https://qa.api.test/appuser/loginregular")));
 }
 
 TEST_F(OlderLayerTest, TimeStampsAndVersionsHaveTheServersForm)
 {
     using namespace std::chrono;
-    EXPECT_EQ(ServerInteractions::GetTimeStamp(sys_days(2021y / March / 5) + 7h + 8min + 9s + 45ms), "2021-03-05 07:08:09:045");
+    EXPECT_EQ(ServerInteractions::GetTimeStamp(sys_days(2021y / March / 5) + 7h + 8min + 9s + 45ms),
+              "2021-03-05 07:08:09:045");
     EXPECT_EQ(Model::CURRENT_APPLICATION_VERSION(), "2.0.0");
 }
 

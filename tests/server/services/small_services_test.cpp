@@ -18,13 +18,17 @@ using SmallServicesTest = AccountServerTest;
 TEST_F(SmallServicesTest, TheContactFormReadsAs200OnlyWhenItWasTaken)
 {
     EmailContactUsService contact;
-    const std::tuple<int, const char*, int> cases[] = {{201, R"({"statusCode":201})", 200}, {503, "{}", 503}, {0, "", 0}, {200, "<html>", 0}};
+    const std::tuple<int, const char*, int> cases[] = {
+        {201, R"({"statusCode":201})", 200}, {503, "{}", 503}, {0, "", 0}, {200, "<html>", 0}};
     for (const auto& [status, body, expected] : cases)
     {
         Network.Reply("contactus", body, status);
         std::vector<BaseResponseWithoutData> replies;
         contact.SendEmail("Help", "a@b", "Ana", "Olá \"x\"", Into(replies));
-        EXPECT_THAT(Traffic(), ElementsAre(R"(POST contactus {"appUserID":"u7","productID":"tirvexmoonpebble-pt","deviceID":"d1","appVersion":"2.0","msgaddress":"a@b","userName":"Ana","msgText":"Olá \"x\"","msgSubject":"Help"})"));
+        EXPECT_THAT(
+            Traffic(),
+            ElementsAre(
+                R"(POST contactus {"appUserID":"u7","productID":"tirvexmoonpebble-pt","deviceID":"d1","appVersion":"2.0","msgaddress":"a@b","userName":"Ana","msgText":"Olá \"x\"","msgSubject":"Help"})"));
         EXPECT_EQ(replies.at(0).statusCode, expected) << status << body;
     }
 }
@@ -34,7 +38,9 @@ TEST_F(SmallServicesTest, TheAttributionIdAndLogMessagesArePosted)
     ServerAppsFlyerSystem().SendId("u7", "a+b c");
     Spawn<LogServer>();
     LogServer::MessageLog(ETypeMessage::Error, "oops");
-    EXPECT_THAT(Traffic(), ElementsAre("POST u7 appsFlyerID=a%2Bb%20c", R"(POST https://qa.api.test/logs {"appUserId":"u7","type":"Error","message":"oops"})"));
+    EXPECT_THAT(Traffic(),
+                ElementsAre("POST u7 appsFlyerID=a%2Bb%20c",
+                            R"(POST https://qa.api.test/logs {"appUserId":"u7","type":"Error","message":"oops"})"));
 }
 
 TEST_F(SmallServicesTest, ContentVersionsAreListedOrEmpty)
@@ -61,8 +67,12 @@ TEST_F(SmallServicesTest, PageProgressIsKeptByKindAndPage)
     pages->SaveVideoProgress("v/1", {50, 2, 7});
     pages->SaveCollectionProgress("c1", {{{"owl", 2}}});
 
-    EXPECT_THAT(Traffic(), ElementsAre("GET u7/page_progress/games/g1", _, R"(POST u7/page_progress/videos/v%2F1 {"movieProgress":50,"movieStarCount":2,"movieUTCTime":7,"stepsProgress":[]})",
-        R"(POST u7/page_progress/collections/c1 {"stickers":[{"id":"owl","count":2}]})"));
+    EXPECT_THAT(
+        Traffic(),
+        ElementsAre(
+            "GET u7/page_progress/games/g1", _,
+            R"(POST u7/page_progress/videos/v%2F1 {"movieProgress":50,"movieStarCount":2,"movieUTCTime":7,"stepsProgress":[]})",
+            R"(POST u7/page_progress/collections/c1 {"stickers":[{"id":"owl","count":2}]})"));
     EXPECT_EQ(replies.at(0).value().stepsProgress.at(0).stepStatus, "Success");
     EXPECT_FALSE(replies.at(1));
 }
