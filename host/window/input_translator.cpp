@@ -13,6 +13,16 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_END, Key::End},       {SDLK_F12, Key::Console},
 };
 
+/// A touch pad reports fingers too, but they are not on the window.
+bool IsTouchPad(SDL_TouchID device)
+{
+    // Asking about a device that SDL does not know makes it reset them all.
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index)
+        if (SDL_GetTouchDevice(index) == device)
+            return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+    return false;
+}
+
 std::optional<InputEvent> FromKey(const SDL_Keysym& key)
 {
     if (key.sym == SDLK_v && key.mod & (KMOD_CTRL | KMOD_GUI))
@@ -62,8 +72,7 @@ PointerInput InputTranslator::FromMouse(TouchPhase phase, int x, int y) const
 
 std::optional<InputEvent> InputTranslator::FromFinger(TouchPhase phase, const SDL_TouchFingerEvent& event)
 {
-    // A touch pad reports fingers too, but they are not on the window.
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+    if (IsTouchPad(event.touchId))
         return std::nullopt;
 
     const std::optional finger = Finger{event.touchId, event.fingerId};

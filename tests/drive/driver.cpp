@@ -167,11 +167,6 @@ void Driver::PressKey(Key key)
     Send(KeyInput{key});
 }
 
-void Driver::SetOnline(bool online)
-{
-    _isOnline = online;
-}
-
 void Driver::LowMemory()
 {
     Log::Guarded([&] { _runtime.value().LowMemory.Raise(); });

@@ -58,7 +58,7 @@ public:
     void PressKey(Key key);
 
     /// Flight mode holds across runs of the app.
-    void SetOnline(bool online);
+    void SetOnline(bool online) { _isOnline = online; }
     void LowMemory();
     /// The links that the app has handed to the system since the last call.
     std::vector<std::string> TakeOpenedUrls() { return std::exchange(_openedUrls, {}); }
