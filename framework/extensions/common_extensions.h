@@ -20,7 +20,7 @@ namespace Conversion
 {
 
 template <class T>
-concept Text = std::convertible_to<T, std::string_view>;
+concept TextLike = std::convertible_to<T, std::string_view>;
 
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
@@ -42,7 +42,7 @@ std::string ToText(const Value& value)
 template <class T, class Value>
 std::optional<T> ToNumber(const Value& value)
 {
-    if constexpr (Text<Value>)
+    if constexpr (TextLike<Value>)
     {
         if constexpr (std::same_as<T, bool>)
             return ParseBool(value);

@@ -104,6 +104,14 @@ void ChangeSizeToBorderLimit(Placement& target, float borderWidth, float borderH
     ChangeSize(target, std::min(borderWidth / target.Size().x, borderHeight / target.Size().y));
 }
 
+void TryHideItemIfEmpty(const Ref<Text>& textLabel)
+{
+    if (textLabel)
+        textLabel->SetObjectActive(!textLabel->Value().empty());
+    else
+        Log::Warning("game object has null reference");
+}
+
 std::string ProvideSplitsToStrings(std::string_view text)
 {
     return Strings::Replace(text, "\\n", "\n");

@@ -7,6 +7,7 @@
 
 #include "host/core/random.h"
 #include "host/scene/builder.h"
+#include "host/ui/text.h"
 
 /// Small helpers for placements, sizes, lists, text and components.
 
@@ -39,6 +40,8 @@ void ChangeSizeToTargetHeight(Placement& target, float targetHeight);
 void ChangeSizeToBorderLimit(Placement& target, const Placement& border);
 void ChangeSizeToBorderLimit(Placement& target, float borderWidth, float borderHeight);
 
+/// The label's object is active exactly when it has something to show.
+void TryHideItemIfEmpty(const Ref<Text>& textLabel);
 /// Turns every backslash followed by n into a line break.
 std::string ProvideSplitsToStrings(std::string_view text);
 bool IsValidEmail(std::string_view email);
