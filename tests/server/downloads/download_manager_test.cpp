@@ -1,0 +1,261 @@
+#include "server/downloads/download_manager.h"
+
+#include "app/environments/multi_environments.h"
+#include "host/device/device.h"
+#include "host/files/files.h"
+#include "host/files/folders.h"
+#include "host/graphics/image_codec.h"
+#include "host/text/strings.h"
+#include "server/user/product_id.h"
+#include "tests/support/host_test.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string ROOT = "https://prod.cdn.test/7/";
+const std::string MEDIA = ROOT + "tirvexmoonpebble-pt/";
+const std::string VIDEO = "\0\0\0\10ftyp\0\0\0\10moov\0\0\0\14mdat1234"s;
+
+/// The width tells one picture from another.
+std::string Png(int width)
+{
+    return std::string(AsText(*EncodePng({width, 1}, Bytes(4 * width, 200))));
+}
+
+class Downloads : public HostTest
+{
+protected:
+    Downloads() { Launch(); }
+
+    void Launch()
+    {
+        Settings->ApiType = Settings->CdnType = EnvType::PROD;
+        Settings->ContentVersionFromServer = "7";
+        MultiEnvironments::Construct(Settings);
+        Manager = DownloadManager::Instance();
+        Manager->Init({});
+    }
+
+    void Serve(const std::string& name, const std::string& body, const std::string& eTag = "\"1\"")
+    {
+        HttpResponse response{.Status = 200, .Body = body};
+        response.Headers.Set("ETag", eTag);
+        Network.Handle(name, [response](const HttpRequest&) { return response; });
+    }
+
+    void Ask(const std::string& name, bool isPreload = false)
+    {
+        Manager->GetTexture(
+            name,
+            {this, [=, this](TexturePtr texture) { Got.push_back(fmt::format("{} {}", name, texture->Width())); }},
+            {this, [=, this] { Got.push_back(name + " failed"); }}, isPreload);
+    }
+
+    std::string Outcome(const std::string& name)
+    {
+        Got.clear();
+        Ask(name);
+        RunFrames(30);
+        return Strings::Join(Got, ", ");
+    }
+
+    std::string VideoPath(const std::string& name)
+    {
+        std::string path;
+        Manager->GetVideo(name, {this, [&](const std::string& file) { path = file; }});
+        RunFrames(30);
+        return path;
+    }
+
+    /// "METHOD URL" of each request since the last call, without the media root.
+    std::vector<std::string> Requests()
+    {
+        std::vector<std::string> lines = Network.TakeLines();
+        for (std::string& line : lines)
+            line = Strings::Replace(line, MEDIA, "");
+        return lines;
+    }
+
+    static Files::Path Data(const std::string& path) { return Service<Folders>().Data() / path; }
+    static Files::Path Shipped(const std::string& path) { return Service<Folders>().Shipped() / "pt" / path; }
+    static void Put(const Files::Path& file, const std::string& text) { ASSERT_TRUE(Files::WriteText(file, text)); }
+
+    std::shared_ptr<AppSettingsData> Settings = std::make_shared<AppSettingsData>();
+    Ref<DownloadManager> Manager;
+    std::vector<std::string> Got;
+};
+
+TEST_F(Downloads, EachKindOfJsonComesFromItsOwnPlaceAndIsNeverCached)
+{
+    Serve(".json", "text");
+    for (const char* name : {"Properties", "ConfigSettings", "Page 1.json", "../../up", "GoBack"})
+        Manager->GetJSon(
+            name, {this, [&](const std::string& id, const std::string& text) { Got.push_back(id + ':' + text); }});
+    RunFrames(5);
+
+    EXPECT_THAT(Requests(), ElementsAre("GET " + ROOT + "tirvexmoonpebble/Properties.json", "GET ConfigSettings.json",
+                                        "GET page/Page%201.json", "GET page/up.json"));
+    EXPECT_THAT(Got, ElementsAre("Properties:text", "ConfigSettings:text", "Page 1:text", "../../up:text"));
+    EXPECT_FALSE(Files::Exists(Data("Properties.json")));
+    EXPECT_THAT(Files::FilesIn(Data("page")), IsEmpty());
+}
+
+TEST_F(Downloads, FiveRunAtOnceRequestsJoinAndPreloadsWait)
+{
+    Serve(".png", Png(1));
+    for (const char* name : {"1.png", "2.png", "3.png", "4.png", "5.png", "folder/1.png"})
+        Ask(name);
+    Ask("preload.png", true);
+    Ask("promoted.png", true);
+    Ask("6.png");
+    Ask("promoted.png");
+    EXPECT_EQ(Requests().size(), 5u);
+
+    RunFrames(30);
+    EXPECT_THAT(Requests(), ElementsAre("GET image/6.png", "GET image/promoted.png", "GET image/preload.png"));
+    EXPECT_EQ(Got.size(), 10u);
+}
+
+TEST_F(Downloads, StoppingDropsOnlyTheWaiting)
+{
+    Serve(".png", Png(1));
+    for (int i = 0; i < 8; ++i)
+        Ask(fmt::format("{}.png", i));
+    Manager->StopAllDownloads();
+    RunFrames(30);
+    EXPECT_EQ(Got.size(), 5u);
+}
+
+TEST_F(Downloads, FailAfterFiveAttemptsAndStartAfresh)
+{
+    Serve("junk.png", "<html>");
+    for (const std::string name : {"missing.png", "junk.png"})
+    {
+        EXPECT_EQ(Outcome(name), name + " failed");
+        EXPECT_EQ(Requests().size(), 5u);
+    }
+    EXPECT_THAT(Files::FilesIn(Data("image")), IsEmpty());
+    for (const std::string name : {"", "a.gif", "a.png/.."})
+        EXPECT_EQ(Outcome(name), name + " failed");
+
+    int notices = 0;
+    Service<NoInternetNotice>().Show = {this, [&] { ++notices; }};
+    Serve("junk.png", Png(2));
+    Service<Device>().SetOffline(true);
+    EXPECT_EQ(Outcome("junk.png"), "junk.png failed");
+    EXPECT_EQ(notices, 5);
+    EXPECT_THAT(Requests(), IsEmpty());
+
+    Service<Device>().SetOffline(false);
+    EXPECT_EQ(Outcome("junk.png"), "junk.png 2");
+}
+
+TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
+{
+    Serve("a.png", Png(2));
+    Outcome("a.png");
+    EXPECT_EQ(*Files::ReadText(Data("CachedData.json")),
+              R"({"cachedItemsDataList":[{"fileName":"a.png","eTag":"\"1\""}]})");
+    EXPECT_THAT(Files::FilesIn(Data("image")), ElementsAre(Data("image/a.png.data"), Data("image/a.png.raw")));
+
+    RestartHost();
+    Launch();
+    Requests();
+    Got.clear();
+    Ask("a.png");
+    EXPECT_THAT(Got, ElementsAre("a.png 2"));
+    RunFrames(10);
+    EXPECT_THAT(Requests(), ElementsAre("HEAD image/a.png"));
+
+    Serve("a.png", "<html>", "\"2\"");
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    Serve("a.png", Png(3), "\"3\"");
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    EXPECT_EQ(Outcome("a.png"), "a.png 3");
+}
+
+TEST_F(Downloads, DamagedCacheFilesAreFetchedAgain)
+{
+    Put(Data("CachedData.json"), "{\"cached");
+    Put(Data("image/cut.png"), Png(9).substr(0, 40));
+    Put(Data("image/raw.png.raw"), R"({"Width":4000,"Height":4000,"Format":4})");
+    Put(Data("image/raw.png.data"), "few");
+    Put(Data("video/v_T.mp4"), VIDEO.substr(0, VIDEO.size() - 1));
+    Launch();
+    Serve(".png", Png(2));
+    Serve(".mp4", VIDEO);
+
+    EXPECT_EQ(Outcome("cut.png"), "cut.png 2");
+    EXPECT_EQ(Outcome("raw.png"), "raw.png 2");
+    EXPECT_EQ(Manager->GetVideoUrl("folder/v_H.mp4"), MEDIA + "video/v_T.mp4");
+    EXPECT_EQ(*Files::ReadText(VideoPath("v_M.mp4")), VIDEO);
+    EXPECT_EQ(Manager->GetVideoUrl("v_L.mp4"), Data("video/v_T.mp4"));
+    EXPECT_THAT(Requests(), ElementsAre("GET image/cut.png", "GET image/raw.png", "GET video/v_T.mp4"));
+}
+
+TEST_F(Downloads, ShippedCopiesServeUntilTheServersVersionIsCached)
+{
+    Put(Shipped("image/a.png"), Png(2));
+    Put(Shipped("video/v_T.mp4"), VIDEO);
+    Serve("a.png", Png(3));
+    Serve(".mp4", VIDEO);
+
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    EXPECT_EQ(Outcome("a.png"), "a.png 3");
+    EXPECT_EQ(VideoPath("v_H.mp4"), Shipped("video/v_T.mp4"));
+    EXPECT_EQ(VideoPath("v_H.mp4"), Data("video/v_T.mp4"));
+}
+
+TEST_F(Downloads, AFailedCacheWriteStillDeliversAndIsTriedAgain)
+{
+    Put(Data("image"), "a file in the folder's place");
+    Serve("a.png", Png(2));
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    ASSERT_TRUE(Files::Delete(Data("image")));
+    RunFor(10);
+    EXPECT_TRUE(Files::Exists(Data("image/a.png.raw")));
+}
+
+TEST_F(Downloads, PreloadingSkipsTheStreamedVideo)
+{
+    Network.Hang("");
+    Manager->PreloadMedia(R"({"a":"x.jpg","interactiveVideo":{"high":"main_H.mp4"},"s":"y.ogg","clip":"z_H.mp4"})");
+    EXPECT_THAT(Requests(), ElementsAre("GET image/x.jpg", "GET audio/y.ogg", "GET video/z_T.mp4"));
+}
+
+TEST_F(Downloads, ClearingSparesTheUsersFiles)
+{
+    for (const char* file : {"Properties.json", "page/p.json", "CachedData.json", "image/a.png", "Vocabs_UserData.json",
+                             "SaveManagerFiles/keep"})
+        Put(Data(file), "x");
+    RestartHost();
+    Launch();
+    EXPECT_THAT(Files::FilesIn(Data("")), ElementsAre(Data("CachedData.json"), Data("Vocabs_UserData.json")));
+    EXPECT_THAT(Files::FoldersIn(Data("")), ElementsAre(Data("SaveManagerFiles"), Data("image")));
+
+    Manager->DeleteCache();
+    EXPECT_THAT(Files::FilesIn(Data("")), ElementsAre(Data("Vocabs_UserData.json")));
+    EXPECT_THAT(Files::FoldersIn(Data("")), ElementsAre(Data("SaveManagerFiles")));
+}
+
+TEST_F(Downloads, AddressesFollowTheLatestLaunch)
+{
+    Network.Hang("");
+    Ask("a.png");
+    ProductId::SetFull("tirvexmoonpebble-he");
+    Settings->ContentVersionFromServer = "8";
+    Ask("b.png");
+    EXPECT_THAT(Requests(),
+                ElementsAre("GET image/a.png", "GET https://prod.cdn.test/8/tirvexmoonpebble-he/image/b.png"));
+}
+
+}
+}
