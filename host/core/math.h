@@ -30,7 +30,10 @@ struct Rect
         return point.x >= Min.x && point.y >= Min.y && point.x <= Max().x && point.y <= Max().y;
     }
 
-    Rect Intersection(const Rect& other) const { return Between(glm::max(Min, other.Min), glm::min(Max(), other.Max())); }
+    Rect Intersection(const Rect& other) const
+    {
+        return Between(glm::max(Min, other.Min), glm::min(Max(), other.Max()));
+    }
 
     bool operator==(const Rect&) const = default;
 };
@@ -43,7 +46,9 @@ struct Insets
     constexpr Insets() = default;
     constexpr Insets(float all) : Insets(all, all) {}
     constexpr Insets(float sides, float ends) : Insets(sides, ends, sides, ends) {}
-    constexpr Insets(float left, float top, float right, float bottom) : Left(left), Top(top), Right(right), Bottom(bottom) {}
+    constexpr Insets(float left, float top, float right, float bottom)
+        : Left(left), Top(top), Right(right), Bottom(bottom)
+    {}
 
     Vec2 Total() const { return {Left + Right, Top + Bottom}; }
     bool operator==(const Insets&) const = default;
