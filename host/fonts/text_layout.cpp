@@ -19,6 +19,7 @@ struct Character
     char32_t Code = 0;
 
     bool IsBlank() const { return Code <= ' '; }
+    bool IsHebrew() const { return Code >= 0x590 && Code <= 0x5FF; }
 };
 
 struct Row
@@ -63,6 +64,9 @@ public:
             const float advance = isInvisible ? 0 : glyph.Advance * size;
             _characters.push_back({{glyph, {}, size, advance, source.Italic, source.Tint}, source.Code});
         }
+        _isFromTheRight = style.HebrewIsReversed && std::ranges::any_of(_characters, &Character::IsHebrew);
+        if (_isFromTheRight)
+            std::ranges::reverse(_characters);
     }
 
     std::vector<Row> Break(float width) const
@@ -105,15 +109,16 @@ public:
         for (const Row& row : rows)
         {
             const Vec2 size = Vec2(row.Width, HeightOf(row)) * scale;
-            Vec2 pen((box.x - size.x) * share.x, top - _metrics.Ascent * row.Size * scale);
+            const Vec2 pen((box.x - size.x) * share.x, top - _metrics.Ascent * row.Size * scale);
             layout.Lines.push_back({row.Begin, row.End, {{pen.x, top - size.y}, size}});
-            for (std::size_t index = row.Begin; index < row.End; ++index)
+            for (float covered = 0;
+                 const Character& character : std::span(_characters).subspan(row.Begin, row.End - row.Begin))
             {
-                PlacedGlyph& glyph = layout.Glyphs.emplace_back(_characters[index].Placed);
-                glyph.Pen = pen;
+                PlacedGlyph& glyph = layout.Glyphs.emplace_back(character.Placed);
                 glyph.Size *= scale;
                 glyph.Advance *= scale;
-                pen.x += glyph.Advance;
+                glyph.Pen = pen + Vec2(_isFromTheRight ? size.x - covered - glyph.Advance : covered, 0);
+                covered += glyph.Advance;
             }
             top -= size.y * _style.LineSpacing;
         }
@@ -154,7 +159,9 @@ private:
 
     const TextStyle& _style;
     LineMetrics _metrics;
+    /// In reading order.
     std::vector<Character> _characters;
+    bool _isFromTheRight = false;
 };
 
 }

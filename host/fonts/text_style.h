@@ -60,6 +60,8 @@ struct TextStyle
     bool Wraps = true;
     /// Reads `<b>`, `<i>`, `<size=N>` and `<color=…>`; anything else in angle brackets is shown as it is.
     bool RichText = true;
+    /// A text with Hebrew letters has been reversed for display, so its first line is taken from its end.
+    bool HebrewIsReversed = true;
     float LineSpacing = 1;
     TextOutline Outline;
     TextShadow Shadow;

@@ -194,8 +194,10 @@ void InputField::OnTyped(std::string_view text)
 void InputField::Show(bool wasEdited)
 {
     // The caret counts the characters of the value, so none of them may be taken for a tag.
-    Label->SetStyle(
-        Label->Style().With(&TextStyle::RichText, false).With(&TextStyle::Wraps, Type() == ContentType::MultiLine));
+    Label->SetStyle(Label->Style()
+                        .With(&TextStyle::RichText, false)
+                        .With(&TextStyle::HebrewIsReversed, false)
+                        .With(&TextStyle::Wraps, Type() == ContentType::MultiLine));
     Label->SetValue(_editor.Shown());
     Placeholder->SetEnabled(_editor.Length() == 0);
     _touchedAt = Time::RealNow();

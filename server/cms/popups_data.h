@@ -30,6 +30,8 @@ struct TermsOfServiceDataPopup
 {
     std::string TitlePage;
     std::string DescriptionsForPage;
+
+    bool operator==(const TermsOfServiceDataPopup&) const = default;
 };
 
 struct YouGotStickerData
@@ -50,6 +52,8 @@ struct AreYouGrownUpData
     std::string TxtError;
     std::string TxtMessage;
     int CorrectAnswer = 0;
+
+    bool operator==(const AreYouGrownUpData&) const = default;
 };
 
 struct GDPRPopupData
@@ -63,6 +67,8 @@ struct GDPRPopupData
     std::string TxtNotice;
     std::string TxtAccept;
     bool IsNeedShowGDPR = false;
+
+    bool operator==(const GDPRPopupData&) const = default;
 };
 
 struct VideoPopupContainer

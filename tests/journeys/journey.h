@@ -13,6 +13,8 @@
 namespace Moonpebble
 {
 
+inline constexpr char HOME_PAGE_ID[] = "HP_Subscribed_W";
+
 /// A test that uses the whole app as a person would, on a data folder and a stand-in of its own. Objects are named as
 /// in "tests/drive/scene_query.h". A step that cannot be taken ends the test, and reports its line, what is on the
 /// screen, the end of the log and the file of a screenshot. An exception that escapes in the app fails the test.
@@ -35,6 +37,17 @@ protected:
     /// Starts the app, or starts it again, on what the last run left.
     void Start() { App().Start(); }
     void Quit() { App().Quit(); }
+
+    /// Starts as somebody who has been through the first-time flow and has consented, and waits for the home page.
+    void StartAtHome(Place place = Place::current());
+    /// Goes straight to a page, as a button with that target would, and waits until it can be used.
+    void Open(const std::string& pageId, Place place = Place::current());
+    /// Until that page is shown and no loading screen covers it.
+    void UntilPage(const std::string& pageId, double seconds = Driver::PATIENCE, Place place = Place::current());
+
+    /// Before the start: has the stand-in serve the sample content with every file of that name changed.
+    void EditContent(std::string_view fileName, const std::function<std::string(std::string)>& change);
+    void EditContent(std::string_view fileName, std::string_view from, std::string_view to);
 
     void Wait(double seconds) { App().Wait(seconds); }
     void Until(std::string_view name, double seconds = Driver::PATIENCE, Place place = Place::current());

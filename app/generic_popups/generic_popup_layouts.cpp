@@ -1,0 +1,79 @@
+#include "app/generic_popups/generic_popups.h"
+#include "app/look/look.h"
+
+namespace Moonpebble::inline AppLayer
+{
+namespace
+{
+
+constexpr Vec2 CARD_SIZE{1400, 900};
+constexpr Vec2 BUTTON_SIZE{500, 210};
+constexpr float BUTTON_HEIGHT = 200;
+
+Ref<Button> AnswerButton(Builder button)
+{
+    button.Size(BUTTON_SIZE).Picture(Fit::Contain);
+    return button.Button();
+}
+
+/// The record brings the card's picture. A plain card lies under it, so that the text can be read without one.
+Builder BuildCard(Builder root, BaseGenericPopUp& popup)
+{
+    root.Named("GenericPopup").Stretch().Fill(Palette::DIM).Blocker().Inactive();
+    const Builder card = PopIn(root.Child("Card").Size(CARD_SIZE));
+    card.Child("Plain").Stretch(70).Fill(CardStyle());
+    popup.Background = card.Child("Background").Stretch().Picture()->Object();
+    return card;
+}
+
+template <class Popup>
+Ref<Popup> BuildMessage(Builder root)
+{
+    const auto popup = root.Add<Popup>();
+    const Builder card = BuildCard(root, *popup);
+    popup->PopupText = card.Child("Text").Stretch({150, 120, 150, 320}).Add<Text>("", BODY_TEXT);
+    if constexpr (std::derived_from<Popup, GenericPopupTwoButtons>)
+    {
+        popup->BtnCancel = AnswerButton(card.Child("BtnCancel").Offset(-280, BUTTON_HEIGHT, Bottom));
+        popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(280, BUTTON_HEIGHT, Bottom));
+    }
+    else
+        popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
+    return popup;
+}
+
+}
+
+Ref<GenericPopupOneButton> BuildGenericPopupOneButton(Builder root)
+{
+    return BuildMessage<GenericPopupOneButton>(root);
+}
+
+Ref<GenericPopupTwoButtons> BuildGenericPopupTwoButtons(Builder root)
+{
+    return BuildMessage<GenericPopupTwoButtons>(root);
+}
+
+Ref<GenericPopupRandomTextTwoButtons> BuildGenericPopupRandomText(Builder root)
+{
+    return BuildMessage<GenericPopupRandomTextTwoButtons>(root);
+}
+
+Ref<GenericPopupScrollButton> BuildGenericPopupScrollButton(Builder root)
+{
+    const auto popup = root.Add<GenericPopupScrollButton>();
+    const Builder card = BuildCard(root, *popup);
+    const Builder mask = card.Child("Mask").Stretch({150, 120, 150, 320}).Clipped();
+    const Builder container = mask.Child("Container");
+    mask.Add<ScrollView>()->Content = popup->Container = container;
+    popup->Mask = mask;
+
+    const Builder text = container.Child("Text").Edge(Top, 0);
+    popup->PopupText = text.Add<Text>("", BODY_TEXT);
+    popup->ButtonLeft = AnswerButton(text.Child("BtnLeft").Pivot(Top).Offset(-280, -20, Bottom));
+    popup->ButtonRight = AnswerButton(text.Child("BtnRight").Pivot(Top).Offset(280, -20, Bottom));
+    popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
+    return popup;
+}
+
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <map>
+
+#include "app/environments/app_settings_data.h"
+#include "app/launch/launch_records.h"
+#include "host/inject/container.h"
+#include "server/model.h"
+#include "server/requests/model_client_server.h"
+
+namespace Moonpebble
+{
+
+inline namespace Backend
+{
+class ServerAppsFlyerSystem;
+class ServerUserProgressSystem;
+class UserProgressModel;
+}
+
+inline namespace AppLayer
+{
+
+/// Launches the app, keeps the history of visited pages, and quits.
+class AppManager : public Component, public Injectable
+{
+public:
+    static Ref<AppManager> Instance();
+
+    /// By the name of the SDK's type.
+    std::map<std::string, ExternalSDKItem> ExternalSDKsDataDictionary;
+    /// The phone operators of the last launch reply.
+    std::vector<OperatorItem> OperatorsList;
+    std::string BranchName;
+
+    static std::string ShortProductID();
+    static std::string FullProductID();
+    static void SetFullProductID(std::string productId);
+    static std::string DeviceID();
+    const std::string& AppVersion() const { return _appVersion; }
+    static bool IsUserGuest();
+    bool IsLowMemory() const { return _isLowMemory; }
+
+    void Inject(Container& container) override;
+    void Contruct(Ref<ConfigSettings> configSettings, Ref<ServerAppsFlyerSystem> serverAppsFlyerSystem,
+                  Ref<ServerUserProgressSystem> serverUserProgressSystem, Ref<UserProgressModel> userProgressModel);
+
+    void Init(std::shared_ptr<AppSettingsData> data);
+    void LaunchApplication();
+    void RestartTheApp() { LaunchApplication(); }
+    /// Wipes the caches and launches again.
+    void OnChangeLanguage();
+    void QuitApplication();
+
+    void GoToPage(std::string targetPageID);
+    /// With nowhere to go, the home page offers to leave the app.
+    void GoToPreviousPage();
+    /// Logs, and leaves the current page: back, or with nowhere to go, by the offer of a new launch.
+    void OnError(const std::string& msg);
+    void CleanVisitedPages() { _visitedPagesList.clear(); }
+    /// Keeps only the last settings page.
+    void CleanVisitedFromMenu();
+    const std::vector<std::string>& VisitedPages() const { return _visitedPagesList; }
+    void PrebuildPage(const std::string& targetPageID, Callback<> callback = {});
+
+    void OnCreated() override;
+
+private:
+    void APICallAppLaunch();
+    void OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply);
+    void OnResponseAPICallErrorAppLaunch();
+    void PostResponseAPICallAppLaunch();
+    void OnExternalSDKsList(const std::string& dataAsJson);
+    void OpenFirstPage();
+    void DeleteCache();
+    void OnLowMemory();
+    Routine QuitApplicationDelayed();
+
+    std::string _appVersion;
+    bool _isFirstLaunch = false;
+    bool _isLowMemory = false;
+    Ref<ConfigSettings> _configSettings;
+    Ref<ServerAppsFlyerSystem> _serverAppsFlyerSystem;
+    Ref<ServerUserProgressSystem> _serverUserProgressSystem;
+    Ref<UserProgressModel> _userProgressModel;
+    std::shared_ptr<AppSettingsData> _appSettingsData;
+    /// Oldest first.
+    std::vector<std::string> _visitedPagesList;
+    RoutineHandle _batteryLog;
+};
+
+namespace SDKsUsage
+{
+
+/// An SDK that the content does not list is switched off.
+bool IsSdkUsageAllowed(Model::SDKType type);
+
+}
+
+}
+}

@@ -1,0 +1,194 @@
+#include "app/launch/app_manager.h"
+
+#include "app/ioc_container.h"
+#include "app/launch/device_log.h"
+#include "app/log/qv_debug.h"
+#include "app/pages/view_manager.h"
+#include "app/signals/global_signals_manager.h"
+#include "framework/safe_raise.h"
+#include "host/device/device.h"
+#include "host/sdk/attribution_sdk.h"
+#include "host/text/enum_names.h"
+#include "host/text/strings.h"
+#include "server/downloads/download_manager.h"
+#include "server/progress/server_user_progress_system.h"
+#include "server/requests/server_interactions.h"
+#include "server/services/server_apps_flyer_system.h"
+#include "server/user/product_id.h"
+#include "server/user/user_data_manager.h"
+
+namespace Moonpebble::inline AppLayer
+{
+namespace
+{
+
+/// The server sees the real address for itself.
+constexpr char DEFAULT_IP[] = "0.0.0.0";
+
+template <class Record>
+Record ReadOrEmpty(const std::string& dataAsJson, std::string_view fileName)
+{
+    const Result<Record> record = Json::Read<Record>(dataAsJson);
+    if (!record)
+        QvDebug::LogError(fmt::format("Cannot read {}: {}", fileName, record.Error()), "AppManager");
+    return record.ValueOr({});
+}
+
+}
+
+std::string AppManager::ShortProductID()
+{
+    return ProductId::SHORT;
+}
+
+std::string AppManager::FullProductID()
+{
+    return ProductId::Full();
+}
+
+void AppManager::SetFullProductID(std::string productId)
+{
+    ProductId::SetFull(std::move(productId));
+}
+
+std::string AppManager::DeviceID()
+{
+    return Service<Device>().UniqueId();
+}
+
+bool AppManager::IsUserGuest()
+{
+    return IocContainer::Instance()->PlayerModel.UserType() == UserType::Guest;
+}
+
+void AppManager::Inject(Container& container)
+{
+    container.Call(this, &AppManager::Contruct);
+}
+
+void AppManager::Contruct(Ref<ConfigSettings> configSettings, Ref<ServerAppsFlyerSystem> serverAppsFlyerSystem,
+                          Ref<ServerUserProgressSystem> serverUserProgressSystem,
+                          Ref<UserProgressModel> userProgressModel)
+{
+    _configSettings = std::move(configSettings);
+    _serverAppsFlyerSystem = std::move(serverAppsFlyerSystem);
+    _serverUserProgressSystem = std::move(serverUserProgressSystem);
+    _userProgressModel = std::move(userProgressModel);
+}
+
+void AppManager::Init(std::shared_ptr<AppSettingsData> data)
+{
+    _appSettingsData = std::move(data);
+    QvDebug::LogInit("AppManager: API_GATEWAY=" + ModelClientServerConstants::API_GATEWAY());
+}
+
+void AppManager::LaunchApplication()
+{
+    _appVersion = Service<Device>().Application().Version;
+    _isFirstLaunch = UserDataManager::Instance()->appUserID().empty();
+    QvDebug::LogInit(_appVersion, "AppManager.CheckAppVersionInfo");
+    CheckDeviceInfo();
+    if (!_batteryLog)
+        _batteryLog = StartRoutine(CheckBattery());
+    APICallAppLaunch();
+}
+
+void AppManager::APICallAppLaunch()
+{
+    const Device& device = Service<Device>();
+    if (!device.IsInternetReachable())
+    {
+        QvDebug::LogError("Network is not reachable", "AppManager.APICallAppLaunch");
+        return ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
+    }
+
+    AppLaunchRequestParams request{{ShortProductID(), DeviceID(), UserDataManager::Instance()->appUserID()}};
+    request.ipAddress = DEFAULT_IP;
+    request.appVersion = _appVersion;
+    request.platform = device.PlatformName();
+    request.deviceModel = device.Facts().Model;
+    request.deviceOS = device.Facts().OperatingSystem;
+    if (!Strings::Contains(request.ipAddress, "."))
+    {
+        QvDebug::LogError("IP is incorrect", "AppManager.APICallAppLaunch");
+        return OnResponseAPICallErrorAppLaunch();
+    }
+
+    using namespace ModelClientServerConstants;
+    ServerInteractions::APICall(request, API_GATEWAY() + APP_LAUNCH_API,
+                                {this, &AppManager::OnResponseAPICallAppLaunch},
+                                {this, &AppManager::OnResponseAPICallErrorAppLaunch});
+}
+
+void AppManager::OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply)
+{
+    OperatorsList = reply.operatorsList;
+    _appSettingsData->ContentVersionFromServer = reply.contentVersion;
+    UserDataManager::Instance()->SyncDataWithServerResponse(reply);
+    IocContainer::Instance()->PlayerModel.SetUserTypeFormServer(reply.type);
+
+    std::vector<std::string> parts = Strings::Split(reply.productID, '-');
+    std::erase(parts, "");
+    if (parts.size() < 2)
+        return OnResponseAPICallErrorAppLaunch();
+    if (const auto language = EnumFromName<Model::Language>(Strings::ToUpper(parts[1])))
+    {
+        UserDataManager::Instance()->SetAppLanguage(*language);
+        SetFullProductID(reply.productID);
+    }
+    PostResponseAPICallAppLaunch();
+}
+
+void AppManager::OnResponseAPICallErrorAppLaunch()
+{
+    QvDebug::Log("AppManager.OnResponseAPICallErrorAppLaunch");
+    PostResponseAPICallAppLaunch();
+}
+
+void AppManager::PostResponseAPICallAppLaunch()
+{
+    QvDebug::Log("AppManager.PostResponseAPICallAppLaunch");
+    const auto downloads = DownloadManager::Instance();
+    downloads->GetJSon(Model::EXTERNAL_SDKS_URL,
+                       {this, [this](const std::string&, const std::string& text) { OnExternalSDKsList(text); }},
+                       {this, [this] { OnExternalSDKsList({}); }});
+
+    const auto storeSettings = [this](const std::string& name, const std::string& text) {
+        _configSettings->ConfigData = ReadOrEmpty<ConfigSettingsEntity>(text, name);
+    };
+    downloads->GetJSon(Model::CONFIG_SETTINGS_URL, {this, storeSettings});
+}
+
+void AppManager::OnExternalSDKsList(const std::string& dataAsJson)
+{
+    ExternalSDKsDataDictionary.clear();
+    for (const auto data = ReadOrEmpty<ExternalSDKsData>(dataAsJson, Model::EXTERNAL_SDKS_URL);
+         const ExternalSDKItem& item : data.externalSDKsList)
+        ExternalSDKsDataDictionary.emplace(item.type, item);
+
+    const GameEvents& signals = GlobalSignalsManager::Instance().Game;
+    SafeRaise(signals.LaunchDataLoaded);
+    if (_isFirstLaunch)
+        SafeRaise(signals.NewPlayerLaunch);
+    SafeRaise(signals.GameStarted);
+    OpenFirstPage();
+}
+
+void AppManager::OpenFirstPage()
+{
+    GoToPage(Model::FIRST_APP_PAGE + ViewManager::GetPageScreenPref());
+
+    const std::string userId = UserDataManager::Instance()->appUserID();
+    const std::string attributionId = AttributionSdk::AttributionId();
+    _serverAppsFlyerSystem->SendId(userId, attributionId.empty() ? Model::FALLBACK_APPSFLYER_ID : attributionId);
+    _serverUserProgressSystem->GetProgress(userId, {_userProgressModel, &UserProgressModel::SetUserPregressData});
+}
+
+bool SDKsUsage::IsSdkUsageAllowed(Model::SDKType type)
+{
+    const auto& switches = AppManager::Instance()->ExternalSDKsDataDictionary;
+    const auto found = switches.find(EnumName(type));
+    return found != switches.end() && found->second.isOn;
+}
+
+}

@@ -1,0 +1,127 @@
+#include "app/launch/user_type_selector_page.h"
+
+#include "app/ioc_container.h"
+#include "app/launch/app_manager.h"
+#include "app/launch/version.h"
+#include "app/loading/loading_screen.h"
+#include "app/log/qv_debug.h"
+#include "app/pages/view_manager.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
+#include "app/signals/global_signals_manager.h"
+#include "framework/safe_raise.h"
+#include "host/device/device.h"
+#include "server/downloads/download_manager.h"
+
+namespace Moonpebble::inline AppLayer
+{
+
+void UserTypeSelectorPage::Inject(Container& container)
+{
+    Page::Inject(container);
+    container.Call(this, &UserTypeSelectorPage::Construct);
+}
+
+void UserTypeSelectorPage::Construct(Ref<TopProgressBarModel> topProgressBar, Ref<TopStarsBarModel> topStarsBar)
+{
+    _topProgressBar = std::move(topProgressBar);
+    _topStarsBar = std::move(topStarsBar);
+}
+
+void UserTypeSelectorPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+                                bool toBeShownOnLoaded)
+{
+    IocContainer::Instance()->LoadingScreen->Show();
+    Page::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    auto record = ReadRecord<UserTypeSelectorPageData>(dataAsJson);
+    if (!record)
+        return;
+    if (record->btnSubscribed.targetPageID.empty())
+        return Abandon("The first page names no home page");
+    const auto& data = _userTypeSelectorPageData = *std::move(record);
+
+    if (data.appTopBar)
+    {
+        _topProgressBar->SetResourcesData(data.appTopBar->progressBar);
+        _topStarsBar->SetResourcesData(data.appTopBar->starsBar);
+    }
+    const auto navigator = ViewManager::Instance();
+    for (const ButtonItem* button : {&data.btnGuest, &data.btnSignUpProcess, &data.btnSubscribed})
+    {
+        navigator->FirstPagesIDs.push_back(button->targetPageID);
+        // After a relaunch the page may exist already, and is then not built again.
+        if (const auto saved = navigator->GetSavedPage(button->targetPageID))
+            saved->pageComponent->StopLoadingScreenOnPage = true;
+    }
+    OnPageBaseBuilt();
+
+    Service<VersionCheckGate>().IsOpen.Subscribe(this, [this](bool isOpen) {
+        if (isOpen && IsPageShown)
+            CheckAppProperties();
+    });
+}
+
+void UserTypeSelectorPage::CheckAppProperties()
+{
+    NeedWaitApiResponse = true;
+    const auto downloads = DownloadManager::Instance();
+    downloads->Delete(Model::PROPERTIES_URL);
+    downloads->GetJSon(Model::PROPERTIES_URL,
+                       {this, [this](const std::string&, const std::string& text) { ParseAppProperties(text); }},
+                       {this, [] { ViewManager::Instance()->ShowNoInternetConnectionPopup(true); }});
+}
+
+void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
+{
+    constexpr char METHOD[] = "UserTypeSelectorPage.ParseAppProperties";
+    const Result<AppProperties> read = Json::Read<AppProperties>(dataAsJson);
+    if (!read)
+        QvDebug::LogError(read.Error(), METHOD);
+    const AppProperties appProperties = read.ValueOr({});
+    _storeUrl = Service<Device>().IsIos() ? appProperties.appStore : appProperties.googlePlay;
+
+    const std::string current = Model::CURRENT_APPLICATION_VERSION();
+    QvDebug::LogInit(fmt::format("currentVersion={0}", current), METHOD);
+    if (IsLowerVersion(current, appProperties.supportedVersionString))
+    {
+        QvDebug::LogInit("AppVersionIsLowerSupported", METHOD);
+        ForceUpdate();
+    }
+    else if (IsLowerVersion(current, appProperties.recommendedVersionString))
+    {
+        QvDebug::Log("AppVersionIsLowerRecommended", METHOD);
+        ForceUpdate();
+    }
+    else
+        OnButtonItemClickAfterDelay(_userTypeSelectorPageData.btnSubscribed);
+    SafeRaise(GlobalSignalsManager::Instance().AccountEvents.CheckedAppVersion);
+}
+
+void UserTypeSelectorPage::ForceUpdate()
+{
+    NeedWaitApiResponse = false;
+    const auto services = IocContainer::Instance();
+    // The promo video goes by itself; any other cover would stay over the pop-up.
+    if (services->LoadingScreen->GetMode() != LoadingScreenType::PromoVideoScreen)
+        services->LoadingScreen->Hide();
+    services->PlayerModel.SetIsNeedForceUpdate(true);
+    services->PopUpSystem->OpenForceUpdate({this, &UserTypeSelectorPage::OnAppVersionIsLowerRecommendedPopupOkClick});
+}
+
+void UserTypeSelectorPage::OnAppVersionIsLowerRecommendedPopupOkClick()
+{
+    if (!_storeUrl.empty())
+        Service<Device>().OpenUrl(_storeUrl);
+    OnPopupButtonOkClick();
+}
+
+void UserTypeSelectorPage::OnPopupButtonOkClick()
+{
+    AppManager::Instance()->QuitApplication();
+}
+
+Ref<UserTypeSelectorPage> BuildUserTypeSelectorPage(Builder root)
+{
+    return root.Stretch().Add<UserTypeSelectorPage>();
+}
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/canvas/resolution_containers.h"
+#include "app/loading/loading_texts.h"
+#include "host/ui/image.h"
+
+namespace Moonpebble
+{
+
+class VideoPlayer;
+
+inline namespace AppLayer
+{
+
+class FirstLoadingMagicalView : public UiElementBase
+{
+public:
+    ConfigurationLoadingData Configuration = ConfigurationLoadingData::Shipped();
+    Ref<SceneObject> CirlceAnim;
+    Ref<ProvidedElementWithResolution> LablePage;
+
+    void Show() override;
+    void Update() override;
+};
+
+/// The promo video. Once up it stays until its last frames, whoever asks it to hide.
+class VideoLoadingScreenView : public UiElementBase
+{
+public:
+    Ref<VideoPlayer> MediaPlayer;
+
+    void Show() override;
+    void Hide() override;
+    void WaitingHide();
+    void Update() override;
+
+private:
+    bool _isNeedHide = false;
+    std::string _pageId = "FTUEPromoVideo";
+};
+
+class StandardLoadingAnimationView : public UiElementBase
+{
+public:
+    Ref<Moonpebble::CanvasGroup> CanvasGroup;
+
+    void Show() override;
+    void Hide() override;
+};
+
+/// One slide of the carousel.
+class LoadingAnimItemView : public UiElementBase
+{
+public:
+    using UiElementBase::Show;
+
+    ConfigurationLoadingData Configuration = ConfigurationLoadingData::Shipped();
+    /// Which of the language's lines it shows.
+    int IdScreen = 0;
+    Ref<Image> ImgBack;
+    Ref<Text> TxtTitle;
+
+    void Show(float duration, Callback<> completed);
+    void AnimHide();
+};
+
+class LoadingAnimationView : public UiElementBase
+{
+public:
+    std::vector<Ref<LoadingAnimItemView>> Items;
+    float EachItemAnimTime = 3;
+
+    void Show() override;
+    /// Hides at the end of the present slide, but not of the first one.
+    void WaitAnimCompleteAndHide() { _isNeedHideWhenCompleteAnim = true; }
+    bool IsMinimumSlidesShowed() const { return _currentItemIndex > 0; }
+    void AnimHide() { Hide(); }
+    void OnDeactivated() override;
+
+private:
+    void ShowSlide();
+    void OnSlideCompleted();
+
+    std::size_t _currentItemIndex = 0;
+    bool _isNeedHideWhenCompleteAnim = false;
+};
+
+}
+}

@@ -1,0 +1,85 @@
+#include "app/page_views/page_view_base.h"
+
+#include "app/audio/audio_system.h"
+#include "app/ioc_container.h"
+#include "app/loading/loading_screen.h"
+#include "app/log/qv_debug.h"
+#include "framework/resources/resource_system.h"
+
+namespace Moonpebble::inline AppLayer
+{
+namespace
+{
+
+Ref<IResourceSystem> Resources()
+{
+    return IocContainer::Instance()->Resources;
+}
+
+}
+
+void PageViewBase::OnModelChanged()
+{
+    _actualLoading.clear();
+    ApplyAllSprites();
+    UpdateLoadingState();
+}
+
+void PageViewBase::ApplySprite(const Ref<Image>& target, const std::string& resourceId, Callback<> callback)
+{
+    if (resourceId.empty())
+    {
+        QvDebug::LogWarning("Not try to apply sprite with null url");
+        return callback();
+    }
+    // An image waits for its latest sprite only.
+    for (auto& waiting : _actualLoading | std::views::values)
+        std::erase(waiting, target);
+
+    if (Resources()->HaveResource(resourceId, ResourceType::Sprite))
+    {
+        target->Sprite = Resources()->GetSprite(resourceId);
+        callback();
+        SetVisibleImage(*target, true);
+        return OnLoaded(resourceId);
+    }
+
+    if (target != ImgBackground)
+        SetVisibleImage(*target, false);
+    const auto [waiting, isNew] = _actualLoading.try_emplace(resourceId);
+    waiting->second.push_back(target);
+    if (isNew)
+        Resources()->LoadSprite(resourceId, true, {this, [this, resourceId] { OnLoaded(resourceId); }});
+}
+
+void PageViewBase::OnLoaded(const std::string& resourceId)
+{
+    const auto waiting = _actualLoading.extract(resourceId);
+    if (!waiting)
+        return;
+    const SpritePtr sprite = Resources()->GetSprite(resourceId);
+    for (const Ref<Image>& image : waiting.mapped())
+    {
+        if (!image)
+            continue;
+        image->Sprite = sprite;
+        SetVisibleImage(*image, true);
+    }
+    UpdateLoadingState();
+}
+
+void PageViewBase::UpdateLoadingState()
+{
+    const Ref<LoadingScreen> screen = IocContainer::Instance()->LoadingScreen;
+    if (_actualLoading.size() < 2)
+        screen->LockHide(this);
+    else if (!screen->IsShowed())
+        screen->LockShow(this);
+}
+
+void PageViewBase::PlaySound(const std::string& resourceId)
+{
+    IocContainer::Instance()->Audio->PlaySound(resourceId);
+}
+
+}

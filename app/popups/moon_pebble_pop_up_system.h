@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/popups/pop_up_models.h"
+#include "framework/popups/pop_up_system.h"
+#include "host/scene/builder.h"
+
+namespace Moonpebble::inline AppLayer
+{
+
+/// Every callback may be empty. A pop-up whose texts the configuration lacks is logged and stays closed.
+class IMoonPebblePopUpSystem
+{
+public:
+    virtual ~IMoonPebblePopUpSystem() = default;
+
+    virtual void Initialize() = 0;
+    virtual void OpenSummary(std::shared_ptr<SummaryPopUpModel> model, Callback<> exitClicked,
+                             Callback<> continueClicked) = 0;
+    virtual void OpenGetSticker(std::shared_ptr<YouGotStickerModel> model, Callback<> exitClicked,
+                                Callback<> toCollectionClicked) = 0;
+    virtual void OpenOneButtonPopUp(std::string description, std::string buttonText, Callback<> closed) = 0;
+    virtual void OpenTermsOfConditionPopup(Callback<> closed) = 0;
+    virtual void OpenPrivacyPolicyPopUp(Callback<> closed) = 0;
+    /// At most one is open, above everything else.
+    virtual void OpenNoInternetConnectionPopUp(Callback<> closed) = 0;
+    /// A gate that cannot be opened counts as failed.
+    virtual void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) = 0;
+    virtual void OpenGDPRPopUp() = 0;
+    virtual void OpenVideoPopUp(Callback<> closed) = 0;
+    virtual void OpenForceUpdate(Callback<> closed) = 0;
+};
+
+class MoonPebblePopUpSystem : public PopUpSystem, public IMoonPebblePopUpSystem
+{
+public:
+    Ref<SimplePopUpFactory> PopUpFactory;
+    /// Above the loading screen.
+    Ref<SceneObject> AlertParent;
+
+    void Initialize() override { PopUpSystem::Initialize(PopUpFactory); }
+    void OpenSummary(std::shared_ptr<SummaryPopUpModel> model, Callback<> exitClicked,
+                     Callback<> continueClicked) override;
+    void OpenGetSticker(std::shared_ptr<YouGotStickerModel> model, Callback<> exitClicked,
+                        Callback<> toCollectionClicked) override;
+    void OpenOneButtonPopUp(std::string description, std::string buttonText, Callback<> closed) override;
+    void OpenTermsOfConditionPopup(Callback<> closed) override;
+    void OpenPrivacyPolicyPopUp(Callback<> closed) override;
+    void OpenNoInternetConnectionPopUp(Callback<> closed) override;
+    void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) override;
+    void OpenGDPRPopUp() override;
+    void OpenVideoPopUp(Callback<> closed) override;
+    void OpenForceUpdate(Callback<> closed) override;
+
+    void OnCreated() override;
+
+private:
+    static std::shared_ptr<const PopupsDataContainer> PopupsData();
+
+    /// Opens the pop-up of that model, which holds `record` in `field`.
+    template <class Model, class Record>
+    Ref<PopUpViewBase<Model>> OpenConfigured(Record Model::*field, Record PopupsDataContainer::*record);
+    void OpenText(TermsOfServiceDataPopup PopupsDataContainer::*record, Callback<> closed);
+    Ref<IPopUpView> OpenSingle(std::shared_ptr<OneButtonPopUpModel> model, Callback<> closed);
+
+    std::vector<PopUpType> _singltonesPopUps;
+    /// What the open no-internet pop-up's button does besides closing it.
+    Callback<> _noInternetClosed;
+};
+
+/// The layer of the pop-ups, with its dimmer. The caller fills the factory's catalog and sets `AlertParent`.
+Ref<MoonPebblePopUpSystem> BuildPopUpSystem(Builder root);
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/popups/moon_pebble_pop_up_view_base.h"
+#include "app/popups/pop_up_models.h"
+#include "host/scene/builder.h"
+#include "host/ui/text.h"
+
+namespace Moonpebble::inline AppLayer
+{
+
+class OneButtonPopUpView : public MoonPebblePopUpViewBase<OneButtonPopUpModel>
+{
+public:
+    AudioClipPtr PopInSound;
+    Ref<Text> TxtButtonLabel;
+    Ref<Text> TxtDescription;
+
+protected:
+    void OnModelChanged() override;
+    void PlayShowAnim(Callback<> callback) override;
+};
+
+void BuildOneButtonPopUp(Builder root);
+void BuildNoInternetPopUp(Builder root);
+
+}

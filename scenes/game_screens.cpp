@@ -1,0 +1,8 @@
+#include "scenes/screens.h"
+
+namespace Moonpebble
+{
+
+void AddGameScreens(Screens&) {}
+
+}

@@ -1,0 +1,162 @@
+#include "app/launch/app_manager.h"
+#include "app/pages/view_manager.h"
+#include "host/files/files.h"
+#include "host/text/strings.h"
+#include "server/user/user_data_manager.h"
+#include "tests/journeys/journey.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Those of `words` that the requests' URLs or bodies hold, in the order of their first request.
+std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words)
+{
+    std::vector<std::string> seen;
+    for (const StandIn::Exchange& request : requests)
+        std::erase_if(words, [&](const std::string& word) {
+            const bool isUsed = Strings::Contains(request.Asked.Url + request.Asked.Body, word);
+            if (isUsed)
+                seen.push_back(word);
+            return isUsed;
+        });
+    return seen;
+}
+
+TEST_F(Journey, LaunchFirstRunsTheChainInOrderBehindThePromoVideo)
+{
+    Start();
+    Until("PromoVideo");
+    Wait(2);
+    Shot("promo");
+    UntilGone("PromoVideo");
+
+    const std::vector<std::string> chain{"launchapplication", "ExternalSDKsList.json", "/popups?", "Properties.json",
+                                         "HP_Subscribed_W.json"};
+    EXPECT_EQ(InOrderOfUse(Requests(), chain), chain);
+    const std::vector<std::string> events{"newPlayer", "gameStarted", "clientDevice", "pageEntered", "FTUEPromoVideo"};
+    EXPECT_EQ(InOrderOfUse(Requests("/collect"), events), events);
+    EXPECT_THAT(Requests("launchapplication").at(0).Asked.Body, HasSubstr(R"("productID":"tirvexmoonpebble",)"));
+    EXPECT_EQ(*Files::ReadText(DataFolder() / "url.json"), R"({"ApiType":2,"CdnType":2})");
+}
+
+TEST_F(Journey, LaunchLaterKnowsTheUserAndAsksOnlyForWhatMayHaveChanged)
+{
+    StartAtHome();
+    const std::string user = UserDataManager::Instance()->appUserID();
+    Quit();
+    ForgetRequests();
+
+    Start();
+    Until("FirstLoading");
+    Shot("returning");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_THAT(Requests("launchapplication").at(0).Asked.Body, HasSubstr(user));
+    EXPECT_THAT(InOrderOfUse(Requests(), {"/popups?", "/ftue?", "/collections?", "newPlayer"}),
+                ElementsAre("/popups?"));
+}
+
+TEST_F(Journey, LaunchOfflineOffersToTryAgainUntilThereIsANetwork)
+{
+    StartAtHome();
+    Quit();
+    Net(false);
+    Start();
+    UntilText("Please verify that your device is connected to the Internet");
+    Wait(1);
+    Shot("offline");
+    Tap("NoInternetPopUp/Card/BtnOk");
+    Wait(1);
+
+    Net(true);
+    Tap("NoInternetPopUp/Card/BtnOk");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_FALSE(IsShown("NoInternetPopUp"));
+    EXPECT_THAT(Logged.Lines(), testing::Contains(HasSubstr("batteryLevel=")).Times(2)) << "one for each run";
+}
+
+TEST_F(Journey, LaunchGoesOnWithoutTheLaunchReplyAndTheSdkList)
+{
+    StartAtHome();
+    Quit();
+    Fail("launchapplication");
+    Fail("ExternalSDKsList", StandIn::Fault::Kind::Garbage);
+    Start();
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_FALSE(SDKsUsage::IsSdkUsageAllowed(Model::SDKType::Facebook));
+}
+
+TEST_F(Journey, LaunchWithoutAFileThatItNeedsOffersANewLaunch)
+{
+    StartAtHome();
+    for (const char* file : {"UserTypeSelectorPage_w.json", "Properties.json", "HP_Subscribed_W.json", "/popups?"})
+    {
+        SCOPED_TRACE(file);
+        Quit();
+        Fail(file);
+        Start();
+        Until([&] { return IsShown("NoInternetPopUp") || !ViewManager::Instance()->CurrentPageOnLoading(); }, 60);
+        Wait(1);
+        Recover();
+        if (IsShown("NoInternetPopUp"))
+            Tap("NoInternetPopUp/Card/BtnOk");
+        UntilPage(HOME_PAGE_ID, 60);
+    }
+}
+
+TEST_F(Journey, LaunchOfAnOldVersionLeadsToTheStoreAndQuits)
+{
+    Options.Platform = Platform::iOS;
+    EditContent("Properties.json", [](const std::string&) {
+        return R"({"supportedVersionString":"1.0","recommendedVersionString":"99.0",
+                   "googlePlay":"https://play.example/app","appStore":"https://apple.example/app"})";
+    });
+    Start();
+    UntilGone("PromoVideo");
+    Until("OneButtonPopUp");
+    Wait(6);
+    Shot("update");
+    Tap("OneButtonPopUp/Card/BtnOk");
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://apple.example/app"));
+    Wait(1);
+    EXPECT_FALSE(App().IsRunning());
+    EXPECT_THAT(Requests(HOME_PAGE_ID), IsEmpty());
+}
+
+TEST_F(Journey, LaunchThenLowMemoryDropsTheCacheAndBuildsNothingAhead)
+{
+    StartAtHome();
+    Wait(20);
+    const Ref<SceneObject> pages = ViewManager::Instance()->LayerForPages;
+    EXPECT_GT(pages->ChildCount(), 6);
+    App().LowMemory();
+    Wait(5);
+    EXPECT_LE(pages->ChildCount(), 4);
+
+    Open("Franchise_Quillmoor_W");
+    ForgetRequests();
+    Wait(5);
+    EXPECT_THAT(Requests("/page/Memory"), IsEmpty());
+}
+
+TEST_F(Journey, LaunchThenQuitEndsTheSession)
+{
+    StartAtHome();
+    AppManager::Instance()->QuitApplication();
+    Wait(0.4);
+    EXPECT_NE(UserDataManager::Instance()->sessionID(), "");
+    ForgetRequests();
+    Wait(0.2);
+    EXPECT_FALSE(App().IsRunning());
+    EXPECT_EQ(UserDataManager::Instance()->sessionID(), "");
+    EXPECT_THAT(InOrderOfUse(Requests("/collect"), {"gameEnded"}), SizeIs(1));
+}
+
+}
+}
