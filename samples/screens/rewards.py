@@ -1,0 +1,36 @@
+"""The art of the summary and of the gift that holds a sticker."""
+
+from samples.catalog import Catalog
+from samples.kit.palette import PINK, PURPLE, WHITE, YELLOW, darker, lighter
+from samples.kit.svg import Picture, circle, clipped, down, group, line, outlined, path, rect, shadowed, stroke
+from samples.kit.widgets import star
+
+
+def publish(out: Catalog):
+    out.art("rewards/gift", _gift())
+    out.art("rewards/ribbon", _ribbon(PURPLE))
+    out.art("rewards/star", star(size=512))
+    out.art("rewards/star_seat", star("#d9cdf2", "#b3a1e0", 512))
+
+
+def _gift() -> Picture:
+    gold, edge = down(lighter(YELLOW, 0.45), YELLOW), darker(YELLOW, 0.2)
+    box = rect(150, 370, 468, 320, down(PINK, darker(PINK, 0.18)), 40)
+    spots = ((205, 500), (285, 570), (200, 640), (563, 500), (483, 570), (568, 640), (290, 455), (478, 455))
+    wrapping = "".join(circle(x, y, 21, "#ffffff70") for x, y in spots) + rect(334, 370, 100, 320, gold)
+    shade = rect(150, 370, 468, 62, "#30104a38")
+    lid = rect(116, 280, 536, 126, down(lighter(PINK, 0.35), PINK), 36) + rect(324, 280, 120, 126, gold)
+    loop = path("M0 0C-50-150-190-210-205-105C-212-25-90 0 0 0Z", gold, **stroke(edge, 8))
+    loop += path("M-20-12C-70-90-135-120-145-85C-148-50-80-22-20-12Z", edge)
+    bow = group(loop, 384, 280) + group(loop, 384, 280, flip=True) + rect(336, 214, 96, 84, gold, 36, **stroke(edge, 8))
+    shapes = box + clipped(wrapping + shade, box) + lid + line("M152 314H280", "#ffffff90", 14) + bow
+    return Picture(768, 768, shadowed(outlined(shapes, 22), 12, 10))
+
+
+def _ribbon(colour: str) -> Picture:
+    tail = path("M260 90H30L95 180L30 270H260Z", darker(colour, 0.2), **stroke(darker(colour, 0.2), 20))
+    tail += path("M160 225L270 280V200Z", darker(colour, 0.55))
+    face = down(lighter(colour, 0.25), colour)
+    band = rect(150, 24, 1300, 214, face, 36)
+    seam = rect(174, 46, 1252, 170, "none", 22, stroke_dasharray="3 20", **stroke("#ffffff90", 6))
+    return Picture(1600, 320, shadowed(outlined(tail + group(tail, 1600, flip=True) + band + seam, 9, WHITE), 8, 7))
