@@ -1,0 +1,68 @@
+#include "app/look/look.h"
+#include "content/franchise/franchise_page.h"
+#include "content/franchise/franchise_tabs.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+constexpr Vec2 CARD{960, 683}, TAB{400, 210};
+constexpr float LIST_HEIGHT = 740;
+
+Ref<VideosMenuItemHolder> BuildCard(Builder root, const Ref<FranchisePage>& page)
+{
+    const auto holder = root.Named("Card").Size(CARD).Add<VideosMenuItemHolder>();
+    const float place = static_cast<float>(root.Object()->SiblingIndex());
+    const Builder body = PopIn(root.Child("Body").Stretch(), 0.08f * place);
+    holder->MeshImage = body.Child("Picture").Stretch().With<MeshImage>(0.0f, Fit::Contain);
+    const Builder play = body.Child("BtnPlay").Offset(-115, 110, BottomRight).Size(CHILD_BUTTON);
+    holder->BtnPlay = Pulse(play, 1.06f, 1.6f, std::fmod(0.3f * place, 1.0f)).With<RawImage>().Button();
+
+    // A child taps the picture as readily as its button, and a press on either is one on the list.
+    root.Button()->Clicked.Add(holder, [holder] { holder->BtnPlay->Clicked.Raise(); });
+    for (const Builder& control : {root, play})
+        control.Add<PressEvents>()->Down.Add(page, &FranchisePage::OnPointerDown);
+    return holder;
+}
+
+Builder BuildList(Builder root, const std::string& name)
+{
+    const Builder view =
+        root.Child(name + "List").Span(MiddleLeft, MiddleRight, {0, -LIST_HEIGHT / 2}).With<Carousel>();
+    return BuildScrollingRow(view, name + "Menu", 70, 130);
+}
+
+Ref<FranchiseTabItem> BuildTab(Builder root, const Ref<SceneObject>& menu)
+{
+    const auto tab = root.Size(TAB).Add<FranchiseTabItem>();
+    tab->TabButton = root.Button();
+    tab->DefaultImage = root.Child("Default").Stretch().Scale(0.85f).With<RawImage>(Fit::Contain);
+    tab->ActiveImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
+    tab->FranchiseCarousel = menu->GetComponentInParent<Carousel>();
+    return tab;
+}
+
+}
+
+Ref<FranchisePage> BuildFranchisePage(Builder root)
+{
+    const auto page = root.Stretch().Blocker().Add<FranchisePage>();
+    page->VideosItem_Template = page->GamesItem_Template = [page](Builder card) { return BuildCard(card, page); };
+
+    page->Background = root.Child("Background").Stretch().With<RawImage>(Fit::Cover);
+    page->Logo = Sway(root.Child("Logo").Offset(0, -165, Top).Scale(0.88f), 1.2f, 5).Picture();
+    page->VideosMenu = BuildList(root, "Videos");
+    page->GamesMenu = BuildList(root, "Games");
+
+    const Builder bar = root.Child("TabBar").At(Bottom, {0, 40}).Size(2 * TAB.x, TAB.y).With<LineLayout>();
+    page->TabBar = bar.Add<FranchiseTabPresenter>();
+    page->TabBar->TabItems = {BuildTab(bar.Child("VideoTab"), page->VideosMenu),
+                              BuildTab(bar.Child("GameTab"), page->GamesMenu)};
+
+    page->BtnHome = root.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
+    BuildMenuCorner(root, *page);
+    return page;
+}
+
+}

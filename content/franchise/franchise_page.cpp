@@ -1,0 +1,223 @@
+#include "content/franchise/franchise_page.h"
+
+#include "app/ioc_container.h"
+#include "app/log/qv_debug.h"
+#include "content/backgrounds/themes.h"
+#include "content/franchise/franchise_tabs.h"
+#include "host/core/log.h"
+#include "host/core/time.h"
+#include "host/json/mapping.h"
+#include "server/downloads/download_manager.h"
+#include "server/progress/user_progression_manager.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+constexpr int GENERIC_TEMPLATE = static_cast<int>(Model::TemplateType::FRANCHISE_PAGE_GENERIC);
+constexpr float CAROUSEL_SLIDE_ANIMATION_MIN_POS = 0.025f;
+constexpr float CAROUSEL_SLIDE_ANIMATION_MAX_POS = 0.9f;
+constexpr double CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY = 3;
+constexpr float CAROUSEL_SLIDE_ANIMATION_SPEED = 0.15f;
+
+}
+
+JSON_RECORD(FranchisePage::VideoItem, itemBackground, btnPlay)
+JSON_DERIVED(FranchisePage::GameItem, FranchisePage::VideoItem, targetPageID)
+JSON_RECORD(FranchisePage::FranchiseTab, activeState, defaultState)
+JSON_RECORD(FranchisePage::BottomTabBar, videoTab, gameTab)
+JSON_DERIVED(FranchisePage::FranchisePageData, MenuPage::MenuPageData, backgroundAnimationImage, logo, btnHome,
+             videosList, gamesList, bottomTabBar)
+
+std::string FranchisePage::BottomTabBar::GetTabName(int index)
+{
+    return index == 0 ? "Tab_Video" : index == 1 ? "Tab_Game" : "";
+}
+
+void FranchisePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+                         bool toBeShownOnLoaded)
+{
+    Page::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    Log::Info("FranchisePage: " + dataAsJson);
+    auto record = ReadRecord<FranchisePageData>(dataAsJson);
+    if (!record)
+        return;
+    _franchisePageData = *std::move(record);
+
+    BuildBottomTabBar();
+    LoadVideosUserData();
+    BuildBackground();
+    BuildLogo(templateID);
+    BuildButtons();
+    for (const GameItem& game : _franchisePageData.gamesList)
+        BuildListItem(game, Instantiate(GamesItem_Template, GamesMenu),
+                      {this, [this, game] { OnButtonItemClick(game.btnPlay.ID, game.targetPageID); }});
+    for (const VideoItem& video : _franchisePageData.videosList)
+        BuildListItem(video, Instantiate(VideosItem_Template, VideosMenu),
+                      {this, [this, video] { OnVideosMenuItemClicked(video); }});
+    RequestSounds(_franchisePageData.sounds);
+    OnPageBaseBuilt();
+}
+
+void FranchisePage::BuildBottomTabBar()
+{
+    const auto isPlaceholder = [](const ImageItem& item) {
+        return DownloadManager::IsResorcePlaceholder(item.staticImage);
+    };
+    for (int index = 0; const FranchiseTab& tab : _franchisePageData.bottomTabBar.GetAllTabs())
+    {
+        if (!TabBar->IsTabExist(index))
+            Log::Warning(fmt::format("View is not correct for server data. Index {}", index));
+        else if (isPlaceholder(tab.activeState) || isPlaceholder(tab.defaultState))
+            TabBar->SetPlaceholder(index);
+        else
+        {
+            SetImageItem(tab.defaultState, TabBar->GetDefaultImage(index));
+            SetImageItem(tab.activeState, TabBar->GetActiveImage(index));
+        }
+        ++index;
+    }
+}
+
+void FranchisePage::LoadVideosUserData()
+{
+    const auto arrived = [this](VideosUserData record) {
+        _videosUserData = std::move(record);
+        for (const FranchiseUserData& entry : _videosUserData.franchiseUserDataList)
+            _videosUserData.franchiseUserDataDictionary[entry.franchiseTemplateID] = entry.lastSeenVideoPageID;
+        OnItemDownloaded();
+    };
+    ++itemsToDownload;
+    UserProgressionManager::Instance()->LoadUserData<VideosUserData>({this, arrived});
+}
+
+void FranchisePage::BuildBackground()
+{
+    SetImageItem(_franchisePageData.background, Background);
+    if (!Model::IsFranchisePage(static_cast<Model::TemplateType>(_franchisePageData.templateID)))
+        return;
+
+    const auto theme = static_cast<Theme>(_franchisePageData.templateID - GENERIC_TEMPLATE);
+    std::vector<Holder> particles;
+    const auto animation = Instantiate([&](Builder root) { particles = BuildThemeAnimation(root, theme); }, Object());
+    animation->SetSiblingIndex(Background->SiblingIndex() + 1);
+    for (const Holder& particle : particles)
+        SetImageItem(_franchisePageData.backgroundAnimationImage, particle);
+}
+
+void FranchisePage::BuildLogo(int templateID)
+{
+    const bool hasLogo = templateID != GENERIC_TEMPLATE || !_franchisePageData.logo.staticImage.empty();
+    Logo->SetObjectActive(hasLogo);
+    if (hasLogo)
+        SetImageItem(_franchisePageData.logo, Logo->Object());
+}
+
+void FranchisePage::BuildButtons()
+{
+    SetImageItem(_franchisePageData.btnHome.image, BtnHome->Object());
+    PreloadPageData(_franchisePageData.btnHome.targetPageID);
+    BtnHome->Clicked.Add(this, [this] { OnButtonItemClickAfterDelay(_franchisePageData.btnHome); });
+    BuildMenuButtons(_franchisePageData);
+}
+
+void FranchisePage::BuildListItem(const VideoItem& item, const Ref<VideosMenuItemHolder>& holder, Callback<> clicked)
+{
+    SetImageItem(item.itemBackground, holder->MeshImage);
+    SetImageItem(item.btnPlay.image, holder->BtnPlay->Object());
+    PreloadPageData(item.btnPlay.targetPageID);
+    holder->BtnPlay->Clicked.Add(std::move(clicked));
+}
+
+void FranchisePage::OnItemDownloaded()
+{
+    Page::OnItemDownloaded();
+    VideosScrollView()->SetNormalizedPosition(0);
+}
+
+void FranchisePage::ShowPage(bool isShow)
+{
+    const bool wasShown = IsPageShown;
+    Logo->SetNativeSize();
+    Page::ShowPage(isShow);
+    for (const auto& item : Object()->GetComponentsInChildren<VideosMenuItemHolder>())
+        item->BtnPlay->GetComponent<RawImage>()->SetNativeSize();
+    if (isShow)
+    {
+        RefreshSoundButtons();
+        VideosScrollView()->SetNormalizedPosition(0);
+        _timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
+    }
+
+    // Without a network the base has changed nothing.
+    if (IsPageShown == wasShown)
+        return;
+    TabBar->OnTabClicked.Subscribe(isShow, this, &FranchisePage::OnTabClickedHandler);
+    const auto juiceBars = IocContainer::Instance()->JuiceBarSystem;
+    if (JuiceBar)
+        isShow ? juiceBars->RegisterJuiceBar(JuiceBar) : juiceBars->UnRegisterJuiceBar(JuiceBar);
+}
+
+void FranchisePage::OnVideosMenuItemClicked(const VideoItem& item)
+{
+    QvDebug::Log("FranchisePage: OnVideosMenuItemClicked");
+    _carouselTouched = true;
+    auto& lastSeen = _videosUserData.franchiseUserDataDictionary;
+    if (!item.btnPlay.targetPageID.empty())
+        lastSeen[_franchisePageData.templateID] = item.btnPlay.targetPageID;
+
+    _videosUserData.franchiseUserDataList.clear();
+    for (const auto& [templateID, videoPageID] : lastSeen)
+        _videosUserData.franchiseUserDataList.push_back({templateID, videoPageID});
+    UserProgressionManager::Instance()->SaveUserData(_videosUserData);
+    OnButtonItemClick(item.btnPlay);
+}
+
+void FranchisePage::OnTabClickedHandler(int index)
+{
+    if (const std::string name = BottomTabBar::GetTabName(index); !name.empty())
+        Analytics.RecordItemTapped(name, PageID());
+}
+
+void FranchisePage::OnPointerDown(const PointerEvent& pointer)
+{
+    const Rect list = VideosMenu->Place().WorldRect();
+    _carouselTouched |= pointer.Position.y >= list.Min.y && pointer.Position.y <= list.Max().y;
+}
+
+void FranchisePage::Update()
+{
+    if (Time::Now() >= _timer && !_hint &&
+        !_videosUserData.franchiseUserDataDictionary.contains(_franchisePageData.templateID))
+        _hint = StartRoutine(CarouselSlideAnimation());
+}
+
+Routine FranchisePage::CarouselSlideAnimation()
+{
+    QvDebug::Log(
+        fmt::format("FranchisePage: CarouselSlideAnimation - carouselTouched={}", _carouselTouched ? "True" : "False"));
+    const Ref<ScrollView> list = VideosScrollView();
+    while (!_carouselTouched && list->NormalizedPosition() < CAROUSEL_SLIDE_ANIMATION_MAX_POS)
+    {
+        SlideTowards(1);
+        AWAIT(NextFrame());
+    }
+    while (!_carouselTouched && list->NormalizedPosition() > CAROUSEL_SLIDE_ANIMATION_MIN_POS)
+    {
+        SlideTowards(0);
+        AWAIT(NextFrame());
+    }
+    if (!_carouselTouched)
+        list->SetNormalizedPosition(0);
+    _timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
+}
+
+void FranchisePage::SlideTowards(float end) const
+{
+    const Ref<ScrollView> list = VideosScrollView();
+    list->SetNormalizedPosition(
+        MoveTowards(list->NormalizedPosition(), end, CAROUSEL_SLIDE_ANIMATION_SPEED * Time::Delta()));
+}
+
+}

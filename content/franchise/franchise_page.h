@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/launch/top_bar.h"
+#include "content/menu_page/menu_page.h"
+#include "host/ui/button.h"
+#include "host/ui/image.h"
+#include "host/ui/scroll_view.h"
+#include "server/progress/game_progress_records.h"
+#include "server/stickers/juice_bar_system.h"
+
+namespace Moonpebble::inline Pages
+{
+
+class FranchiseTabPresenter;
+
+/// A card of the video list or the game list.
+class VideosMenuItemHolder : public Component
+{
+public:
+    /// Its object has a raw image.
+    Ref<Button> BtnPlay;
+    Ref<SceneObject> MeshImage;
+};
+
+/// One franchise's videos and games. Until the child has opened a video of its template, the video list slides there
+/// and back by itself to show that there is more.
+class FranchisePage : public MenuPage, public IPressHandler
+{
+public:
+    struct VideoItem
+    {
+        ImageItem itemBackground;
+        ButtonItem btnPlay;
+    };
+
+    struct GameItem : VideoItem
+    {
+        /// What a tap opens; the button's own target is only built ahead.
+        std::string targetPageID;
+    };
+
+    struct FranchiseTab
+    {
+        ImageItem activeState, defaultState;
+    };
+
+    struct BottomTabBar
+    {
+        FranchiseTab videoTab, gameTab;
+
+        std::vector<FranchiseTab> GetAllTabs() const { return {videoTab, gameTab}; }
+        /// For analytics; empty for an index that is no tab's.
+        static std::string GetTabName(int index);
+    };
+
+    struct FranchisePageData : MenuPageData
+    {
+        ImageItem backgroundAnimationImage, logo;
+        ButtonItem btnHome;
+        std::vector<VideoItem> videosList;
+        std::vector<GameItem> gamesList;
+        BottomTabBar bottomTabBar;
+    };
+
+    Ref<RawImage> Logo;
+    Ref<Button> BtnHome;
+    /// Each is the content of a scroll view.
+    Ref<SceneObject> VideosMenu, GamesMenu;
+    Template<VideosMenuItemHolder> VideosItem_Template, GamesItem_Template;
+    Ref<FranchiseTabPresenter> TabBar;
+    Ref<IJuiceBarView> JuiceBar;
+
+    void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+              bool toBeShownOnLoaded) override;
+    using Page::ShowPage;
+    void ShowPage(bool isShow) override;
+
+    void OnPointerDown(const PointerEvent& pointer) override;
+    void Update() override;
+
+protected:
+    void OnItemDownloaded() override;
+
+private:
+    void BuildBottomTabBar();
+    void LoadVideosUserData();
+    void BuildBackground();
+    void BuildLogo(int templateID);
+    void BuildButtons();
+    void BuildListItem(const VideoItem& item, const Ref<VideosMenuItemHolder>& holder, Callback<> clicked);
+    void OnVideosMenuItemClicked(const VideoItem& item);
+    void OnTabClickedHandler(int index);
+    Ref<ScrollView> VideosScrollView() const { return VideosMenu->GetComponentInParent<ScrollView>(); }
+    Routine CarouselSlideAnimation();
+    void SlideTowards(float end) const;
+
+    FranchisePageData _franchisePageData;
+    VideosUserData _videosUserData;
+    bool _carouselTouched = false;
+    /// The game time from which a hint may start.
+    double _timer = std::numeric_limits<double>::max();
+    RoutineHandle _hint;
+};
+
+using FranchiseTabModel = TopBarResources<FranchisePage::BottomTabBar>;
+
+Ref<FranchisePage> BuildFranchisePage(Builder root);
+
+}

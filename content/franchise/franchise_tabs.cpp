@@ -1,0 +1,47 @@
+#include "content/franchise/franchise_tabs.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/pages/page.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void Carousel::OnBeginDrag(const PointerEvent&)
+{
+    if (const auto page = GetComponentInParent<Page>(); page && page->CarouselSwipeHolder)
+        AudioManager::Instance()->PlaySound(page->CarouselSwipeHolder, Model::SoundType::EFFECTS);
+}
+
+void FranchiseTabItem::OnActivated()
+{
+    TabButton->Clicked.Add(this, [this] { OnClicked.Raise(this); });
+}
+
+void FranchiseTabItem::SetVisualState(bool isActive) const
+{
+    FranchiseCarousel->SetActive(isActive);
+    DefaultImage->SetActive(!isActive);
+    ActiveImage->SetActive(isActive);
+}
+
+void FranchiseTabPresenter::Begin()
+{
+    for (const Ref<FranchiseTabItem>& item : TabItems)
+        item->OnClicked.Add(this, &FranchiseTabPresenter::OnTabItemClickedHandler);
+    SetTabState(0);
+}
+
+void FranchiseTabPresenter::SetTabState(int index) const
+{
+    for (int tab = 0; const Ref<FranchiseTabItem>& item : TabItems)
+        item->SetVisualState(tab++ == index);
+}
+
+void FranchiseTabPresenter::OnTabItemClickedHandler(const Ref<FranchiseTabItem>& item)
+{
+    const auto index = static_cast<int>(std::ranges::find(TabItems, item) - TabItems.begin());
+    SetTabState(index);
+    OnTabClicked.Raise(index);
+}
+
+}

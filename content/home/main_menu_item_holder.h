@@ -1,0 +1,43 @@
+#pragma once
+
+#include "host/animation/animator.h"
+#include "host/physics/physics.h"
+#include "host/ui/button.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// The way that the finger moves: `Left` brings the next item.
+enum class SwipeDirection
+{
+    Left,
+    Right,
+};
+
+/// One item of the home page's carousel. Its object also carries its animator and the collider of its middle.
+class MainMenuItemHolder : public Component
+{
+public:
+    /// Has an `ImageItemController`.
+    Ref<SceneObject> Middle;
+    Ref<Button> Left, Right, BtnPlay;
+    /// Takes no taps itself: the carousel clicks it when a press turns out to be no swipe.
+    Ref<Button> BtnMiddleImage;
+
+    /// The loop point of the middle's animated picture.
+    Event<>& VideoEnded() const;
+    void EnableBoxColliderAndButtons(bool enabled) const;
+    /// -1 without clips.
+    float GetLongestAnimationLength() const;
+    void AnimateIn(SwipeDirection direction) const;
+    void AnimateOut(SwipeDirection direction) const;
+    void AnimateIdle() const { _animator->SetTrigger("Idle"); }
+
+    void OnCreated() override;
+
+private:
+    Ref<Animator> _animator;
+    Ref<BoxCollider> _boxCollider2DMiddle;
+};
+
+}
