@@ -2,8 +2,10 @@
 #include "app/launch/app_manager.h"
 #include "app/loading/loading_screen.h"
 #include "app/pages/view_manager.h"
+#include "app/signals/global_signals_manager.h"
 #include "host/files/files.h"
 #include "host/text/strings.h"
+#include "server/account/gdpr_system.h"
 #include "tests/journeys/journey.h"
 
 namespace Moonpebble
@@ -13,9 +15,12 @@ void Journey::StartAtHome(Place place)
 {
     Start();
     const auto services = IocContainer::Instance();
+    services->PlayerModel.RegistrationData()->IsSkipped = true;
     services->PlayerModel.RegistrationData()->FtueFinished = true;
     services->PlayerModel.RegistrationData()->SetChanges();
     services->LoadingScreen->Initialize();
+    GlobalSignalsManager::Instance().Game.LaunchDataLoaded.Add(
+        services, [services] { services->GdprSystem->SendUserConsent({.userSignedConsent = true}); });
     UntilPage(HOME_PAGE_ID, Driver::PATIENCE, place);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/popups/moon_pebble_pop_up_view_base.h"
+#include "app/popups/pop_up_models.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// Asks for a parent's consent. Its one close button is the accept button, which needs the box ticked.
+class GDPRPopUpView : public MoonPebblePopUpViewBase<GDPRPopUpModel>
+{
+public:
+    Ref<Toggle> TglBar;
+    Ref<Image> BtnAccept;
+    Ref<Button> BtnPrivacyPolicy, BtnEULA;
+    Ref<Text> TxtTitle, TxtDescription, TxtCheckBox, TxtPrivacyPolicy, TxtAnd, TxtTermsOfService, TxtNotice, TxtAccept;
+    /// For a ticked box, and for an empty one.
+    SpritePtr SprtBtnAcceptNorm, SprtBtnAcceptExpr;
+
+    std::string PageId() const override { return "GDPR pop-up"; }
+    std::string UiLocationName() const override { return PageId(); }
+
+    void OnCreated() override;
+    void Show() override;
+
+protected:
+    void OnModelChanged() override;
+    void OnCloseClicked() override;
+
+private:
+    void ToggleUpdate(bool isActive);
+    void OpenPrivacyPolicyPopup();
+    void OpenTermsOfCondition();
+};
+
+void BuildConsentPopUp(Builder root);
+
+}

@@ -1,0 +1,17 @@
+#include "account/consent/terms_of_service_popup_view.h"
+
+#include "account/controls/controls.h"
+#include "app/texts/language_manager.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void TermsOfServicePopupView::OnModelChanged()
+{
+    const auto& [title, description] = Model()->TermsOfConditions;
+    SetText(TxtTitlePage, title);
+    SetText(TxtDescription, description);
+    TxtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
+}
+
+}
