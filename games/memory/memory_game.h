@@ -1,0 +1,114 @@
+#pragma once
+
+#include <set>
+
+#include "games/common/learning_game.h"
+#include "games/memory/cards_holder.h"
+#include "games/memory/memory_card.h"
+#include "games/memory/memory_levels.h"
+#include "server/progress/game_progress_records.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// The child turns cards over, two at a time, to find each word's pair. The score of a round moves the level.
+class MemoryGame : public LearningGame
+{
+public:
+    Ref<MemoryGameCardsHolderView> CardsHolderClassic, CardsHolderWide;
+    Ref<SceneObject> CardsContainer;
+    Template<MemoryGameCardController> Card_Template;
+    Ref<TextNumberCounterController> ScoreCounter;
+    Ref<Text> TextPointsOnCorrectAnimated;
+    Ref<Animator> AnimatorPointsOnCorrectAnimated;
+    Ref<ParticleSystem> ParticleSystemBlast, ParticleSystemFlow;
+    /// The fireworks of the last pair, in the order in which they go off.
+    std::array<Ref<ParticleSystem>, 3> ParticleSystemsClear;
+    std::vector<Ref<SceneObject>> DisableBeforeSummary;
+
+    MissionType GameMissionType() const override { return MissionType::Memory; }
+    int Score() const override { return _currentScore; }
+    int StarsEarned() const override { return Level().GetNumberOfStarsFromScore(_currentScore); }
+
+    void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+              bool toBeShownOnLoaded) override;
+    using LearningGame::ShowPage;
+    void ShowPage(bool isShow) override;
+
+private:
+    using Card = Ref<MemoryGameCardController>;
+
+    enum class MemoryGameState
+    {
+        PrepareRound,
+        PlaceCards,
+        WaitForUserFirstInput,
+        WaitForUserSecondInput,
+        EvaluateSecondInputResult,
+        CorrectSequence,
+        IncorrectSequence,
+        CorrectClearSequence,
+        GameSummary,
+    };
+
+    // Building, words and saving: memory_game.cpp.
+    void BuildPage();
+    void CardsFirstSetup();
+    void BuildSounds();
+    void SetSoundIntoHolder(const AudioClipPtr& clip) override;
+    void LoadUserDataJson();
+    void LoadUserDataJsonCallBack(VocabsUserData record);
+    void OnVocabsList(VocabsData vocabs);
+    void LoadNextBatchVocabs();
+    void SaveUserDataJson();
+    int& SavedLevel();
+    void OnBtnRestartPauseMenuPopupClick() override;
+    void OnBtnExitPauseMenuPopupClick() override;
+    void OnBtnContinueSummaryPopupClick();
+    void OnBtnExitSummaryPopupClick();
+
+    // A round: memory_round.cpp.
+    void ChangeGameState(MemoryGameState state);
+    Routine WaitAllLoadedBeforePrepareRound();
+    Routine PlaceRoundCards();
+    void OnCardClicked(int cardID);
+    void TurnFaceUp(const Card& card);
+    Routine RunSecondCardFlipToFrontSequence();
+    void EvaluateSecondInput();
+    Routine CelebratePair(MemoryCardAnimations ending);
+    Routine RunCorrectSequence();
+    Routine RunCorrectClearSequence();
+    Routine RunInCorrectSequence();
+    void RunGameSummarySequence();
+    Routine CallForActionTimer();
+    Routine SetScoreAndAnimated(int score, float delay);
+    void ReStartCallForActionTimer();
+    void SetCardsClickable(bool isClickable);
+    void StopAllRoutinesCustom();
+    RoutineHandle Run(Routine routine) { return _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
+
+    const LevelInfo& Level() const { return _levelsInfo.at(_currentLevel); }
+    Ref<MemoryGameCardsHolderView> CardsHolder() const;
+    Rates& RatesOf(const Card& card) { return _vocabsUserData.vocabsUserDataDictionary[card->vocabId]; }
+
+    MemoryGameData _memoryGameData;
+    VocabsData _vocabsData;
+    VocabsUserData _vocabsUserData;
+    LevelsInfo _levelsInfo = MEMORY_LEVELS;
+    /// By id. The cards 2k and 2k + 1 show the batch's word k.
+    std::vector<Card> _cardsControllers;
+
+    MemoryGameState _currentMemoryGameState = MemoryGameState::PrepareRound;
+    int _currentLevel = 0;
+    int _currentScore = 0;
+    int _actualStepsPlayerTook = 0;
+    Card _firstCardFlipped, _secondCardFlipped;
+    /// The ids of the cards that are still on the grid.
+    std::set<int> _inGameCards;
+    RoutineList _toBeStoppedRoutines;
+    RoutineHandle _callForActionTimerRoutine;
+};
+
+Ref<MemoryGame> BuildMemoryGame(Builder root);
+
+}

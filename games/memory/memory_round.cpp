@@ -1,0 +1,267 @@
+#include "app/log/qv_debug.h"
+#include "content/widgets/text_number_counter_controller.h"
+#include "games/common/effect_sound.h"
+#include "games/memory/memory_game.h"
+#include "host/core/random.h"
+#include "host/scene/screen.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+using Animation = MemoryCardAnimations;
+using Sound = Model::Sound;
+
+constexpr float WIDEST_CLASSIC_SCREEN = 1.7f;
+
+constexpr float CALL_FOR_ACTION_TIME = 6;
+constexpr float IDLE_SHINE_ITEMS_DELAY = 0.01f;
+constexpr float IN_ANIMATION_LENGTH = 0.483f;
+constexpr float FLIP_TO_FRONT_ANIMATION_LENGTH = 0.6f;
+constexpr float BETWEEN_2ND_CARD_TAPPED_TO_START_MOVING_TO_MIDDLE_TIME = 0.8f;
+constexpr float BETWEEN_PARTICLE_BLAST_TO_FLOW_TIME = 0.5f;
+constexpr std::array BETWEEN_BLAST_TO_CLEAN_FIREWORK_TIMES{0.1f, 0.25f, 0.5f};
+constexpr float BEFORE_COUNTING_TO_SCORE_TIME = 1.7f;
+constexpr float BEFORE_ENABLING_CLICKS_AFTER_CORRECT = 1.4f;
+constexpr float BEFORE_SHOW_GAME_SUMMARY_TIME = 2;
+constexpr float BETWEEN_INCORRECT_CARD_TAPPED_TO_FEEDBACK_TIME = 0;
+constexpr float BETWEEN_INCORRECT_START_TO_FLIP_BACK_TIME = 1;
+constexpr float BETWEEN_FIRST_CARD_FLIP_BACK_AND_SECOND_FLIP_BACK = 0.4f;
+constexpr float FLIP_TO_BACK_ANIMATION_LENGTH = 0.35f;
+
+Routine PlayParticleSystemDelayed(Ref<ParticleSystem> system, float delay)
+{
+    AWAIT(Seconds(delay));
+    system->Play();
+}
+
+}
+
+void MemoryGame::ChangeGameState(MemoryGameState state)
+{
+    using enum MemoryGameState;
+    _currentMemoryGameState = state;
+    switch (state)
+    {
+    case PrepareRound:
+        StopAllRoutinesCustom();
+        Run(WaitAllLoadedBeforePrepareRound());
+        break;
+    case PlaceCards: Run(PlaceRoundCards()); break;
+    case WaitForUserFirstInput:
+        _firstCardFlipped = _secondCardFlipped = nullptr;
+        SetCardsClickable(true);
+        [[fallthrough]];
+    case WaitForUserSecondInput: ReStartCallForActionTimer(); break;
+    case EvaluateSecondInputResult: EvaluateSecondInput(); break;
+    case CorrectSequence: Run(RunCorrectSequence()); break;
+    case IncorrectSequence: Run(RunInCorrectSequence()); break;
+    case CorrectClearSequence: Run(RunCorrectClearSequence()); break;
+    case GameSummary: RunGameSummarySequence(); break;
+    }
+}
+
+Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
+{
+    NeedWaitApiResponse = true;
+    while (!AreAllItemsIn())
+        AWAIT(EndOfFrame());
+    NeedWaitApiResponse = false;
+
+    pauseMenuPopupController->Hide();
+    bestScorePopupController->Hide();
+    _actualStepsPlayerTook = 0;
+    _currentScore = 0;
+    ScoreCounter->SetNumber(0);
+    _inGameCards.clear();
+    for (const Card& card : _cardsControllers)
+        card->Hide();
+    SetObjectsCollectionActiveState(DisableBeforeSummary, true);
+    ChangeGameState(MemoryGameState::PlaceCards);
+    OnMissionStarted();
+}
+
+Ref<MemoryGameCardsHolderView> MemoryGame::CardsHolder() const
+{
+    return Screen::Aspect() > WIDEST_CLASSIC_SCREEN ? CardsHolderWide : CardsHolderClassic;
+}
+
+Routine MemoryGame::PlaceRoundCards()
+{
+    PlaySound(Sound::CARD_IN);
+    const int rows = Level().NumberOfRaws, columns = Level().NumberOfColumns;
+    const float cellWidth = CardsHolder()->GetCardsLayout(rows, columns)->Style.CellSize.x;
+    std::vector<Ref<SceneObject>> places = CardsHolder()->GetCardsPos(rows, columns);
+    Random::Shuffle(places);
+    for (const Card& card : std::span(_cardsControllers).first(places.size()))
+    {
+        card->Place().SetPosition(places[card->Id]->Place().Position());
+        card->Place().SetScale(cellWidth / MemoryGameCardController::BASE_CARD_X_RATIO);
+        card->ScaleCardInnerImage();
+        card->Reset();
+        card->Animate(Animation::In);
+        _inGameCards.insert(card->Id);
+    }
+    AWAIT(Seconds(IN_ANIMATION_LENGTH));
+    ChangeGameState(MemoryGameState::WaitForUserFirstInput);
+}
+
+void MemoryGame::OnCardClicked(int cardID)
+{
+    const Card card = _cardsControllers.at(cardID);
+    card->EnableClick(false);
+    if (_currentMemoryGameState == MemoryGameState::WaitForUserFirstInput)
+    {
+        TurnFaceUp(_firstCardFlipped = card);
+        ChangeGameState(MemoryGameState::WaitForUserSecondInput);
+    }
+    else if (_currentMemoryGameState == MemoryGameState::WaitForUserSecondInput)
+    {
+        SetCardsClickable(false);
+        ++_actualStepsPlayerTook;
+        TurnFaceUp(_secondCardFlipped = card);
+        Run(RunSecondCardFlipToFrontSequence());
+    }
+}
+
+void MemoryGame::TurnFaceUp(const Card& card)
+{
+    ++RatesOf(card).expose;
+    card->Animate(Animation::FlipToFront);
+    PlaySound(Sound::CARD_FLIP);
+    PlayEffect(card->vocabSound);
+}
+
+Routine MemoryGame::RunSecondCardFlipToFrontSequence()
+{
+    AWAIT(Seconds(FLIP_TO_FRONT_ANIMATION_LENGTH));
+    ChangeGameState(MemoryGameState::EvaluateSecondInputResult);
+}
+
+void MemoryGame::EvaluateSecondInput()
+{
+    _callForActionTimerRoutine.Stop();
+    if (_firstCardFlipped->vocabId != _secondCardFlipped->vocabId)
+        return ChangeGameState(MemoryGameState::IncorrectSequence);
+
+    ++RatesOf(_firstCardFlipped).knowledge;
+    _inGameCards.erase(_firstCardFlipped->Id);
+    _inGameCards.erase(_secondCardFlipped->Id);
+    ChangeGameState(_inGameCards.empty() ? MemoryGameState::CorrectClearSequence : MemoryGameState::CorrectSequence);
+}
+
+Routine MemoryGame::CelebratePair(MemoryCardAnimations ending)
+{
+    const std::array pair{_firstCardFlipped, _secondCardFlipped};
+    for (const Card& card : pair)
+        card->Object()->SetAsLastSibling();
+    AWAIT(Seconds(BETWEEN_2ND_CARD_TAPPED_TO_START_MOVING_TO_MIDDLE_TIME));
+    for (const Card& card : pair)
+        card->Animate(Animation::MoveToMiddle);
+    AWAIT(Seconds(_firstCardFlipped->TIME_DURATION_TO_THE_MIDDLE));
+
+    PlaySound(Sound::ANSWER_CORRECT);
+    AnimatorPointsOnCorrectAnimated->SetTrigger("Play");
+    ParticleSystemBlast->Play();
+    Run(PlayParticleSystemDelayed(ParticleSystemFlow, BETWEEN_PARTICLE_BLAST_TO_FLOW_TIME));
+    PlaySound(Sound::POINTS_UP);
+    Run(SetScoreAndAnimated(_currentScore + _memoryGameData.correctAnswerPoints, BEFORE_COUNTING_TO_SCORE_TIME));
+    for (const Card& card : pair)
+        card->Animate(ending);
+}
+
+Routine MemoryGame::RunCorrectSequence()
+{
+    AWAIT(CelebratePair(Animation::Correct));
+    AWAIT(Seconds(BEFORE_ENABLING_CLICKS_AFTER_CORRECT));
+    _firstCardFlipped->Hide();
+    _secondCardFlipped->Hide();
+    ChangeGameState(MemoryGameState::WaitForUserFirstInput);
+}
+
+Routine MemoryGame::RunCorrectClearSequence()
+{
+    AWAIT(CelebratePair(Animation::CorrectClear));
+    for (std::size_t index = 0; index < ParticleSystemsClear.size(); ++index)
+        Run(PlayParticleSystemDelayed(ParticleSystemsClear[index], BETWEEN_BLAST_TO_CLEAN_FIREWORK_TIMES[index]));
+    AWAIT(Seconds(BEFORE_SHOW_GAME_SUMMARY_TIME));
+    ChangeGameState(MemoryGameState::GameSummary);
+}
+
+Routine MemoryGame::RunInCorrectSequence()
+{
+    AWAIT(Seconds(BETWEEN_INCORRECT_CARD_TAPPED_TO_FEEDBACK_TIME));
+    PlaySound(Sound::ANSWER_INCORRECT);
+    _secondCardFlipped->Animate(Animation::Incorrect);
+    AWAIT(Seconds(BETWEEN_INCORRECT_START_TO_FLIP_BACK_TIME));
+    _firstCardFlipped->Animate(Animation::FlipToBack, 0, GetSound(Sound::CARD_FLIP_BACK));
+    AWAIT(Seconds(BETWEEN_FIRST_CARD_FLIP_BACK_AND_SECOND_FLIP_BACK));
+    _secondCardFlipped->Animate(Animation::FlipToBack, 0, GetSound(Sound::CARD_FLIP_BACK));
+    AWAIT(Seconds(FLIP_TO_BACK_ANIMATION_LENGTH));
+    ChangeGameState(MemoryGameState::WaitForUserFirstInput);
+}
+
+// Everything is recorded in one step: the child may leave the summary at once.
+void MemoryGame::RunGameSummarySequence()
+{
+    _currentScore += Level().CalculateBonusScore(_memoryGameData.correctAnswerPoints, _actualStepsPlayerTook);
+    SetObjectsCollectionActiveState(DisableBeforeSummary, false);
+    pauseMenuPopupController->Hide();
+    OnMissionComplete();
+    ShowSummaryPopup({}, {this, &MemoryGame::OnBtnContinueSummaryPopupClick},
+                     {this, &MemoryGame::OnBtnExitSummaryPopupClick});
+
+    const int stars = StarsEarned();
+    _currentLevel += Level().StepFor(_currentScore);
+    SaveUserDataJson();
+    LoadNextBatchVocabs();
+    SynchronizeUserProgress(stars);
+    if (_currentScore >= BestScore())
+    {
+        SetBestScore(_currentScore);
+        QvDebug::Log("A new best score; its pop-up is not shown", "MemoryGame.RunGameSummarySequence");
+    }
+}
+
+Routine MemoryGame::CallForActionTimer()
+{
+    while (true)
+    {
+        AWAIT(Seconds(CALL_FOR_ACTION_TIME));
+        for (const Card& card : _cardsControllers)
+            if (_inGameCards.contains(card->Id) && card != _firstCardFlipped && card != _secondCardFlipped)
+            {
+                card->Animate(Animation::CallForAction);
+                AWAIT(Seconds(IDLE_SHINE_ITEMS_DELAY));
+            }
+    }
+}
+
+void MemoryGame::ReStartCallForActionTimer()
+{
+    _callForActionTimerRoutine.Stop();
+    _callForActionTimerRoutine = Run(CallForActionTimer());
+}
+
+Routine MemoryGame::SetScoreAndAnimated(int score, float delay)
+{
+    AWAIT(Seconds(delay));
+    _currentScore = score;
+    ScoreCounter->CountToNumber(score);
+}
+
+void MemoryGame::SetCardsClickable(bool isClickable)
+{
+    for (const Card& card : _cardsControllers)
+        card->EnableClick(isClickable);
+}
+
+void MemoryGame::StopAllRoutinesCustom()
+{
+    _toBeStoppedRoutines.StopAll();
+    for (const Card& card : _cardsControllers)
+        card->StopAllRoutinesCustom();
+}
+
+}
