@@ -1,8 +1,14 @@
+#include "games/memory/memory_game.h"
+#include "games/quiz/practice_page.h"
 #include "scenes/screens.h"
 
 namespace Moonpebble
 {
 
-void AddGameScreens(Screens&) {}
+void AddGameScreens(Screens& screens)
+{
+    screens.Pages.MemoryGamePage = BuildMemoryGame;
+    screens.Pages.PracticeGamePage = BuildPracticePage;
+}
 
 }

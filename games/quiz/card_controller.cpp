@@ -1,0 +1,47 @@
+#include "games/quiz/card_controller.h"
+
+#include "host/text/enum_names.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void CardController::SetupBeforeInAnimation(Vec2 endPosition)
+{
+    Place().SetPosition(endPosition);
+    ToBeDisableBeforeInAnim->SetActive(false);
+}
+
+void CardController::Animate(CardAnimations anim, float delayBeforeStart, AudioClipPtr sound)
+{
+    After(delayBeforeStart, {this, [this, anim] { Play(anim); }}, std::move(sound));
+}
+
+void CardController::Play(CardAnimations anim)
+{
+    using enum CardAnimations;
+    if (anim == Correct || anim == IncorrectRight || anim == IncorrectWrong)
+        Object()->SetAsLastSibling();
+    Trigger(EnumName(anim));
+    if (anim == In)
+    {
+        _setupAfterInAnimationStartedCo.Stop();
+        _setupAfterInAnimationStartedCo = StartRoutine(SetupAfterInAnimationStarted());
+    }
+}
+
+Routine CardController::SetupAfterInAnimationStarted()
+{
+    AWAIT(EndOfFrame());
+    ToBeDisableBeforeInAnim->SetActive(true);
+}
+
+void CardController::PlayCorrectAnswerParticleSystem(float delayBeforeStart)
+{
+    const auto play = [this] {
+        for (const Ref<ParticleSystem>& effect : CorrectAnswerEffects)
+            effect->Play();
+    };
+    After(delayBeforeStart, {this, play});
+}
+
+}

@@ -1,0 +1,198 @@
+#include "games/quiz/practice_page.h"
+
+#include "app/audio/audio_manager.h"
+#include "app/pages/view_manager.h"
+#include "app/texts/fonts_manager.h"
+#include "content/answer_bar/progress_bar_controller.h"
+#include "server/progress/user_progression_manager.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+/// Followed by the question's position in the round.
+constexpr std::string_view QUESTION_ASK_SOUND_MODEL = "QuestionAskSound";
+
+}
+
+void PracticePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+                        bool toBeShownOnLoaded)
+{
+    LearningGame::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    auto record = ReadRecord<PracticePageData>(dataAsJson);
+    if (!record)
+        return;
+    if (record->progressBar.levelsNumber != LEVELS_NUMBER)
+        return Abandon("PracticePage: LevelsNumber isn't as defined in the application");
+
+    _practicePageData = *std::move(record);
+    BuildGameBase(_practicePageData, Model::TemplateType::PRACTICE_PAGE_GENERIC);
+    BuildStars(_practicePageData.star, *Stars);
+    BuildProgressBar();
+    LoadImageItem(_practicePageData.cardBack);
+    LoadContentFile<QuestionsData>(_practicePageData.questionsList, {this, &PracticePage::OnQuestionsList});
+    if (!_practicePageData.previewVideo.IsEmpty())
+        BuildIntro();
+    BuildSounds();
+    OnPageBaseBuilt();
+}
+
+void PracticePage::ShowPage(bool isShow)
+{
+    const bool wasShown = IsPageShown;
+    LearningGame::ShowPage(isShow);
+    if (!IsPageShown || wasShown)
+        return;
+
+    if (_isFirstGame)
+        PlayIntro();
+    else if (_currentPracticeState == PracticeState::PrepareNextRound ||
+             _currentQuestion == _currentRoundQuestionsList.size())
+        PrepareNextRound();
+    else
+        Run(LoadNextQuestion());
+}
+
+void PracticePage::BuildProgressBar()
+{
+    const PracticePageData::ProgressBar& data = _practicePageData.progressBar;
+    const auto bar = _progressBarController = Instantiate(ProgressBar_Template, ProgressBarContainer);
+    SetImageItem(data.background, bar->BackGround);
+
+    const auto buildMark = [&](const ImageItem& image) {
+        const auto mark = Instantiate(ViewManager::IsWidescreen() ? ProgressBar_Level_Template_wide
+                                                                  : ProgressBar_Level_Template_classic,
+                                      bar->Object());
+        SetImageItem(image, mark->ImageObject);
+        return mark;
+    };
+    for (int number = 1; number <= data.levelsNumber; ++number)
+    {
+        SetStyledText(Instantiate(ProgressBar_Font_Template, bar->LevelsText), std::to_string(number),
+                      Model::TextLabelsIDs::PROGRESS_BAR_NUMBERS);
+        bar->AnswersImagesHoldersList.push_back({buildMark(data.correct), buildMark(data.incorrect)});
+    }
+}
+
+void PracticePage::BuildIntro()
+{
+    _intro = Instantiate(SkipableVideo_Template, VideoItemContainer);
+    _intro->OnVideoEnded.Add(this, &PracticePage::OnVideoEnded);
+    _intro->BtnSkip->Clicked.Add(this, &PracticePage::OnBtnSkipClick);
+    SetImageItem(_practicePageData.btnSkip.image, _intro->BtnSkip->Object());
+    SetVideoItem(_practicePageData.previewVideo, _intro->Object());
+}
+
+void PracticePage::BuildSounds()
+{
+    using enum Model::Sound;
+    const PracticePageData::PageSounds& sounds = _practicePageData.sounds;
+    SetSoundItem(sounds.answerAfterImage, ANSWER_AFTER_IMAGE);
+    SetSoundItem(sounds.answerCorrect, ANSWER_CORRECT);
+    SetSoundItem(sounds.answerIncorrect, ANSWER_INCORRECT);
+    SetSoundItem(sounds.backgroundMusic, BG);
+    SetSoundItem(sounds.cardFlip, CARD_FLIP);
+    SetSoundItem(sounds.cardIn, CARD_IN);
+    SetSoundItem(sounds.cardOut, CARD_OUT);
+    SetSoundItem(sounds.pointsUp, POINTS_UP);
+    SetSoundItem(sounds.popupIn, POP_UP_IN);
+    SetSoundItem(sounds.progressUp, PROGRESS_UP);
+    SetSoundItem(sounds.tap, TAP);
+    SetSoundItem(sounds.starsUp, STARS_UP);
+    SetSoundItem(sounds.popupSummaryFireworks, POP_UP_SUMMARY_FIREWORKS);
+}
+
+void PracticePage::SetSoundIntoHolder(const AudioClipPtr& clip)
+{
+    LearningGame::SetSoundIntoHolder(clip);
+    if (const auto position = NumberAfter(QUESTION_ASK_SOUND_MODEL, *clip))
+        _askSounds.at(*position) = clip;
+}
+
+void PracticePage::OnQuestionsList(QuestionsData questions)
+{
+    const bool isEnough = std::ssize(questions.questionsList) >= LEVELS_NUMBER;
+    _pile = QuestionPile(std::move(questions.questionsList));
+    if (!isEnough || _pile.Questions().empty())
+        return Abandon("PracticePage: Questions number is smaller than levels number");
+
+    ++itemsToDownload;
+    UserProgressionManager::Instance()->LoadUserData<QuestionsUserData>({this, &PracticePage::OnUserData});
+}
+
+void PracticePage::OnUserData(QuestionsUserData record)
+{
+    _questionsUserData = std::move(record);
+    ReadCorrectAnswers(_questionsUserData, _pile.Questions());
+    PrepareNextQuestionsBatch();
+    OnItemDownloaded();
+}
+
+void PracticePage::PrepareNextQuestionsBatch()
+{
+    _currentRoundQuestionsList = _pile.DrawRound();
+    _askSounds = {};
+    for (int position = 0; const QuestionItem& question : _currentRoundQuestionsList)
+        SetSoundItem(question.audio, fmt::format("{}{}", QUESTION_ASK_SOUND_MODEL, position++));
+}
+
+void PracticePage::SaveUserDataJson()
+{
+    WriteCorrectAnswers(_questionsUserData);
+    UserProgressionManager::Instance()->SaveUserData(_questionsUserData);
+}
+
+void PracticePage::PlayIntro()
+{
+    _currentPracticeState = PracticeState::AfterGameBaseLoaded;
+    Stars->Init();
+    if (const auto animation = BackgroundAnimation())
+        DisableBeforeVideo.push_back(animation->Object());
+    SetObjectsCollectionActiveState(DisableBeforeVideo, false);
+    _intro ? _intro->Play() : OnVideoEnded();
+}
+
+void PracticePage::OnVideoEnded()
+{
+    if (_intro)
+        _intro->Dispose();
+    VideoItemContainer->SetActive(false);
+    SetObjectsCollectionActiveState(DisableBeforeVideo, true);
+    AudioManager::Instance()->PlaySound(BackgroundMusicHolder, Model::SoundType::BACKGROUND);
+    PrepareNextRound();
+}
+
+void PracticePage::OnBtnSkipClick()
+{
+    OnVideoEnded();
+    ReportClick(_practicePageData.btnSkip);
+}
+
+void PracticePage::OnBtnRestartPauseMenuPopupClick()
+{
+    OnMissionAbandoned(MissionExitReasonType::Replay);
+    SaveUserDataJson();
+    PrepareNextRound();
+    ReportClick(_practicePageData.pausePopup.btnRestart);
+}
+
+void PracticePage::OnBtnExitPauseMenuPopupClick()
+{
+    SaveUserDataJson();
+    OnMissionAbandoned(MissionExitReasonType::Exit);
+    OnButtonItemClick(_practicePageData.pausePopup.btnExit);
+}
+
+void PracticePage::OnBtnContinueSummaryPopupClick()
+{
+    ReportClick(_practicePageData.summaryPopup.btnContinue);
+    PrepareNextRound();
+}
+
+void PracticePage::OnBtnExitSummaryPopupClick()
+{
+    OnButtonItemClick(_practicePageData.summaryPopup.btnExit);
+}
+
+}

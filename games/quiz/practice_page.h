@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <limits>
+
+#include "games/common/learning_game.h"
+#include "games/common/stars_controller.h"
+#include "games/quiz/card_controller.h"
+#include "games/quiz/question_pile.h"
+#include "games/quiz/skipable_video_controller.h"
+
+namespace Moonpebble::inline Pages
+{
+
+class ProgressBarController;
+class ProgressBarLevelController;
+
+/// The picture quiz: after an intro, rounds of seven spoken questions that are answered by tapping a card.
+class PracticePage : public LearningGame
+{
+public:
+    /// A question's pictures are fetched when it is asked; otherwise all of a round's, before it begins.
+    bool UseLazyCardTextureLoading = true;
+
+    Ref<SceneObject> VideoItemContainer, ProgressBarContainer, CardsContainer;
+    Ref<StarsController> Stars;
+    Ref<TextNumberCounterController> ScoreCounter;
+    Ref<Text> QuestionText;
+    /// Behind the question, and shown with it.
+    Ref<SceneObject> QuestionPlate;
+    /// The cards' places, by their number.
+    std::map<std::size_t, std::vector<Ref<SceneObject>>> CardsPlaceHolders;
+    std::vector<Ref<SceneObject>> DisableBeforeVideo, DisableBeforeSummary;
+    Template<CardController> Card_Template;
+    Template<ProgressBarController> ProgressBar_Template;
+    Template<Text> ProgressBar_Font_Template;
+    Template<ProgressBarLevelController> ProgressBar_Level_Template_classic, ProgressBar_Level_Template_wide;
+    Template<SkipableVideoController> SkipableVideo_Template;
+
+    MissionType GameMissionType() const override { return MissionType::PracticeQuiz; }
+    int Score() const override { return _currentScore; }
+    int StarsEarned() const override { return Stars->CurrentNumberOfStars(); }
+
+    void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+              bool toBeShownOnLoaded) override;
+    using LearningGame::ShowPage;
+    void ShowPage(bool isShow) override;
+
+    /// Repeats the question after a silence.
+    void FixedUpdate() override;
+
+private:
+    using Card = Ref<CardController>;
+    /// Answer j goes onto card j.
+    using CardSet = std::array<Card, MAX_NUMBER_OF_ANSWERS>;
+
+    enum class PracticeState
+    {
+        LoadGameBase,
+        AfterGameBaseLoaded,
+        PrepareNextRound,
+        LoadNextQuestion,
+        WaitForAnswerClick,
+        ProcessingClickedAnswer,
+        CardsOut,
+    };
+
+    static constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+    // Building, the intro, drawing and saving: practice_page.cpp.
+    void BuildProgressBar();
+    void BuildIntro();
+    void BuildSounds();
+    void SetSoundIntoHolder(const AudioClipPtr& clip) override;
+    void OnQuestionsList(QuestionsData questions);
+    void OnUserData(QuestionsUserData record);
+    void PrepareNextQuestionsBatch();
+    void SaveUserDataJson();
+    void PlayIntro();
+    void OnVideoEnded();
+    void OnBtnSkipClick();
+    void OnBtnRestartPauseMenuPopupClick() override;
+    void OnBtnExitPauseMenuPopupClick() override;
+    void OnBtnContinueSummaryPopupClick();
+    void OnBtnExitSummaryPopupClick();
+
+    // A round: practice_round.cpp.
+    void PrepareNextRound();
+    void StopAllRoutinesCustom();
+    void CardsFirstSetup();
+    void TakeProgressBarBack();
+    Routine StartRound();
+    Routine PreloadRoundImages();
+    Routine LoadNextQuestion();
+    Routine LoadCardImages();
+    Routine PlaceCardsDelayed();
+    void SpeakQuestion();
+    void OnAnswerClick(int cardID);
+    void OnCorrectAnswer();
+    void SetScoreAndStars(int score);
+    Routine CardsOutDelayed(float delay);
+    Routine EndRoundDelayed(float delay);
+    void Run(Routine routine) { _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
+
+    const QuestionItem& Question() const { return _currentRoundQuestionsList.at(_currentQuestion); }
+    const CardSet& Cards() const { return _cardSets.at(UseLazyCardTextureLoading ? 0 : _currentQuestion); }
+
+    PracticePageData _practicePageData;
+    QuestionsUserData _questionsUserData;
+    QuestionPile _pile;
+    Ref<ProgressBarController> _progressBarController;
+    Ref<SkipableVideoController> _intro;
+
+    PracticeState _currentPracticeState = PracticeState::LoadGameBase;
+    bool _isFirstGame = true;
+    std::vector<QuestionItem> _currentRoundQuestionsList;
+    /// The spoken questions, by their position in the round.
+    std::array<AudioClipPtr, LEVELS_NUMBER> _askSounds;
+    std::vector<CardSet> _cardSets;
+    /// From left to right.
+    std::vector<Card> _placedCards;
+    std::size_t _currentQuestion = 0;
+    int _currentScore = 0;
+    double _bonusWindowEnd = 0;
+    double _repeatQuestionTime = NEVER;
+    RoutineList _toBeStoppedRoutines;
+};
+
+Ref<PracticePage> BuildPracticePage(Builder root);
+
+}

@@ -1,0 +1,275 @@
+#include "app/texts/fonts_manager.h"
+#include "content/answer_bar/progress_bar_controller.h"
+#include "content/widgets/text_number_counter_controller.h"
+#include "games/common/effect_sound.h"
+#include "games/quiz/practice_page.h"
+#include "host/core/random.h"
+#include "host/core/time.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+using Sound = Model::Sound;
+
+constexpr float SOUND_RETRY_DELAY = 0.5f;
+constexpr float BETWEEN_CARDS_PRELOAD_DELAY = 0.05f;
+constexpr float BEFORE_CARDS_IN_DELAY = 0.1f;
+constexpr float BETWEEN_CARDS_IN_DELAY = 0.06f;
+constexpr float BEFORE_FIRST_CARD_FLIP_DELAY = 1.1f;
+constexpr float BETWEEN_CARDS_FLIP_DELAY = 0.28f;
+constexpr float BEFORE_CORRECT_ANSWER_PARTICLES_DELAY = 0.33f;
+constexpr float BEFORE_AFTER_IMAGE_DELAY = 0.8f;
+constexpr float BEFORE_AFTER_IMAGE_TO_IDLE_DELAY = 2.8f;
+constexpr float BEFORE_INCORRECT_RIGHT_DELAY = 0.87f;
+constexpr float BEFORE_CARDS_OUT_CORRECT_DELAY = 2.3f;
+constexpr float BEFORE_CARDS_OUT_INCORRECT_DELAY = 2.9f;
+constexpr float BETWEEN_CARDS_OUT_DELAY = 0.06f;
+constexpr float CARDS_OUT_DELAY = 0.5f;
+constexpr float SHOW_SUMMARY_POPUP_DELAYED_TIME = 1;
+constexpr float REPEAT_TIME = 8;
+
+}
+
+void PracticePage::PrepareNextRound()
+{
+    _currentPracticeState = PracticeState::PrepareNextRound;
+    OnMissionStarted();
+    StopAllRoutinesCustom();
+    CardsFirstSetup();
+    TakeProgressBarBack();
+    pauseMenuPopupController->Hide();
+    QuestionPlate->SetActive(false);
+    Stars->Clear();
+    SetObjectsCollectionActiveState(DisableBeforeSummary, true);
+    _currentQuestion = 0;
+    _currentScore = 0;
+    ScoreCounter->SetNumber(0);
+    Run(StartRound());
+}
+
+void PracticePage::StopAllRoutinesCustom()
+{
+    _toBeStoppedRoutines.StopAll();
+    _repeatQuestionTime = NEVER;
+    for (const Card& card : std::exchange(_placedCards, {}))
+        card->StopAllRoutinesCustom();
+}
+
+void PracticePage::CardsFirstSetup()
+{
+    CardsContainer->DestroyChildren();
+    _cardSets.assign(UseLazyCardTextureLoading ? 1 : LEVELS_NUMBER, {});
+    for (CardSet& set : _cardSets)
+        for (int id = 0; id < MAX_NUMBER_OF_ANSWERS; ++id)
+        {
+            const Card card = set[id] = Instantiate(Card_Template, CardsContainer);
+            card->Hide();
+            card->Id = id;
+            card->GetComponent<Button>()->Clicked.Add(this, [this, id] { OnAnswerClick(id); });
+            SetLoadedImageItem(_practicePageData.cardBack, card->BackTexture);
+        }
+}
+
+void PracticePage::TakeProgressBarBack()
+{
+    // The summary that borrowed it may have taken it along.
+    if (!_progressBarController)
+        BuildProgressBar();
+    _progressBarController->Object()->SetParent(ProgressBarContainer);
+    _progressBarController->Place().SetScale(1);
+    _progressBarController->Clear();
+}
+
+Routine PracticePage::StartRound()
+{
+    // The first round was drawn while the page was loading.
+    if (!std::exchange(_isFirstGame, false))
+    {
+        // A spoken question of the last round that came late would take the place of one of this round.
+        while (!AreAllItemsIn())
+            AWAIT(NextFrame());
+        PrepareNextQuestionsBatch();
+    }
+    if (!UseLazyCardTextureLoading)
+        AWAIT(PreloadRoundImages());
+    AWAIT(LoadNextQuestion());
+}
+
+Routine PracticePage::PreloadRoundImages()
+{
+    for (std::size_t position = 0; position < _currentRoundQuestionsList.size(); ++position)
+        for (const Card& card :
+             std::span(_cardSets[position]).first(_currentRoundQuestionsList[position].answersList.size()))
+        {
+            const QuestionItem::AnswerItem& answer = _currentRoundQuestionsList[position].answersList[card->Id];
+            SetLoadedImageItem(answer.image, card->FrontMeshTextureImage->Object());
+            if (answer.HasAfterImage())
+                SetLoadedImageItem(answer.afterImage, card->AfterImageObjectImage->Object());
+            AWAIT(Seconds(BETWEEN_CARDS_PRELOAD_DELAY));
+        }
+}
+
+Routine PracticePage::LoadNextQuestion()
+{
+    _currentPracticeState = PracticeState::LoadNextQuestion;
+    for (const Card& card : _placedCards)
+        card->Hide();
+    while (!_askSounds.at(_currentQuestion) && !AreAllItemsIn())
+        AWAIT(Seconds(SOUND_RETRY_DELAY));
+
+    SetStyledText(QuestionText, Question().question, Model::TextLabelsIDs::PRACTICE_QUESTIONS);
+    QuestionText->SetBestFit(true);
+    QuestionPlate->SetActive(true);
+    SpeakQuestion();
+    if (UseLazyCardTextureLoading)
+        AWAIT(LoadCardImages());
+    AWAIT(PlaceCardsDelayed());
+
+    _currentPracticeState = PracticeState::WaitForAnswerClick;
+    _bonusWindowEnd = Time::Now() + _practicePageData.points.bonusTime;
+}
+
+Routine PracticePage::LoadCardImages()
+{
+    for (const Card& card : std::span(Cards()).first(Question().answersList.size()))
+    {
+        // What cannot be had must not leave the last question's picture in its place.
+        card->FrontMeshTextureImage->Texture = card->AfterImageObjectImage->Texture = nullptr;
+        const QuestionItem::AnswerItem& answer = Question().answersList[card->Id];
+        SetImageItem(answer.image, card->FrontMeshTextureImage->Object());
+        if (answer.HasAfterImage())
+            SetImageItem(answer.afterImage, card->AfterImageObjectImage->Object());
+    }
+    while (!AreAllItemsIn())
+        AWAIT(NextFrame());
+}
+
+Routine PracticePage::PlaceCardsDelayed()
+{
+    _placedCards.assign(Cards().begin(), Cards().begin() + std::ssize(Question().answersList));
+    Random::Shuffle(_placedCards);
+    AWAIT(Seconds(BEFORE_CARDS_IN_DELAY));
+    for (std::size_t place = 0; place < _placedCards.size(); ++place)
+        _placedCards[place]->SetupBeforeInAnimation(
+            CardsPlaceHolders.at(_placedCards.size()).at(place)->Place().Position());
+
+    for (const Card& card : _placedCards)
+    {
+        card->Animate(CardAnimations::In, 0, GetSound(Sound::CARD_IN));
+        AWAIT(Seconds(BETWEEN_CARDS_IN_DELAY));
+    }
+    AWAIT(Seconds(BEFORE_FIRST_CARD_FLIP_DELAY));
+    for (const Card& card : _placedCards)
+    {
+        card->Animate(CardAnimations::Flip, 0, GetSound(Sound::CARD_FLIP));
+        AWAIT(Seconds(BETWEEN_CARDS_FLIP_DELAY));
+    }
+}
+
+void PracticePage::SpeakQuestion()
+{
+    if (const AudioClipPtr& clip = _askSounds.at(_currentQuestion))
+    {
+        AudioManager::Instance()->PlaySound(clip, Model::SoundType::VOICE);
+        _repeatQuestionTime = Time::Now() + REPEAT_TIME + clip->Length();
+    }
+}
+
+void PracticePage::FixedUpdate()
+{
+    if (Time::Now() < _repeatQuestionTime)
+        return;
+    if (const auto audio = AudioManager::Instance();
+        !audio->VoiceSource->IsPlaying() && !audio->EffectsSource->IsPlaying())
+        SpeakQuestion();
+}
+
+void PracticePage::OnAnswerClick(int cardID)
+{
+    if (_currentPracticeState != PracticeState::WaitForAnswerClick)
+        return;
+    _currentPracticeState = PracticeState::ProcessingClickedAnswer;
+    _repeatQuestionTime = NEVER;
+
+    const int correctID = Question().correctAnswerID;
+    if (correctID < 0 || correctID >= std::ssize(Question().answersList))
+        return Abandon("PracticePage: CurrentCorrectAnswerID isn't correct");
+
+    const bool isCorrect = cardID == correctID;
+    if (isCorrect)
+        OnCorrectAnswer();
+    else
+    {
+        Cards().at(cardID)->Animate(CardAnimations::IncorrectRight, 0, GetSound(Sound::ANSWER_INCORRECT));
+        Cards().at(correctID)->Animate(CardAnimations::IncorrectWrong, BEFORE_INCORRECT_RIGHT_DELAY,
+                                       GetSound(Sound::ANSWER_CORRECT));
+    }
+    _progressBarController->SetAnswerOutcome(isCorrect, false);
+
+    const float delay = isCorrect ? BEFORE_CARDS_OUT_CORRECT_DELAY : BEFORE_CARDS_OUT_INCORRECT_DELAY;
+    if (++_currentQuestion < _currentRoundQuestionsList.size())
+        return Run(CardsOutDelayed(delay));
+    SaveUserDataJson();
+    Run(EndRoundDelayed(delay));
+}
+
+void PracticePage::OnCorrectAnswer()
+{
+    const Card card = Cards().at(Question().correctAnswerID);
+    card->Animate(CardAnimations::Correct, 0, GetSound(Sound::ANSWER_CORRECT));
+    card->PlayCorrectAnswerParticleSystem(BEFORE_CORRECT_ANSWER_PARTICLES_DELAY);
+    if (Question().answersList.at(card->Id).HasAfterImage())
+    {
+        card->Animate(CardAnimations::AfterImage, BEFORE_AFTER_IMAGE_DELAY, GetSound(Sound::ANSWER_AFTER_IMAGE));
+        card->Animate(CardAnimations::AfterImageToIdle, BEFORE_AFTER_IMAGE_TO_IDLE_DELAY);
+    }
+    ++_questionsUserData.questionsUserDataDictionary[Question().questionID].correctAnswers;
+    PlaySound(Sound::PROGRESS_UP);
+    PlaySound(Sound::POINTS_UP);
+
+    const PracticePageData::Points& points = _practicePageData.points;
+    SetScoreAndStars(_currentScore + points.correct + (Time::Now() < _bonusWindowEnd ? points.bonus : 0));
+}
+
+void PracticePage::SetScoreAndStars(int score)
+{
+    _currentScore = score;
+    ScoreCounter->CountToNumber(score);
+    if (const int stars = StarsForScore(score, _practicePageData.star.pointsList); stars > 0)
+        Stars->PopulateStars(stars, GetSound(Sound::STARS_UP));
+}
+
+Routine PracticePage::CardsOutDelayed(float delay)
+{
+    AWAIT(Seconds(delay));
+    _currentPracticeState = PracticeState::CardsOut;
+    QuestionPlate->SetActive(false);
+    for (const Card& card : _placedCards | std::views::reverse)
+    {
+        AWAIT(Seconds(BETWEEN_CARDS_OUT_DELAY));
+        card->Animate(CardAnimations::Out, 0, GetSound(Sound::CARD_OUT));
+        PlaySound(Sound::CARD_IN);
+    }
+    AWAIT(Seconds(CARDS_OUT_DELAY));
+    Run(LoadNextQuestion());
+}
+
+Routine PracticePage::EndRoundDelayed(float delay)
+{
+    AWAIT(Seconds(delay));
+    QuestionPlate->SetActive(false);
+    SetObjectsCollectionActiveState(DisableBeforeSummary, false);
+    for (int place = 0; const Card& card : _placedCards)
+        card->Animate(CardAnimations::Clear, BETWEEN_CARDS_OUT_DELAY * place++, GetSound(Sound::CARD_OUT));
+    AWAIT(Seconds(SHOW_SUMMARY_POPUP_DELAYED_TIME));
+
+    pauseMenuPopupController->Hide();
+    OnMissionComplete();
+    ShowSummaryPopup(_progressBarController, {this, &PracticePage::OnBtnContinueSummaryPopupClick},
+                     {this, &PracticePage::OnBtnExitSummaryPopupClick});
+    SynchronizeUserProgress(StarsEarned());
+}
+
+}
