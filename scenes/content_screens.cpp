@@ -1,6 +1,9 @@
 #include "content/franchise/franchise_page.h"
 #include "content/home/home_carrousel_order.h"
 #include "content/home/home_page.h"
+#include "content/rewards/summary_pop_up_view.h"
+#include "content/rewards/you_got_sticker_pop_up_view.h"
+#include "content/sticker_book/sticker_book_page_state.h"
 #include "scenes/screens.h"
 
 namespace Moonpebble
@@ -11,6 +14,11 @@ void AddContentScreens(Screens& screens)
     screens.Pages.HomePage = BuildHomePage;
     screens.Pages.FranchisePageGeneric = BuildFranchisePage;
     screens.Installers.emplace_back(HomeCarrouselInstaller);
+
+    screens.PopUps.push_back({PopUpType::Summary, BuildSummaryPopUp});
+    screens.PopUps.push_back({PopUpType::YouGotSticker, BuildYouGotStickerPopUp});
+    screens.Pages.StickerBookPage = BuildStickerBookPage;
+    screens.PageStates.emplace(PageType::StickerBook, StateType::Of<StickerBookPageState>());
 }
 
 }

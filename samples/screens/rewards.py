@@ -1,13 +1,28 @@
 """The art of the summary and of the gift that holds a sticker."""
 
 from samples.catalog import Catalog
-from samples.kit.palette import PINK, PURPLE, WHITE, YELLOW, darker, lighter
-from samples.kit.svg import Picture, circle, clipped, down, group, line, outlined, path, rect, shadowed, stroke
+from samples.kit.palette import PINK, PURPLE, RAINBOW, WHITE, YELLOW, darker, lighter
+from samples.kit.scenery import HEIGHT, WIDTH, cloud, night_stars, scene
+from samples.kit.svg import (
+    Picture,
+    circle,
+    clipped,
+    down,
+    ellipse,
+    group,
+    line,
+    outlined,
+    path,
+    rect,
+    shadowed,
+    stroke,
+)
 from samples.kit.widgets import star
 
 
 def publish(out: Catalog):
     out.art("rewards/gift", _gift())
+    out.art("rewards/party", _party())
     out.art("rewards/ribbon", _ribbon(PURPLE))
     out.art("rewards/star", star(size=512))
     out.art("rewards/star_seat", star("#d9cdf2", "#b3a1e0", 512))
@@ -25,6 +40,19 @@ def _gift() -> Picture:
     bow = group(loop, 384, 280) + group(loop, 384, 280, flip=True) + rect(336, 214, 96, 84, gold, 36, **stroke(edge, 8))
     shapes = box + clipped(wrapping + shade, box) + lid + line("M152 314H280", "#ffffff90", 14) + bow
     return Picture(768, 768, shadowed(outlined(shapes, 22), 12, 10))
+
+
+def _party() -> Picture:
+    spots = ((300, 480, -10), (130, 330, -14), (440, 690, 6), (1620, 500, 10), (1800, 400, 14), (1490, 720, -6))
+    balloons = "".join(group(_balloon(colour), x, y, turn=turn) for (x, y, turn), colour in zip(spots, RAINBOW))
+    clouds = "".join(cloud(x, 1050 - abs(x - 960) * 0.07, 460, "#f6c9ec", 1) for x in range(0, WIDTH + 1, 240))
+    return scene(rect(0, 0, WIDTH, HEIGHT, down("#3b2a96", "#8a4fd8", "#f58ac4")), night_stars(), balloons, clouds)
+
+
+def _balloon(colour: str) -> str:
+    string = line("M0 100C-30 190 30 260 0 350S10 520 0 700", "#ffffffa0", 3)
+    body = path("M-12 108L0 84L12 108Z", darker(colour, 0.15)) + ellipse(0, 0, 78, 94, down(lighter(colour), colour))
+    return string + body + line("M-52-22Q-48-58-20-70", "#ffffffb0", 11)
 
 
 def _ribbon(colour: str) -> Picture:

@@ -1,9 +1,9 @@
-"""The sticker collections and the settings of the sticker book."""
+"""The sticker collections, and the settings and the art of the sticker book."""
 
 from samples.catalog import Catalog
-from samples.kit.palette import INK, lighter
+from samples.kit.palette import CREAM, INK, ORANGE, TEAL, WHITE, YELLOW, darker, lighter
 from samples.kit.records import picture_file
-from samples.kit.svg import Picture, group, radial, silhouette
+from samples.kit.svg import Picture, circle, down, group, line, radial, rect, shadowed, silhouette, stroke
 from samples.kit.symbols import emoji
 from samples.kit.widgets import card, sparkle, sticker_picture, sunburst
 from samples.tables.stickers import COLLECTIONS, RARITIES, STARS_FOR_A_STICKER, Rarity
@@ -26,6 +26,20 @@ def publish(out: Catalog):
         "guest_rarities": [{"type": rarity.name, "percentage": rarity.chance_of_guests} for rarity in RARITIES],
     }
     out.configuration("sticker-book", [settings | frames])
+    out.art("sticker_book/album", _album())
+    out.art("sticker_book/lock", sticker_picture("locked"))
+
+
+def _album() -> Picture:
+    """A ring-bound album that lies open."""
+    cover = rect(40, 14, 1940, 990, down(lighter(TEAL, 0.2), darker(TEAL, 0.12)), 80, **stroke(WHITE, 14))
+    sheets = rect(128, 82, 1818, 890, "#dcc08c", 44) + rect(122, 70, 1818, 890, "#f0dcb2", 44)
+    sheets += rect(116, 58, 1818, 890, down(WHITE, CREAM, "#ffedc4"), 44)
+    seam = rect(136, 78, 1778, 850, "none", 30, stroke_dasharray="4 22", **stroke(lighter(ORANGE), 6))
+    wire = "M136 0C110-34 30-34 18 0"
+    ring = circle(136, 2, 15, darker(TEAL, 0.5)) + line(wire, darker(YELLOW, 0.25), 24) + line(wire, YELLOW, 14)
+    rings = "".join(group(ring, y=y) for y in range(160, 900, 100))
+    return Picture(2000, 1040, shadowed(cover, 12, 9) + sheets + seam + rings)
 
 
 def _collection(number: int, name: str, by_rarity: tuple[str, ...]) -> dict:

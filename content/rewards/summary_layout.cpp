@@ -1,0 +1,106 @@
+#include "content/rewards/reward_look.h"
+#include "content/rewards/summary_pop_up_view.h"
+#include "host/audio/shipped_sound.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+using namespace Palette;
+
+constexpr float BIG_BUTTON = 260;
+
+Ref<StarFillingAnimationView> BuildStar(Builder star, float size)
+{
+    const auto view = star.Size(size).Art("rewards/star_seat").Add<StarFillingAnimationView>();
+    view->StarUpSound = ShippedSound("star");
+
+    const Builder filled = star.Child("Filled").Stretch().Inactive();
+    Pulse(filled.Child("Halo").Size(size * 1.5f).Art("glow").Tinted(YELLOW.WithAlpha(0.6f)), 1.15f);
+    filled.Child("Gold").Stretch().Art("rewards/star");
+    view->StarAnimator = filled.Add<Animator>();
+    view->StarAnimator->AddClip(
+        {"In",
+         {Track::Scale(filled, {{0, 0}, {0.22f, 1.5f, Ease::OutQuad}, {0.6f, 1, Ease::OutBounce}}),
+          Track::Angle(filled, {{0, 120}, {0.4f, 0, Ease::OutBack}})}});
+    view->FillEffect = star.Child("Sparkles").Add<ParticleSystem>(Sparkles());
+    return view;
+}
+
+Ref<SummaryStarsView> BuildStars(Builder row)
+{
+    const auto view = row.Add<SummaryStarsView>();
+    view->StarAnimators = {BuildStar(row.Child("Star").Offset(-370, -30).Angle(14), 330),
+                           BuildStar(row.Child("Star").Offset(0, 10), 410),
+                           BuildStar(row.Child("Star").Offset(370, -30).Angle(-14), 330)};
+    return view;
+}
+
+Ref<TextNumberCounterController> BuildScore(Builder plate)
+{
+    plate.Size(560, 150).Fill({.Fill = Lighter(BLUE, 0.25f),
+                               .FillBottom = BLUE,
+                               .Radius = PanelStyle::ROUND,
+                               .Border{Colors::WHITE, 11},
+                               .Shadow{SHADOW, {0, -8}, 18}});
+    const Builder label = plate.Child("Score").Stretch({50, 0});
+    label.Label("", TITLE_TEXT.Sized(112).With(&TextStyle::Outline, {Darker(BLUE, 0.5f), 9}));
+    return label.Add<TextNumberCounterController>();
+}
+
+/// A friend who jumps for joy beside the card.
+void BuildFan(Builder stage, std::string_view art, float x, float phase)
+{
+    const Builder body = Bob(PopIn(stage.Child("Fan").Offset(x, -420), 0.25f).Child("Hop"), 46, 0.9f, phase);
+    Sway(body.Child("Picture").Size(400).Art(art), 5, 1.8f, phase).Object()->Place().SetScale({x < 0 ? -1 : 1, 1});
+}
+
+void BuildFireworks(Builder root)
+{
+    ParticleStyle confetti = Confetti(60);
+    confetti.PlaysOnActivation = true;
+    confetti.Speed = {1200, 3600};
+    confetti.Direction = {35, 85};
+    root.Child("Confetti").At(BottomLeft).With<ParticleSystem>(confetti);
+    confetti.Direction = {95, 145};
+    root.Child("Confetti").At(BottomRight).With<ParticleSystem>(confetti);
+}
+
+}
+
+void BuildSummaryPopUp(Builder root)
+{
+    const auto view = root.Named("SummaryPopUp").Stretch().Blocker().Inactive().Add<SummaryPopUpView>();
+    view->CanvasGroup = root.Add<CanvasGroup>();
+    view->PopInSound = ShippedSound("popup");
+    view->FireworkSound = ShippedSound("fireworks");
+    BuildRays(root, 3600, 0.3f);
+    root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(12));
+
+    const Builder stage = root.Child("Stage").Size(2060, 1460).With<ScaleToFit>();
+    const Builder card = PopIn(stage.Child("Card").Offset(0, -10).Size(1400, 1140).Fill(CardStyle(PURPLE)));
+    view->TitleText = BuildRibbon(card.Child("Ribbon").Offset(0, -20, Top), 1560);
+    view->StarsAnimator = BuildStars(card.Child("Stars").Offset(0, 235));
+
+    const Builder results = card.Child("Results")
+                                .Stretch({100, 530, 100, 130})
+                                .With<LineLayout>(LineStyle{.Direction = Axis::Vertical, .Spacing = 14});
+    view->ScoreText = BuildScore(results.Child("ScorePlate"));
+    view->ProgressBarContainer = results.Child("Answers").Size(960, 140).Inactive();
+    const Builder juice = results.Child("Juice").Size(JUICE_BAR_SIZE.x, 170);
+    view->JuiceBar = BuildJuiceBar(juice.Child("JuiceBar"));
+    view->JuiceBarFilledEffect = juice.Child("Sparkles").Stretch().Add<ParticleSystem>(Sparkles(70));
+    view->TestBtnAddStar = card.Child("BtnAddStar").At(BottomRight, {70, 170}).Size(140).Art("buttons/plus").Button();
+
+    const Builder buttons =
+        card.Child("Buttons").Offset(0, -5, Bottom).Size(800, BIG_BUTTON).With<LineLayout>(LineStyle{.Spacing = 90});
+    view->BtnExit = buttons.Child("BtnExit").Size(BIG_BUTTON).Art("buttons/home").Button();
+    view->BtnContinue = buttons.Child("BtnContinue").Size(BIG_BUTTON).Art("buttons/replay").Button();
+
+    BuildFan(stage, "cast/dog", -810, 0);
+    BuildFan(stage, "cast/cat", 810, 0.5f);
+    BuildFireworks(root);
+}
+
+}

@@ -1,0 +1,165 @@
+#include "content/rewards/summary_pop_up_view.h"
+
+#include "app/ioc_container.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
+#include "app/signals/global_signals_manager.h"
+#include "app/states/app_controller.h"
+#include "app/texts/fonts_manager.h"
+#include "content/answer_bar/progress_bar_controller.h"
+#include "content/rewards/stars_title.h"
+#include "server/cms/content_system.h"
+#include "server/stickers/sticker_system.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+constexpr float COUNT_DELAY = 0.8f;
+constexpr float GIFT_DELAY = 1;
+constexpr float PROGRESS_BAR_SCALE = 0.85f;
+
+std::shared_ptr<const PopupsDataContainer> Configuration()
+{
+    return IocContainer::Instance()->Content->GetData<PopupsDataContainer>();
+}
+
+}
+
+void SummaryPopUpView::OnInit()
+{
+    MoonPebblePopUpViewBase::OnInit();
+    StarsAnimator->Hide();
+    TestBtnAddStar->SetObjectActive(!AppController::IsProdBuild());
+}
+
+void SummaryPopUpView::OnModelChanged()
+{
+    SetStyledText(TitleText, GetStarsTitle(Configuration().get(), Model()->NumberOfStars),
+                  Moonpebble::Model::TextLabelsIDs::SUMMARY_POPUP_TITLE);
+    TitleText->SetBestFit(true);
+}
+
+void SummaryPopUpView::OnActivated()
+{
+    _juiceBars = IocContainer::Instance()->JuiceBarSystem;
+    _juiceBars->RegisterJuiceBar(JuiceBar);
+}
+
+void SummaryPopUpView::OnDeactivated()
+{
+    // The service may be the first to go when the scene ends.
+    if (_juiceBars)
+        _juiceBars->UnRegisterJuiceBar(JuiceBar);
+}
+
+void SummaryPopUpView::Hide()
+{
+    ReturnProgressBar();
+    MoonPebblePopUpViewBase::Hide();
+}
+
+void SummaryPopUpView::PlayShowAnim(Callback<> callback)
+{
+    MoonPebblePopUpViewBase::PlayShowAnim({});
+    StartRoutine(Celebrate(std::move(callback)));
+}
+
+Routine SummaryPopUpView::Celebrate(Callback<> done)
+{
+    BtnContinue->SetObjectActive(Model()->IsNeedContinueButton);
+    for (const Ref<Button>& button : {BtnExit, BtnContinue})
+    {
+        button->Place().SetScale(0);
+        ScaleTo(button->Object(), 1, AnimTime).Eased(Ease::OutBack);
+    }
+    ScoreText->SetNumber(0);
+    StarsAnimator->ShowEmptyStars();
+    PlaySound(PopInSound);
+    PlaySound(FireworkSound);
+    BorrowProgressBar();
+
+    AWAIT(Seconds(COUNT_DELAY));
+    ScoreText->CountToNumber(Model()->Score);
+    StarsAnimator->Show(Model()->NumberOfStars, {this, [this, done] {
+                                                     _juiceBars->AddPointsToJuiceBars(Model()->NumberOfStars);
+                                                     done();
+                                                 }});
+}
+
+void SummaryPopUpView::BorrowProgressBar()
+{
+    const auto bar = Model()->ProgressBarController.As<ProgressBarController>();
+    if (!bar)
+        return;
+    _lender = bar->Object()->Parent();
+    ProgressBarContainer->SetActive(true);
+    bar->Object()->SetParent(ProgressBarContainer);
+    bar->Place().SetScale(PROGRESS_BAR_SCALE);
+    bar->RunAnswersSimulation();
+}
+
+// The quiz may be shown again, so a bar that it has not fetched must not go down with the pop-up.
+void SummaryPopUpView::ReturnProgressBar()
+{
+    if (!_lender)
+        return;
+    for (const Ref<SceneObject>& bar : ProgressBarContainer->Children())
+    {
+        bar->SetParent(_lender);
+        bar->Place().SetScale(1);
+    }
+}
+
+void SummaryPopUpView::SetSubscription(bool on)
+{
+    MoonPebblePopUpViewBase::SetSubscription(on);
+    BtnContinue->Clicked.Subscribe(on, this, &SummaryPopUpView::OnContinueClicked);
+    BtnExit->Clicked.Subscribe(on, this, &SummaryPopUpView::OnExitClicked);
+    TestBtnAddStar->Clicked.Subscribe(on, this, &SummaryPopUpView::OnAddStarClicked);
+    IocContainer::Instance()->StickerProgressSystem->OnStickerOpened.Subscribe(on, this,
+                                                                               &SummaryPopUpView::OnOpenedNewSticker);
+}
+
+void SummaryPopUpView::OnContinueClicked()
+{
+    SafeRaise(ContinueClicked);
+    ClosePopUp();
+}
+
+void SummaryPopUpView::OnExitClicked()
+{
+    SafeRaise(ExitClicked);
+    ClosePopUp();
+}
+
+void SummaryPopUpView::OnOpenedNewSticker(const CollectionElement& sticker)
+{
+    JuiceBarFilledEffect->Play();
+    SetButtonsInteractable(false);
+    WaitSeconds(GIFT_DELAY, {this, [this, sticker] { OpenGift(sticker); }});
+}
+
+void SummaryPopUpView::OpenGift(const CollectionElement& sticker)
+{
+    const auto model = std::make_shared<YouGotStickerModel>();
+    model->Sticker = sticker;
+    if (const auto configuration = Configuration())
+        model->YouGotStickerDataContainer = configuration->YouGotStickerDataContainer;
+    IocContainer::Instance()->PopUpSystem->OpenGetSticker(model, {this, &SummaryPopUpView::OnExitFromGetStickerPopUp},
+                                                          {this, &SummaryPopUpView::OnMoveToStickerPage});
+}
+
+void SummaryPopUpView::OnMoveToStickerPage()
+{
+    OnExitClicked();
+    SafeRaise(GlobalSignalsManager::Instance().NavigationTo.NavigatePage, PageType::StickerBook);
+}
+
+void SummaryPopUpView::SetButtonsInteractable(bool interactable)
+{
+    BtnContinue->SetInteractable(interactable);
+    BtnExit->SetInteractable(interactable);
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/views/ui_element_base.h"
+#include "host/animation/animator.h"
+#include "host/animation/particles.h"
+#include "host/audio/audio_clip.h"
+
+namespace Moonpebble::inline Pages
+{
+
+class StarFillingAnimationView : public UiElementBase
+{
+public:
+    /// Its object is the filled star.
+    Ref<Animator> StarAnimator;
+    AudioClipPtr StarUpSound;
+    Ref<ParticleSystem> FillEffect;
+
+    using UiElementBase::Show;
+    void Show(bool isFilled);
+};
+
+/// The summary's row of stars, which fills one star at a time.
+class SummaryStarsView : public UiElementBase
+{
+public:
+    std::vector<Ref<StarFillingAnimationView>> StarAnimators;
+    float StarShowDelay = 0.5f;
+
+    void ShowEmptyStars();
+    using UiElementBase::Show;
+    /// Takes as long whatever the number.
+    void Show(int numberOfStars, Callback<> callback);
+    void Hide() override;
+
+private:
+    Routine Fill(int numberOfStars, Callback<> callback);
+};
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/popups/moon_pebble_pop_up_view_base.h"
+#include "app/popups/pop_up_models.h"
+#include "host/scene/builder.h"
+#include "host/ui/image.h"
+#include "host/ui/text.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// A gift box that the child taps open to find a sticker.
+class YouGotStickerPopUpView : public MoonPebblePopUpViewBase<YouGotStickerModel>, public YouGotStickerEvents
+{
+public:
+    Ref<Button> BtnPresent, BtnToCollection, BtnExit;
+    Ref<Image> ImgPresent, ImgSticker;
+    Ref<ParticleSystem> OpenPresentEffect;
+    AudioClipPtr OpenPresentSound;
+    Ref<Text> TxtTitle;
+
+    void Show() override;
+
+protected:
+    void OnModelChanged() override;
+    void SetSubscription(bool on) override;
+
+private:
+    void ApplyStickerSprite(const std::string& url, Callback<> callback);
+    void ShowPresent();
+    void OnPresentClicked();
+    void OnToCollectionClicked();
+    void OnExitClicked();
+};
+
+void BuildYouGotStickerPopUp(Builder root);
+
+}

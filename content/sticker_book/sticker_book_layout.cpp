@@ -1,0 +1,101 @@
+#include "content/rewards/reward_look.h"
+#include "content/sticker_book/sticker_book_page_view.h"
+#include "host/audio/audio_source.h"
+#include "host/audio/shipped_sound.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+using namespace Palette;
+
+constexpr int COLUMNS = 5, ROWS = 2;
+constexpr float SLOT = 346;
+constexpr Vec2 ALBUM{2000, 1040};
+/// From the picture of the album to its top sheet.
+constexpr Insets SHEET{116, 58, 66, 92};
+
+Ref<StickerElement> BuildSlot(Builder slot, int index)
+{
+    const auto element = slot.Add<StickerElement>();
+    element->BtnShowElement = slot.Button();
+    const Builder card = slot.Child("Card").Stretch().Angle(index % 2 == 0 ? 1.5f : -1.5f);
+    element->ImgBackground = PopIn(card.Child("Rarity").Stretch().Inactive(), index * 0.03f).Add<Image>();
+    const Builder holder = Sway(card.Child("Holder").Stretch(38), 2.5f, 3.4f, index * 0.1f);
+    element->ImgOriginal =
+        PopIn(holder.Child("Sticker").Stretch().Inactive(), index * 0.03f).Add<Image>(nullptr, Fit::Contain);
+    return element;
+}
+
+Builder BuildLock(Builder lock)
+{
+    lock.Stretch(SHEET).Inactive().Blocker().Fill(Darker(PURPLE, 0.55f).WithAlpha(0.62f), 44);
+    const Builder badge = PopIn(lock.Child("Badge").Offset(0, -30));
+    badge.Child("Glow").Size(900).Art("glow").Tinted(Colors::WHITE.WithAlpha(0.55f));
+    Sway(badge.Child("Padlock").Size(480).Art("sticker_book/lock"));
+    return lock;
+}
+
+StickerBookPageView::Arrows BuildArrows(Builder left, Builder right)
+{
+    return {left.Size(CHILD_BUTTON).Art("buttons/previous").Button(),
+            right.Size(CHILD_BUTTON).Art("buttons/next").Button()};
+}
+
+Ref<AnimationPanelView> BuildRevealPanel(Builder root)
+{
+    const auto panel = root.Stretch().Inactive().Add<AnimationPanelView>();
+    panel->BtnHidePanel = root.Button();
+    panel->BtnHidePanel->DisableFeedback();
+
+    root.Child("Dim").Stretch().Fill(Darker(PURPLE, 0.7f).WithAlpha(0.92f));
+    BuildRays(root, 3000, 0.45f);
+    Pulse(root.Child("Glow").Size(1600).Art("glow").Tinted(Lighter(YELLOW, 0.55f)), 1.12f, 2.4f);
+    const Builder grow = root.Child("Grow").Offset(0, 60);
+    panel->PreviewSlot = Sway(grow.Child("Preview").Size(920)).Add<Image>(nullptr, Fit::Contain);
+    Pulse(root.Child("Done").Offset(0, 170, Bottom).Size(240).Art("buttons/check"));
+
+    const auto chime = root.Add<AudioSource>();
+    grow.With<Animator>(AnimationClip{.Name = "In",
+                                      .Tracks{Track::Scale(grow, {{0, 0.2f}, {0.9f, 1, Ease::OutBack}}),
+                                              Track::Angle(grow, {{0, -40}, {0.9f, 0, Ease::OutBack}})},
+                                      .Events{{0, {chime, [chime] { chime->PlayOneShot(ShippedSound("magic")); }}}}});
+    ParticleStyle sparkles = Sparkles(50);
+    sparkles.PlaysOnActivation = true;
+    sparkles.Speed = {1000, 3000};
+    root.Child("Sparkles").With<ParticleSystem>(sparkles);
+
+    panel->TransparentElements = root.Object()->GetComponentsInChildren<Graphic>();
+    for (const Ref<Graphic>& element : panel->TransparentElements)
+        element->SetAlpha(0);
+    return panel;
+}
+
+}
+
+Ref<StickerBookPageView> BuildStickerBookPage(Builder root)
+{
+    const auto page = root.Named("StickerBook").Stretch().Blocker().Inactive().Add<StickerBookPageView>();
+    page->TurnSound = ShippedSound("flip");
+    Backdrop(root, "backgrounds/day");
+    root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles());
+
+    const Builder album = PopIn(root.Child("Album").Offset(0, -20).Size(ALBUM).Art("sticker_book/album"));
+    const Builder grid = album.Child("Slots").Stretch(SHEET).With<GridLayout>(
+        GridStyle{.CellSize = Vec2(SLOT), .Spacing{2, 18}, .Columns = COLUMNS, .Padding{24, 90, 0, 0}});
+    for (int index = 0; index < COLUMNS * ROWS; ++index)
+        page->StickerElements.push_back(BuildSlot(grid.Child("Slot"), index));
+    page->LockPanel = BuildLock(album.Child("LockPanel"));
+    page->TxtTitle = BuildRibbon(album.Child("Ribbon").Offset(30, -30, Top), 1250);
+
+    page->MobileArrows = BuildArrows(root.Child("BtnArrowLeftMobile").At(MiddleLeft, {MARGIN, -20}),
+                                     root.Child("BtnArrowRightMobile").At(MiddleRight, {MARGIN, -20}));
+    page->TabletArrows = BuildArrows(root.Child("BtnArrowLeftTablet").At(Bottom, {-190, 20}),
+                                     root.Child("BtnArrowRightTablet").At(Bottom, {190, 20}));
+    page->BtnClose = root.Child("BtnClose").At(TopRight, 30).Size(CHILD_BUTTON).Art("buttons/close").Button();
+    page->AnimationPanel = BuildRevealPanel(root.Child("RevealPanel"));
+    return page;
+}
+
+}

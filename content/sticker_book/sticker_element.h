@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/animation_panel/animation_panel_view.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// One slot of the sticker book.
+class StickerElement : public Component
+{
+public:
+    /// Of the sticker in the slot, in decimal.
+    std::string Id;
+    Ref<Button> BtnShowElement;
+    /// The sticker or its silhouette, and the card that tells its rarity.
+    Ref<Image> ImgOriginal, ImgBackground;
+
+    /// Only a sticker that is owned answers a tap.
+    void Init(std::string id, const Ref<AnimationPanelView>& panel, bool isOpened)
+    {
+        Id = std::move(id);
+        _view = panel;
+        if (isOpened)
+            BtnShowElement->Clicked.Add(this, [this] { Show({}); });
+    }
+
+    void Show(Callback<> completion) const { _view->Show(ImgOriginal->Sprite, std::move(completion)); }
+    void Clear() const { BtnShowElement->Clicked.Clear(); }
+
+private:
+    Ref<AnimationPanelView> _view;
+};
+
+}
