@@ -31,9 +31,9 @@ Ref<StarFillingAnimationView> BuildStar(Builder star, float size)
 Ref<SummaryStarsView> BuildStars(Builder row)
 {
     const auto view = row.Add<SummaryStarsView>();
-    view->StarAnimators = {BuildStar(row.Child("Star").Offset(-370, -30).Angle(14), 330),
-                           BuildStar(row.Child("Star").Offset(0, 10), 410),
-                           BuildStar(row.Child("Star").Offset(370, -30).Angle(-14), 330)};
+    view->StarAnimators = {BuildStar(row.Child("Star").Offset(-380, -20).Angle(14), 330),
+                           BuildStar(row.Child("Star").Offset(0, 20), 390),
+                           BuildStar(row.Child("Star").Offset(380, -20).Angle(-14), 330)};
     return view;
 }
 
@@ -75,16 +75,19 @@ void BuildSummaryPopUp(Builder root)
     view->CanvasGroup = root.Add<CanvasGroup>();
     view->PopInSound = ShippedSound("popup");
     view->FireworkSound = ShippedSound("fireworks");
-    BuildRays(root, 3600, 0.3f);
+    root.Child("Wash").Stretch().Fill({.Fill = Darker(PURPLE).WithAlpha(0.7f), .FillBottom = PINK.WithAlpha(0.55f)});
+    BuildRays(root, 3600, 0.45f);
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(12));
 
-    const Builder stage = root.Child("Stage").Size(2060, 1460).With<ScaleToFit>();
+    const Builder stage = root.Child("Stage").Size(2060, 1500).With<ScaleToFit>();
     const Builder card = PopIn(stage.Child("Card").Offset(0, -10).Size(1400, 1140).Fill(CardStyle(PURPLE)));
+    const Builder sky = card.Child("Sky").Edge(Top, 540, {22, 22, 22, 0});
+    sky.Fill({.Fill = INK, .FillBottom = Lighter(BLUE, 0.1f), .Radius = 70}).With<ParticleSystem>(Twinkles());
     view->TitleText = BuildRibbon(card.Child("Ribbon").Offset(0, -20, Top), 1560);
-    view->StarsAnimator = BuildStars(card.Child("Stars").Offset(0, 235));
+    view->StarsAnimator = BuildStars(card.Child("Stars").Offset(0, 232));
 
     const Builder results = card.Child("Results")
-                                .Stretch({100, 530, 100, 130})
+                                .Stretch({100, 510, 100, 135})
                                 .With<LineLayout>(LineStyle{.Direction = Axis::Vertical, .Spacing = 14});
     view->ScoreText = BuildScore(results.Child("ScorePlate"));
     view->ProgressBarContainer = results.Child("Answers").Size(960, 140).Inactive();

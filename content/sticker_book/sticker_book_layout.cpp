@@ -11,6 +11,7 @@ namespace
 using namespace Palette;
 
 constexpr int COLUMNS = 5, ROWS = 2;
+constexpr int WREATH_STARS = 16;
 constexpr float SLOT = 346;
 constexpr Vec2 ALBUM{2000, 1040};
 /// From the picture of the album to its top sheet.
@@ -30,9 +31,9 @@ Ref<StickerElement> BuildSlot(Builder slot, int index)
 
 Builder BuildLock(Builder lock)
 {
-    lock.Stretch(SHEET).Inactive().Blocker().Fill(Darker(PURPLE, 0.55f).WithAlpha(0.62f), 44);
+    lock.Stretch(SHEET).Inactive().Blocker().Fill(Lighter(PURPLE, 0.45f).WithAlpha(0.62f), 44);
     const Builder badge = PopIn(lock.Child("Badge").Offset(0, -30));
-    badge.Child("Glow").Size(900).Art("glow").Tinted(Colors::WHITE.WithAlpha(0.55f));
+    badge.Child("Glow").Size(900).Art("glow").Tinted(Colors::WHITE.WithAlpha(0.9f));
     Sway(badge.Child("Padlock").Size(480).Art("sticker_book/lock"));
     return lock;
 }
@@ -49,9 +50,16 @@ Ref<AnimationPanelView> BuildRevealPanel(Builder root)
     panel->BtnHidePanel = root.Button();
     panel->BtnHidePanel->DisableFeedback();
 
-    root.Child("Dim").Stretch().Fill(Darker(PURPLE, 0.7f).WithAlpha(0.92f));
+    root.Child("Dim").Stretch().Fill({.Fill = Darker(BLUE, 0.55f), .FillBottom = Lighter(PURPLE, 0.1f)});
     BuildRays(root, 3000, 0.45f);
     Pulse(root.Child("Glow").Size(1600).Art("glow").Tinted(Lighter(YELLOW, 0.55f)), 1.12f, 2.4f);
+    const Builder wreath = Spin(root.Child("Wreath").Offset(0, 60), -50);
+    for (int index = 0; index < WREATH_STARS; ++index)
+    {
+        const float share = static_cast<float>(index) / WREATH_STARS;
+        const Builder star = wreath.Child("Spoke").Angle(360 * share).Child("Star").Offset(0, index % 2 ? 680 : 900);
+        Pulse(star.Size(index % 2 ? 110 : 160).Art("stars/full"), 1.25f, 1.8f, share);
+    }
     const Builder grow = root.Child("Grow").Offset(0, 60);
     panel->PreviewSlot = Sway(grow.Child("Preview").Size(920)).Add<Image>(nullptr, Fit::Contain);
     Pulse(root.Child("Done").Offset(0, 170, Bottom).Size(240).Art("buttons/check"));
@@ -78,7 +86,7 @@ Ref<StickerBookPageView> BuildStickerBookPage(Builder root)
 {
     const auto page = root.Named("StickerBook").Stretch().Blocker().Inactive().Add<StickerBookPageView>();
     page->TurnSound = ShippedSound("flip");
-    Backdrop(root, "backgrounds/day");
+    Backdrop(root, "backgrounds/pebble_park");
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles());
 
     const Builder album = PopIn(root.Child("Album").Offset(0, -20).Size(ALBUM).Art("sticker_book/album"));

@@ -25,7 +25,7 @@ def publish(out: Catalog):
     out.art("rewards/party", _party())
     out.art("rewards/ribbon", _ribbon(PURPLE))
     out.art("rewards/star", star(size=512))
-    out.art("rewards/star_seat", star("#d9cdf2", "#b3a1e0", 512))
+    out.art("rewards/star_seat", star("#5d74c4", "#3f529c", 512))
 
 
 def _gift() -> Picture:
@@ -46,6 +46,7 @@ def _party() -> Picture:
     spots = ((300, 480, -10), (130, 330, -14), (440, 690, 6), (1620, 500, 10), (1800, 400, 14), (1490, 720, -6))
     balloons = "".join(group(_balloon(colour), x, y, turn=turn) for (x, y, turn), colour in zip(spots, RAINBOW))
     clouds = "".join(cloud(x, 1050 - abs(x - 960) * 0.07, 460, "#f6c9ec", 1) for x in range(0, WIDTH + 1, 240))
+    clouds = rect(0, HEIGHT - 40, WIDTH, 40, "#f6c9ec") + clouds
     return scene(rect(0, 0, WIDTH, HEIGHT, down("#3b2a96", "#8a4fd8", "#f58ac4")), night_stars(), balloons, clouds)
 
 
