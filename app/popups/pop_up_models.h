@@ -4,6 +4,7 @@
 #include "host/scene/scene_object.h"
 #include "server/cms/popups_data.h"
 #include "server/cms/sticker_book_data.h"
+#include "server/model.h"
 
 // The pop-ups' models, and the events by which their views, which live with their screens, answer the service.
 
@@ -35,11 +36,13 @@ private:
 
 struct SummaryPopUpModel : PopUpModel<PopUpType::Summary>
 {
+    static constexpr auto TitleLabelId = Model::TextLabelsIDs::SUMMARY_POPUP_TITLE;
+
     int Score = 0;
     int NumberOfStars = 0;
     /// A game's answer bar, lent to the summary; may be none.
     Ref<Component> ProgressBarController;
-    bool IsNeedContinueButton = false;
+    bool IsNeedContinueButton = true;
 };
 
 struct SummaryEvents
@@ -52,6 +55,9 @@ struct YouGotStickerModel : PopUpModel<PopUpType::YouGotSticker>
 {
     CollectionElement Sticker;
     YouGotStickerData YouGotStickerDataContainer;
+
+    const std::string& GetTitle() const { return YouGotStickerDataContainer.Title; }
+    const std::string& StickerSpriteUrl() const { return Sticker.StickerImage; }
 };
 
 struct YouGotStickerEvents

@@ -36,7 +36,7 @@ void SummaryPopUpView::OnInit()
 void SummaryPopUpView::OnModelChanged()
 {
     SetStyledText(TitleText, GetStarsTitle(Configuration().get(), Model()->NumberOfStars),
-                  Moonpebble::Model::TextLabelsIDs::SUMMARY_POPUP_TITLE);
+                  SummaryPopUpModel::TitleLabelId);
     TitleText->SetBestFit(true);
 }
 

@@ -18,7 +18,7 @@ constexpr float TO_COLLECTION_DELAY = 0.8f, EXIT_DELAY = 1.3f, BUTTON_GROW_TIME 
 
 void YouGotStickerPopUpView::OnModelChanged()
 {
-    TxtTitle->SetValue(LanguageManager::GetText(Model()->YouGotStickerDataContainer.Title));
+    TxtTitle->SetValue(LanguageManager::GetText(Model()->GetTitle()));
 }
 
 void YouGotStickerPopUpView::Show()
@@ -27,7 +27,7 @@ void YouGotStickerPopUpView::Show()
     ImgPresent->Tint = ImgSticker->Tint = Colors::CLEAR;
     BtnExit->Place().SetScale(0);
     BtnToCollection->Place().SetScale(0);
-    ApplyStickerSprite(Model()->Sticker.StickerImage, {this, &YouGotStickerPopUpView::ShowPresent});
+    ApplyStickerSprite(Model()->StickerSpriteUrl(), {this, &YouGotStickerPopUpView::ShowPresent});
 }
 
 void YouGotStickerPopUpView::SetSubscription(bool on)
