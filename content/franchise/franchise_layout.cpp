@@ -1,6 +1,7 @@
 #include "app/look/look.h"
 #include "content/franchise/franchise_page.h"
 #include "content/franchise/franchise_tabs.h"
+#include "content/rewards/juice_bar_view.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -61,6 +62,7 @@ Ref<FranchisePage> BuildFranchisePage(Builder root)
                               BuildTab(bar.Child("GameTab"), page->GamesMenu)};
 
     page->BtnHome = root.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
+    page->JuiceBar = BuildJuiceBar(root.Child("JuiceBar").At(BottomLeft, {30, 85}).Scale(0.64f));
     BuildMenuCorner(root, *page);
     return page;
 }

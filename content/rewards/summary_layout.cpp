@@ -75,14 +75,16 @@ void BuildSummaryPopUp(Builder root)
     view->CanvasGroup = root.Add<CanvasGroup>();
     view->PopInSound = ShippedSound("popup");
     view->FireworkSound = ShippedSound("fireworks");
-    root.Child("Wash").Stretch().Fill({.Fill = Darker(PURPLE).WithAlpha(0.7f), .FillBottom = PINK.WithAlpha(0.55f)});
+    root.Child("Wash").Stretch().Fill(
+        {.Fill = Darker(BLUE, 0.25f).WithAlpha(0.75f), .FillBottom = PURPLE.WithAlpha(0.8f)});
     BuildRays(root, 3600, 0.45f);
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(12));
 
     const Builder stage = root.Child("Stage").Size(2060, 1500).With<ScaleToFit>();
     const Builder card = PopIn(stage.Child("Card").Offset(0, -10).Size(1400, 1140).Fill(CardStyle(PURPLE)));
     const Builder sky = card.Child("Sky").Edge(Top, 540, {22, 22, 22, 0});
-    sky.Fill({.Fill = INK, .FillBottom = Lighter(BLUE, 0.1f), .Radius = 70}).With<ParticleSystem>(Twinkles());
+    sky.Fill({.Fill = Darker(PURPLE, 0.5f), .FillBottom = Lighter(BLUE, 0.1f), .Radius = 70})
+        .With<ParticleSystem>(Twinkles());
     view->TitleText = BuildRibbon(card.Child("Ribbon").Offset(0, -20, Top), 1560);
     view->StarsAnimator = BuildStars(card.Child("Stars").Offset(0, 232));
 
@@ -90,7 +92,8 @@ void BuildSummaryPopUp(Builder root)
                                 .Stretch({100, 510, 100, 135})
                                 .With<LineLayout>(LineStyle{.Direction = Axis::Vertical, .Spacing = 14});
     view->ScoreText = BuildScore(results.Child("ScorePlate"));
-    view->ProgressBarContainer = results.Child("Answers").Size(960, 140).Inactive();
+    view->ProgressBarContainer =
+        results.Child("Answers").Size(944, 138).Fill(Lighter(PURPLE), PanelStyle::ROUND).Inactive();
     const Builder juice = results.Child("Juice").Size(JUICE_BAR_SIZE.x, 170);
     view->JuiceBar = BuildJuiceBar(juice.Child("JuiceBar"));
     view->JuiceBarFilledEffect = juice.Child("Sparkles").Stretch().Add<ParticleSystem>(Sparkles(70));
@@ -100,6 +103,7 @@ void BuildSummaryPopUp(Builder root)
         card.Child("Buttons").Offset(0, -5, Bottom).Size(800, BIG_BUTTON).With<LineLayout>(LineStyle{.Spacing = 90});
     view->BtnExit = buttons.Child("BtnExit").Size(BIG_BUTTON).Art("buttons/home").Button();
     view->BtnContinue = buttons.Child("BtnContinue").Size(BIG_BUTTON).Art("buttons/replay").Button();
+    view->BtnExit->DisabledTint = view->BtnContinue->DisabledTint = Color::Hex(0xC8C8D2);
 
     BuildFan(stage, "cast/dog", -810, 0);
     BuildFan(stage, "cast/cat", 810, 0.5f);

@@ -79,10 +79,14 @@ TEST_F(Journey, RewardGoesFromTheSummaryIntoTheBookAndStays)
     Wait(SUMMARY_TIME);
     Shot("summary");
     EXPECT_EQ(TextOf("Score"), "850");
-    EXPECT_EQ(TextOf("SummaryPopUp/Stage/Card/Results/Juice"), "3/5");
+    EXPECT_EQ(TextOf("JuiceBar"), "3/5");
     Tap("BtnContinue");
     UntilGone("SummaryPopUp");
     EXPECT_EQ(game.Replays, 1);
+
+    Open("Franchise_Quillmoor");
+    EXPECT_EQ(TextOf("JuiceBar"), "3/5");
+    Open(HOME_PAGE_ID);
 
     game.End(2);
     Until("YouGotStickerPopUp");
