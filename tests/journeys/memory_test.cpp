@@ -1,0 +1,260 @@
+#include "app/audio/audio_manager.h"
+#include "games/memory/memory_game.h"
+#include "host/text/strings.h"
+#include "server/user/user_data_manager.h"
+#include "tests/journeys/game_journey.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr char PAGE[] = "Memory_PebblePark";
+constexpr char EXIT_PAGE[] = "Franchise_PebblePark";
+constexpr char WORDS_FILE[] = "Words_PebblePark.json";
+
+using Card = Ref<MemoryGameCardController>;
+
+/// Sees through the backs of the cards: by id, each is next to its pair.
+class Player : public CardPlayer<MemoryGameCardController>
+{
+public:
+    using CardPlayer::CardPlayer;
+
+    static std::vector<std::string> Words()
+    {
+        std::vector<std::string> words;
+        for (const Card& card : Cards())
+            words.push_back(card->WordText->Value());
+        return words;
+    }
+
+    void UntilDealt() const
+    {
+        Until([] { return !Cards().empty() && IsReady(Cards().back()) && ReachablePoint("BtnPause"); });
+    }
+
+    void Turn(const Card& card) const
+    {
+        Until([&] { return IsReady(card); });
+        Touch(card);
+    }
+
+    void PlayRound(int misses = 0) const
+    {
+        const std::vector<Card> cards = Cards();
+        for (int miss = 0; miss < misses; ++miss)
+        {
+            Turn(cards.at(0));
+            Turn(cards.at(2));
+        }
+        for (const Card& card : cards)
+            Turn(card);
+        Until([] { return !FindActive("SummaryPopUp").empty(); });
+    }
+
+private:
+    static bool IsReady(const Card& card) { return card->GetComponent<Button>()->CanBeUsed(); }
+};
+
+bool IsFaceUp(const Card& card)
+{
+    return card->FrontTexture->IsActiveAndEnabled();
+}
+
+TEST_F(Journey, MemoryAPerfectRoundRaisesTheLevelAndAPoorOneLowersIt)
+{
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    const auto saved = [&] { return LastPosted<VocabsUserData>(Requests("/vocabsuserdata")); };
+    Open(PAGE);
+    player.UntilDealt();
+    ASSERT_THAT(player.Cards(), SizeIs(4));
+    player.PlayRound();
+    EXPECT_EQ(UserDataManager::Instance()->bestScore(), 200);
+    Wait(4);
+    Shot("summary");
+    EXPECT_TRUE(ShowsText("200"));
+    EXPECT_EQ(saved().lastPlayedLevel.at(0).level, 1);
+    ASSERT_THAT(saved().vocabsUserDataList, SizeIs(2));
+    for (const VocabUserData& word : saved().vocabsUserDataList)
+        EXPECT_EQ(std::pair(word.rates.expose, word.rates.knowledge), std::pair(2, 1)) << word.ID;
+
+    Tap("Buttons/BtnContinue");
+    player.UntilDealt();
+    ASSERT_THAT(player.Cards(), SizeIs(6));
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "0");
+    player.PlayRound(8);
+    Wait(4);
+    EXPECT_TRUE(ShowsText("180"));
+    EXPECT_EQ(saved().lastPlayedLevel.at(0).level, 0);
+    EXPECT_EQ(saved().versionID, 2);
+    EXPECT_EQ(LastPosted<UserProgressData>(Requests("/stars")).userProgress, 4);
+    EXPECT_EQ(UserDataManager::Instance()->bestScore(), 200);
+
+    Tap("Buttons/BtnExit");
+    UntilPage(EXIT_PAGE);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3", "started", "completed 1"));
+    const auto isCompletion = [](const auto& event) { return Strings::Contains(event.Asked.Body, "missionCompleted"); };
+    EXPECT_EQ(std::ranges::count_if(Requests("/collect"), isCompletion), 2);
+}
+
+TEST_F(Journey, MemoryAWrongPairTurnsBackAndNoOtherCardTurnsMeanwhile)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    player.UntilDealt();
+    const std::vector<Card> cards = player.Cards();
+    player.Touch(cards[0]);
+    player.Touch(cards[0]);
+    EXPECT_TRUE(cards[0]->vocabSound);
+    Wait(6.3);
+    Shot("shine");
+    EXPECT_THAT(FindActive("Shine"), SizeIs(3));
+
+    player.Touch(cards[2]);
+    Wait(1);
+    player.Touch(cards[1]);
+    Wait(0.5);
+    Shot("wrong");
+    EXPECT_EQ(std::ranges::count_if(cards, IsFaceUp), 2);
+    Wait(1.2);
+    EXPECT_EQ(std::ranges::count_if(cards, IsFaceUp), 0);
+
+    player.Touch(cards[0]);
+    player.Touch(cards[1]);
+    Wait(2.1);
+    Shot("pair");
+    Wait(0.7);
+    Shot("flow");
+    Wait(1.5);
+    EXPECT_THAT(player.Cards(), SizeIs(2));
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "50");
+}
+
+TEST_F(Journey, MemoryPauseContinuesRestartsWithTheSameWordsAndExits)
+{
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    Open(PAGE);
+    player.UntilDealt();
+    const std::vector<std::string> words = player.Words();
+    Tap("BtnPause");
+    Wait(0.5);
+    Shot("pause");
+    Tap("PauseMenu/Board/BtnSoundOn");
+    EXPECT_TRUE(AudioManager::Instance()->IsMuteBackground());
+    Tap("PauseMenu/Board/BtnSoundOff");
+    EXPECT_FALSE(AudioManager::Instance()->IsMuteBackground());
+    Tap("PauseMenu/Board/BtnContinue");
+
+    // The restart comes while the pair's points are still on their way.
+    player.Turn(player.Cards()[0]);
+    player.Turn(player.Cards()[1]);
+    Tap("BtnPause");
+    Wait(2);
+    Tap("PauseMenu/Board/BtnRestart");
+    Wait(3);
+    EXPECT_EQ(player.Words(), words);
+    EXPECT_EQ(std::ranges::count_if(player.Cards(), IsFaceUp), 0);
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "0");
+
+    Tap("BtnPause");
+    Tap("PauseMenu/Board/BtnExit");
+    UntilPage(EXIT_PAGE);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "Replay", "started", "Exit"));
+    EXPECT_EQ(LastPosted<VocabsUserData>(Requests("/vocabsuserdata")).versionID, 2);
+}
+
+TEST_F(Journey, MemoryAPageThatIsHiddenAbandonsItsRoundAndStartsANewOneWhenShown)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    player.UntilDealt();
+    player.Turn(player.Cards()[0]);
+    Wait(1);
+    const MissionLog missions;
+    const auto page = Find(PAGE)->GetComponent<Page>();
+    page->ShowPage(false);
+    page->ShowPage(true);
+    Wait(1);
+    EXPECT_EQ(std::ranges::count_if(player.Cards(), IsFaceUp), 0);
+    EXPECT_THAT(missions.Signals, ElementsAre("Exit", "started"));
+}
+
+TEST_F(Journey, MemoryLeavingWhileTheNextWordsLoadLosesNothingEvenAcrossARestart)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    player.UntilDealt();
+    Fail("word_", StandIn::Fault::Kind::Hang, 2);
+    player.PlayRound();
+    Tap("Buttons/BtnExit");
+    UntilPage(EXIT_PAGE);
+    Wait(90);
+    EXPECT_FALSE(IsShown(PAGE));
+
+    Quit();
+    StartAtHome();
+    EXPECT_EQ(UserDataManager::Instance()->bestScore(), 200);
+    Open(PAGE);
+    player.UntilDealt();
+    EXPECT_THAT(player.Cards(), SizeIs(6));
+}
+
+TEST_F(Journey, MemoryEveryLevelFitsBothLayouts)
+{
+    for (const auto& [size, page] :
+         {std::pair{Vec2(2400, 1080), "Memory_Marrowind"}, {{2048, 1536}, "Memory_Tavelune"}})
+    {
+        StartAtHome();
+        const Player player(App());
+        Screen::Resize(size);
+        Open(page);
+        player.UntilDealt();
+        for (const int count : {4, 6, 8, 12, 18})
+        {
+            const std::vector<Card> cards = player.Cards();
+            ASSERT_THAT(cards, SizeIs(count));
+            for (const Card& card : cards)
+            {
+                const Rect area = card->Place().WorldRect();
+                EXPECT_TRUE(Rect({}, size).Contains(area.Min) && Rect({}, size).Contains(area.Max())) << count;
+                for (const char* control : {"BtnPause", "ScorePlate"})
+                    EXPECT_TRUE(area.Intersection(Find(control)->Place().WorldRect()).IsEmpty()) << count << control;
+            }
+            Shot(fmt::format("{}_{:02}", page, count));
+            player.PlayRound();
+            Tap("Buttons/BtnContinue");
+            player.UntilDealt();
+        }
+        EXPECT_THAT(player.Cards(), SizeIs(18));
+    }
+}
+
+TEST_F(Journey, MemoryAnUnusableWordFileLeadsBack)
+{
+    EditContent(WORDS_FILE, [](const std::string&) { return R"({"vocabsList":[]})"; });
+    EditContent("Memory_Quillmoor.json", "Words_Quillmoor", "Missing");
+    EditContent("Memory_Tavelune.json", "thresholds", "other");
+    StartAtHome();
+    for (const auto& [page, reason] : {std::pair{PAGE, "has enough words"},
+                                       {"Memory_Quillmoor", "Cannot load Missing"},
+                                       {"Memory_Tavelune", "fewer thresholds"}})
+    {
+        AppManager::Instance()->GoToPage(page);
+        Until([&] { return Logged.Contains(reason); });
+        UntilPage(HOME_PAGE_ID);
+    }
+}
+
+}
+}

@@ -1,0 +1,259 @@
+#include <set>
+
+#include "app/audio/audio_manager.h"
+#include "app/ioc_container.h"
+#include "app/pages/template_catalog.h"
+#include "games/quiz/practice_page.h"
+#include "tests/journeys/game_journey.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr char PAGE[] = "Quiz_PebblePark";
+constexpr char EXIT_PAGE[] = "Franchise_PebblePark";
+constexpr char QUESTIONS_FILE[] = "Questions_PebblePark.json";
+/// The sample questions list the right answer first.
+constexpr int RIGHT = 0, WRONG = 1;
+
+class Player : public CardPlayer<CardController>
+{
+public:
+    using CardPlayer::CardPlayer;
+
+    void Touch(int answer) const { CardPlayer::Touch(Cards().at(answer)); }
+
+    /// Until all cards have turned over and take a tap. Gives the question.
+    std::string UntilAsked() const
+    {
+        Until([] { return !std::ranges::all_of(Cards(), IsFaceUp); });
+        Until([] { return std::ranges::all_of(Cards(), IsFaceUp); });
+        _app.Wait(0.2);
+        return ViewOf(*FindActive("Question/Text").at(0)).Text;
+    }
+
+    /// 'q' is a quick right answer, 'l' a late one and 'w' a wrong one. Gives the questions.
+    std::set<std::string> Play(std::string_view answers) const
+    {
+        std::set<std::string> questions;
+        for (const char answer : answers)
+        {
+            questions.insert(UntilAsked());
+            EXPECT_TRUE(Cards().back()->FrontMeshTextureImage->Texture);
+            _app.Wait(answer == 'l' ? 5 : 0);
+            Touch(answer == 'w' ? WRONG : RIGHT);
+        }
+        return questions;
+    }
+
+private:
+    static bool IsFaceUp(const Card& card) { return !card->BackTexture->IsActiveSelf(); }
+};
+
+int CorrectAnswersIn(const std::vector<StandIn::Exchange>& saves)
+{
+    int sum = 0;
+    for (const QuestionUserData& question : LastPosted<QuestionsUserData>(saves).questionsUserDataList)
+        sum += question.correctAnswers;
+    return sum;
+}
+
+/// For `EditContent`.
+template <class Record>
+auto Changing(std::function<void(Record&)> change)
+{
+    return [=](const std::string& text) {
+        Record record = *Json::Read<Record>(text);
+        change(record);
+        return Json::Write(record);
+    };
+}
+
+TEST_F(Journey, QuizTwoRoundsScoreQuickLateAndWrongAnswers)
+{
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    Open(PAGE);
+    Tap("BtnSkip");
+    std::set<std::string> questions = player.Play("qlwqqlq");
+    Until("SummaryPopUp");
+    Wait(4);
+    Shot("summary");
+    EXPECT_TRUE(ShowsText("800"));
+    EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(7));
+    EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 6);
+
+    Tap("Buttons/BtnContinue");
+    Wait(1);
+    EXPECT_THAT(FindActive("Progress/ProgressBar"), SizeIs(1));
+    EXPECT_FALSE(IsShown("Levels/Mark"));
+    EXPECT_FALSE(IsShown("FullStar"));
+    questions.merge(player.Play("wwlwwlw"));
+    EXPECT_THAT(questions, SizeIs(14));
+    Until("SummaryPopUp");
+    Wait(4);
+    EXPECT_TRUE(ShowsText("200"));
+    EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 8);
+    EXPECT_EQ(LastPosted<UserProgressData>(Requests("/stars")).userProgress, 4);
+
+    Tap("Buttons/BtnExit");
+    UntilPage(EXIT_PAGE);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3", "started", "completed 1"));
+}
+
+TEST_F(Journey, QuizTheIntroPlaysToItsEndWithoutMusicAndAQuestionIsRepeatedUntilAnswered)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    Wait(2);
+    Shot("intro");
+    const auto audio = AudioManager::Instance();
+    EXPECT_FALSE(audio->BackgroundSource->IsPlaying());
+    EXPECT_FALSE(IsShown("BtnPause"));
+    player.UntilAsked();
+    EXPECT_FALSE(IsShown("Intro"));
+    EXPECT_TRUE(audio->BackgroundSource->IsPlaying());
+
+    const auto isSpeaking = [&] { return audio->VoiceSource->IsPlaying(); };
+    Until(std::not_fn(isSpeaking));
+    EXPECT_FALSE(App().Until(isSpeaking, 5));
+    Until(isSpeaking, 3.5);
+}
+
+TEST_F(Journey, QuizAnIntroThatCannotBePlayedCountsAsEnded)
+{
+    StartAtHome();
+    for (const auto effect : {StandIn::Fault::Kind::Status, StandIn::Fault::Kind::Garbage})
+    {
+        Fail("quiz_intro", effect);
+        Open(PAGE);
+        Until("Question", 1);
+        Open(HOME_PAGE_ID);
+        Recover();
+    }
+}
+
+TEST_F(Journey, QuizTapsDuringAnimationsCountForNothing)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    Tap("BtnSkip");
+    Until("Question");
+    Wait(1.1);
+    Shot("backs");
+    player.Touch(WRONG);
+    EXPECT_FALSE(IsShown("Levels/Mark"));
+
+    player.UntilAsked();
+    Shot("asked");
+    for (const int answer : {RIGHT, RIGHT, WRONG})
+        player.Touch(answer);
+    Wait(1.3);
+    Shot("right");
+    EXPECT_TRUE(player.Cards()[RIGHT]->AfterImageObjectImage->IsActiveAndEnabled());
+    EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(1));
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "150");
+
+    Screen::Resize({2048, 1536});
+    player.Play("qw");
+    Wait(1.3);
+    Shot("wrong");
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "300");
+    EXPECT_THAT(FindActive("FullStar"), SizeIs(1));
+}
+
+TEST_F(Journey, QuizEachQuestionHasItsOwnBonusWindow)
+{
+    EditContent("Quiz_PebblePark.json", Changing<PracticePageData>([](auto& data) { data.points.bonusTime = 10; }));
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    Tap("BtnSkip");
+    player.Play("ql");
+    Wait(1);
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "300");
+}
+
+TEST_F(Journey, QuizPauseRestartsWithNewQuestionsAndExits)
+{
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    Open(PAGE);
+    Tap("BtnSkip");
+    std::set<std::string> questions = player.Play("qq");
+    Tap("BtnPause");
+    Tap("PauseMenu/Board/BtnRestart");
+    Wait(1);
+    EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 2);
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "0");
+    EXPECT_FALSE(IsShown("FullStar"));
+    EXPECT_FALSE(IsShown("Levels/Mark"));
+
+    questions.merge(player.Play("q"));
+    EXPECT_THAT(questions, SizeIs(3));
+    Tap("BtnPause");
+    Tap("PauseMenu/Board/BtnExit");
+    UntilPage(EXIT_PAGE);
+    EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 3);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "Replay", "started", "Exit"));
+}
+
+TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
+{
+    StartAtHome();
+    const Player player(App());
+    IocContainer::Instance()->TemplateCatalog->PracticeGamePage = [](Builder root) {
+        const auto page = BuildPracticePage(root);
+        page->UseLazyCardTextureLoading = false;
+        return page;
+    };
+    Open(PAGE);
+    Tap("BtnSkip");
+    player.Play("qqqqqqw");
+    Until("SummaryPopUp");
+    Find("ProgressBar")->Destroy();
+    Tap("Buttons/BtnContinue");
+    player.Play("q");
+    EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(1));
+    EXPECT_THAT(FindActive("Cards/Card"), SizeIs(28));
+}
+
+TEST_F(Journey, QuizSixQuestionsOrAnotherRoundLengthLeadBack)
+{
+    EditContent(QUESTIONS_FILE, Changing<QuestionsData>([](auto& data) { data.questionsList.resize(6); }));
+    EditContent("Quiz_Quillmoor.json", "levelsNumber", "other");
+    StartAtHome();
+    for (const auto& [page, reason] : {std::pair{PAGE, "Questions number is smaller than levels number"},
+                                       {"Quiz_Quillmoor", "LevelsNumber isn't as defined in the application"}})
+    {
+        AppManager::Instance()->GoToPage(page);
+        Until([&] { return Logged.Contains(reason); });
+        UntilPage(HOME_PAGE_ID);
+    }
+}
+
+TEST_F(Journey, QuizAQuestionWithoutARightAnswerLeadsBack)
+{
+    EditContent(QUESTIONS_FILE, Changing<QuestionsData>([](auto& data) {
+                    for (QuestionItem& question : data.questionsList)
+                        question.correctAnswerID = 4;
+                }));
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    Tap("BtnSkip");
+    player.Play("w");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_TRUE(Logged.Contains("CurrentCorrectAnswerID isn't correct"));
+}
+
+}
+}
