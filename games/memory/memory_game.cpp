@@ -101,11 +101,11 @@ void MemoryGame::LoadUserDataJsonCallBack(VocabsUserData record)
 {
     _vocabsUserData = std::move(record);
     ReadRates(_vocabsUserData);
-    LoadContentFile<VocabsData>(_memoryGameData.vocabsList, {this, &MemoryGame::OnVocabsList});
+    LoadContentFile<VocabsData>(_memoryGameData.vocabsList, {this, &MemoryGame::ParseVocabsList});
     OnItemDownloaded();
 }
 
-void MemoryGame::OnVocabsList(VocabsData vocabs)
+void MemoryGame::ParseVocabsList(VocabsData vocabs)
 {
     _vocabsData = std::move(vocabs);
     _currentLevel = std::clamp(SavedLevel(), 0, static_cast<int>(_levelsInfo.size()) - 1);

@@ -58,7 +58,7 @@ private:
     void SetSoundIntoHolder(const AudioClipPtr& clip) override;
     void LoadUserDataJson();
     void LoadUserDataJsonCallBack(VocabsUserData record);
-    void OnVocabsList(VocabsData vocabs);
+    void ParseVocabsList(VocabsData vocabs);
     void LoadNextBatchVocabs();
     void SaveUserDataJson();
     int& SavedLevel();
@@ -104,7 +104,7 @@ private:
     int _actualStepsPlayerTook = 0;
     Card _firstCardFlipped, _secondCardFlipped;
     /// The ids of the cards that are still on the grid.
-    std::set<int> _inGameCards;
+    std::set<int> _inGameCardsDictionary;
     RoutineList _toBeStoppedRoutines;
     RoutineHandle _callForActionTimerRoutine;
 };

@@ -9,7 +9,9 @@ namespace
 {
 
 constexpr int BONUS_CALCULATION_CONST_FACTOR = 15;
+constexpr int PREVIOUS_LEVEL_THERESHOLD_NUMBER_OF_STARS = 1;
 constexpr int CURRENT_LEVEL_THERESHOLD_NUMBER_OF_STARS = 2;
+constexpr int NEXT_LEVEL_THERESHOLD_NUMBER_OF_STARS = 3;
 constexpr float MAX_WIDTH_FOR_CARD_IMAGE = 524;
 constexpr float MAX_HEIGHT_FOR_CARD_IMAGE = 310;
 
@@ -27,7 +29,10 @@ int LevelInfo::StepFor(int score) const
 
 int LevelInfo::GetNumberOfStarsFromScore(int score) const
 {
-    return score == 0 ? 0 : CURRENT_LEVEL_THERESHOLD_NUMBER_OF_STARS + StepFor(score);
+    if (score == 0)
+        return 0;
+    const int step = StepFor(score);
+    return step < 0 ? PREVIOUS_LEVEL_THERESHOLD_NUMBER_OF_STARS : step > 0 ? NEXT_LEVEL_THERESHOLD_NUMBER_OF_STARS : CURRENT_LEVEL_THERESHOLD_NUMBER_OF_STARS;
 }
 
 std::optional<LevelsInfo> BuildLevelsInfo(std::span<const MemoryGameData::Threshold> thresholds)

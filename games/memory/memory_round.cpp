@@ -74,7 +74,7 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
     _actualStepsPlayerTook = 0;
     _currentScore = 0;
     ScoreCounter->SetNumber(0);
-    _inGameCards.clear();
+    _inGameCardsDictionary.clear();
     for (const Card& card : _cardsControllers)
         card->Hide();
     SetObjectsCollectionActiveState(DisableBeforeSummary, true);
@@ -101,7 +101,7 @@ Routine MemoryGame::PlaceRoundCards()
         card->ScaleCardInnerImage();
         card->Reset();
         card->Animate(Animation::In);
-        _inGameCards.insert(card->Id);
+        _inGameCardsDictionary.insert(card->Id);
     }
     AWAIT(Seconds(IN_ANIMATION_LENGTH));
     ChangeGameState(MemoryGameState::WaitForUserFirstInput);
@@ -146,9 +146,9 @@ void MemoryGame::EvaluateSecondInput()
         return ChangeGameState(MemoryGameState::IncorrectSequence);
 
     ++RatesOf(_firstCardFlipped).knowledge;
-    _inGameCards.erase(_firstCardFlipped->Id);
-    _inGameCards.erase(_secondCardFlipped->Id);
-    ChangeGameState(_inGameCards.empty() ? MemoryGameState::CorrectClearSequence : MemoryGameState::CorrectSequence);
+    _inGameCardsDictionary.erase(_firstCardFlipped->Id);
+    _inGameCardsDictionary.erase(_secondCardFlipped->Id);
+    ChangeGameState(_inGameCardsDictionary.empty() ? MemoryGameState::CorrectClearSequence : MemoryGameState::CorrectSequence);
 }
 
 Routine MemoryGame::CelebratePair(MemoryCardAnimations ending)
@@ -213,6 +213,7 @@ void MemoryGame::RunGameSummarySequence()
                      {this, &MemoryGame::OnBtnExitSummaryPopupClick});
 
     const int stars = StarsEarned();
+    // The open bounds of the first and the last level keep it in range.
     _currentLevel += Level().StepFor(_currentScore);
     SaveUserDataJson();
     LoadNextBatchVocabs();
@@ -230,7 +231,7 @@ Routine MemoryGame::CallForActionTimer()
     {
         AWAIT(Seconds(CALL_FOR_ACTION_TIME));
         for (const Card& card : _cardsControllers)
-            if (_inGameCards.contains(card->Id) && card != _firstCardFlipped && card != _secondCardFlipped)
+            if (_inGameCardsDictionary.contains(card->Id) && card != _firstCardFlipped && card != _secondCardFlipped)
             {
                 card->Animate(Animation::CallForAction);
                 AWAIT(Seconds(IDLE_SHINE_ITEMS_DELAY));

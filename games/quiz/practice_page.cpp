@@ -28,7 +28,7 @@ void PracticePage::Init(const std::string& dataAsJson, int templateID, const std
 
     _practicePageData = *std::move(record);
     BuildGameBase(_practicePageData, Model::TemplateType::PRACTICE_PAGE_GENERIC);
-    BuildStars(_practicePageData.star, *Stars);
+    BuildStars(_practicePageData.star, *StarsContainer);
     BuildProgressBar();
     LoadImageItem(_practicePageData.cardBack);
     LoadContentFile<QuestionsData>(_practicePageData.questionsList, {this, &PracticePage::OnQuestionsList});
@@ -107,7 +107,7 @@ void PracticePage::SetSoundIntoHolder(const AudioClipPtr& clip)
 {
     LearningGame::SetSoundIntoHolder(clip);
     if (const auto position = NumberAfter(QUESTION_ASK_SOUND_MODEL, *clip))
-        _askSounds.at(*position) = clip;
+        _currentQuestionBatchAskSoundsHolders.at(*position) = clip;
 }
 
 void PracticePage::OnQuestionsList(QuestionsData questions)
@@ -132,7 +132,7 @@ void PracticePage::OnUserData(QuestionsUserData record)
 void PracticePage::PrepareNextQuestionsBatch()
 {
     _currentRoundQuestionsList = _pile.DrawRound();
-    _askSounds = {};
+    _currentQuestionBatchAskSoundsHolders = {};
     for (int position = 0; const QuestionItem& question : _currentRoundQuestionsList)
         SetSoundItem(question.audio, fmt::format("{}{}", QUESTION_ASK_SOUND_MODEL, position++));
 }
@@ -146,7 +146,7 @@ void PracticePage::SaveUserDataJson()
 void PracticePage::PlayIntro()
 {
     _currentPracticeState = PracticeState::AfterGameBaseLoaded;
-    Stars->Init();
+    StarsContainer->Init();
     if (const auto animation = BackgroundAnimation())
         DisableBeforeVideo.push_back(animation->Object());
     SetObjectsCollectionActiveState(DisableBeforeVideo, false);

@@ -23,7 +23,7 @@ public:
     bool UseLazyCardTextureLoading = true;
 
     Ref<SceneObject> VideoItemContainer, ProgressBarContainer, CardsContainer;
-    Ref<StarsController> Stars;
+    Ref<StarsController> StarsContainer;
     Ref<TextNumberCounterController> ScoreCounter;
     Ref<Text> QuestionText;
     /// Behind the question, and shown with it.
@@ -39,7 +39,7 @@ public:
 
     MissionType GameMissionType() const override { return MissionType::PracticeQuiz; }
     int Score() const override { return _currentScore; }
-    int StarsEarned() const override { return Stars->CurrentNumberOfStars(); }
+    int StarsEarned() const override { return StarsContainer->CurrentNumberOfStars(); }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
@@ -103,7 +103,7 @@ private:
     void Run(Routine routine) { _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
 
     const QuestionItem& Question() const { return _currentRoundQuestionsList.at(_currentQuestion); }
-    const CardSet& Cards() const { return _cardSets.at(UseLazyCardTextureLoading ? 0 : _currentQuestion); }
+    const CardSet& Cards() const { return _currentRoundCardControllersLists.at(UseLazyCardTextureLoading ? 0 : _currentQuestion); }
 
     PracticePageData _practicePageData;
     QuestionsUserData _questionsUserData;
@@ -115,8 +115,8 @@ private:
     bool _isFirstGame = true;
     std::vector<QuestionItem> _currentRoundQuestionsList;
     /// The spoken questions, by their position in the round.
-    std::array<AudioClipPtr, LEVELS_NUMBER> _askSounds;
-    std::vector<CardSet> _cardSets;
+    std::array<AudioClipPtr, LEVELS_NUMBER> _currentQuestionBatchAskSoundsHolders;
+    std::vector<CardSet> _currentRoundCardControllersLists;
     /// From left to right.
     std::vector<Card> _placedCards;
     std::size_t _currentQuestion = 0;

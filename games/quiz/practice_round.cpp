@@ -41,7 +41,7 @@ void PracticePage::PrepareNextRound()
     TakeProgressBarBack();
     pauseMenuPopupController->Hide();
     QuestionPlate->SetActive(false);
-    Stars->Clear();
+    StarsContainer->Clear();
     SetObjectsCollectionActiveState(DisableBeforeSummary, true);
     _currentQuestion = 0;
     _currentScore = 0;
@@ -60,8 +60,8 @@ void PracticePage::StopAllRoutinesCustom()
 void PracticePage::CardsFirstSetup()
 {
     CardsContainer->DestroyChildren();
-    _cardSets.assign(UseLazyCardTextureLoading ? 1 : LEVELS_NUMBER, {});
-    for (CardSet& set : _cardSets)
+    _currentRoundCardControllersLists.assign(UseLazyCardTextureLoading ? 1 : LEVELS_NUMBER, {});
+    for (CardSet& set : _currentRoundCardControllersLists)
         for (int id = 0; id < MAX_NUMBER_OF_ANSWERS; ++id)
         {
             const Card card = set[id] = Instantiate(Card_Template, CardsContainer);
@@ -101,7 +101,7 @@ Routine PracticePage::PreloadRoundImages()
 {
     for (std::size_t position = 0; position < _currentRoundQuestionsList.size(); ++position)
         for (const Card& card :
-             std::span(_cardSets[position]).first(_currentRoundQuestionsList[position].answersList.size()))
+             std::span(_currentRoundCardControllersLists[position]).first(_currentRoundQuestionsList[position].answersList.size()))
         {
             const QuestionItem::AnswerItem& answer = _currentRoundQuestionsList[position].answersList[card->Id];
             SetLoadedImageItem(answer.image, card->FrontMeshTextureImage->Object());
@@ -116,7 +116,7 @@ Routine PracticePage::LoadNextQuestion()
     _currentPracticeState = PracticeState::LoadNextQuestion;
     for (const Card& card : _placedCards)
         card->Hide();
-    while (!_askSounds.at(_currentQuestion) && !AreAllItemsIn())
+    while (!_currentQuestionBatchAskSoundsHolders.at(_currentQuestion) && !AreAllItemsIn())
         AWAIT(Seconds(SOUND_RETRY_DELAY));
 
     SetStyledText(QuestionText, Question().question, Model::TextLabelsIDs::PRACTICE_QUESTIONS);
@@ -170,7 +170,7 @@ Routine PracticePage::PlaceCardsDelayed()
 
 void PracticePage::SpeakQuestion()
 {
-    if (const AudioClipPtr& clip = _askSounds.at(_currentQuestion))
+    if (const AudioClipPtr& clip = _currentQuestionBatchAskSoundsHolders.at(_currentQuestion))
     {
         AudioManager::Instance()->PlaySound(clip, Model::SoundType::VOICE);
         _repeatQuestionTime = Time::Now() + REPEAT_TIME + clip->Length();
@@ -238,7 +238,7 @@ void PracticePage::SetScoreAndStars(int score)
     _currentScore = score;
     ScoreCounter->CountToNumber(score);
     if (const int stars = StarsForScore(score, _practicePageData.star.pointsList); stars > 0)
-        Stars->PopulateStars(stars, GetSound(Sound::STARS_UP));
+        StarsContainer->PopulateStars(stars, GetSound(Sound::STARS_UP));
 }
 
 Routine PracticePage::CardsOutDelayed(float delay)

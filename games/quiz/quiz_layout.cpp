@@ -77,8 +77,8 @@ Ref<CardController> BuildAnswerCard(Builder root)
 Ref<SkipableVideoController> BuildSkipableVideo(Builder root)
 {
     const auto video = root.Named("Intro").Stretch().Add<SkipableVideoController>();
-    video->Player = root.Add<VideoPlayer>();
-    video->Player->Surface = root.Child("Screen").Stretch().Picture(Fit::Cover);
+    video->MediaPlayer = root.Add<VideoPlayer>();
+    video->MediaPlayer->Surface = root.Child("Screen").Stretch().Picture(Fit::Cover);
     video->BtnSkip = PictureButton(root.Child("BtnSkip").At(BottomRight, MARGIN).Size(CHILD_BUTTON));
     return video;
 }
@@ -96,7 +96,7 @@ Ref<PracticePage> BuildPracticePage(Builder root)
 
     const Builder hud = root.Child("Hud").Stretch();
     page->BtnPause = BuildPauseButton(hud);
-    page->Stars = BuildStarRow(hud.Child("Stars").At(Top, {0, MARGIN}));
+    page->StarsContainer = BuildStarRow(hud.Child("Stars").At(Top, {0, MARGIN}));
     page->ScoreCounter = BuildScorePlate(hud);
     page->ProgressBarContainer = root.Child("Progress").Offset(0, 125, Bottom);
     page->DisableBeforeSummary = {hud};

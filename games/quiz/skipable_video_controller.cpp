@@ -8,24 +8,24 @@ namespace Moonpebble::inline Pages
 
 void SkipableVideoController::SetVideo(const std::string& videoOnDiskURL)
 {
-    Player->Finished.Add(this, &SkipableVideoController::OnFinished);
-    Player->Failed.Add(this, &SkipableVideoController::OnFinished);
-    Player->Open(videoOnDiskURL, false);
+    MediaPlayer->Finished.Add(this, &SkipableVideoController::OnFinished);
+    MediaPlayer->Failed.Add(this, &SkipableVideoController::OnFinished);
+    MediaPlayer->Open(videoOnDiskURL, false);
 }
 
 void SkipableVideoController::Play()
 {
-    if (Player->Location.empty())
+    if (MediaPlayer->Location.empty())
         return OnFinished();
     AudioManager::Instance()->StopBackground();
-    Player->Play();
+    MediaPlayer->Play();
 }
 
 void SkipableVideoController::Dispose()
 {
-    Player->Finished.Remove(this);
-    Player->Failed.Remove(this);
-    Player->Close();
+    MediaPlayer->Finished.Remove(this);
+    MediaPlayer->Failed.Remove(this);
+    MediaPlayer->Close();
 }
 
 void SkipableVideoController::OnFinished()

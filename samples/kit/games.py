@@ -1,7 +1,7 @@
 """What the records of the three games have in common."""
 
 from samples.kit.languages import Text
-from samples.kit.palette import WHITE, darker, lighter
+from samples.kit.palette import BLUE, GREEN, ORANGE, PINK, PURPLE, TEAL, WHITE, darker, lighter
 from samples.kit.records import NO_IMAGE, effect_sounds, image
 from samples.kit.stock import EMPTY_STAR, FULL_STAR, board, sound_buttons, stock_button
 from samples.kit.svg import Picture, circle, down, rect, stroke
@@ -17,6 +17,9 @@ PRAISE = (
     Text(["Well done!", "Great job!"], ["Muito bem!", "Que beleza!"], ["כל הכבוד!", "יופי של עבודה!"]),
     Text(["Amazing!", "You're a star!"], ["Incrível!", "Você é uma estrela!"], ["מדהים!", "אתם כוכבים!"]),
 )
+
+# By a world's colour: one that stands out from its landscape.
+CARD_COLOURS = {GREEN: ORANGE, ORANGE: TEAL, TEAL: PINK, BLUE: PURPLE, PURPLE: BLUE, PINK: PURPLE}
 
 
 def character_image(character: Character) -> dict:
@@ -88,7 +91,7 @@ def vocabulary(world: World) -> dict:
 
 
 def card_reverse(world: World, width: int, height: int) -> Picture:
-    x, y, colour = width / 2, height / 2, world.colour
+    x, y, colour = width / 2, height / 2, CARD_COLOURS.get(world.colour, world.colour)
     ground = rect(0, 0, width, height, down(lighter(colour, 0.2), darker(colour, 0.12))) + sunburst(x, y, width)
     sparkles = "".join(sparkle(width * a, height * b, 26) for a in (0.19, 0.81) for b in (0.22, 0.76))
     medal = circle(x, y - 4, 136, lighter(colour, 0.8), **stroke(WHITE, 12)) + emoji(world.emblem, x, y - 4, 185)
@@ -96,4 +99,5 @@ def card_reverse(world: World, width: int, height: int) -> Picture:
 
 
 def card_face(world: World, width: int, height: int, content: str = "") -> Picture:
-    return card(width, height, content, lighter(world.colour, 0.15), down(WHITE, WHITE, lighter(world.colour, 0.82)))
+    colour = CARD_COLOURS.get(world.colour, world.colour)
+    return card(width, height, content, lighter(colour, 0.15), down(WHITE, WHITE, lighter(colour, 0.82)))
