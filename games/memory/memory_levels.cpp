@@ -32,7 +32,9 @@ int LevelInfo::GetNumberOfStarsFromScore(int score) const
     if (score == 0)
         return 0;
     const int step = StepFor(score);
-    return step < 0 ? PREVIOUS_LEVEL_THERESHOLD_NUMBER_OF_STARS : step > 0 ? NEXT_LEVEL_THERESHOLD_NUMBER_OF_STARS : CURRENT_LEVEL_THERESHOLD_NUMBER_OF_STARS;
+    return step < 0   ? PREVIOUS_LEVEL_THERESHOLD_NUMBER_OF_STARS
+           : step > 0 ? NEXT_LEVEL_THERESHOLD_NUMBER_OF_STARS
+                      : CURRENT_LEVEL_THERESHOLD_NUMBER_OF_STARS;
 }
 
 std::optional<LevelsInfo> BuildLevelsInfo(std::span<const MemoryGameData::Threshold> thresholds)

@@ -148,7 +148,8 @@ void MemoryGame::EvaluateSecondInput()
     ++RatesOf(_firstCardFlipped).knowledge;
     _inGameCardsDictionary.erase(_firstCardFlipped->Id);
     _inGameCardsDictionary.erase(_secondCardFlipped->Id);
-    ChangeGameState(_inGameCardsDictionary.empty() ? MemoryGameState::CorrectClearSequence : MemoryGameState::CorrectSequence);
+    ChangeGameState(_inGameCardsDictionary.empty() ? MemoryGameState::CorrectClearSequence
+                                                   : MemoryGameState::CorrectSequence);
 }
 
 Routine MemoryGame::CelebratePair(MemoryCardAnimations ending)

@@ -103,7 +103,10 @@ private:
     void Run(Routine routine) { _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
 
     const QuestionItem& Question() const { return _currentRoundQuestionsList.at(_currentQuestion); }
-    const CardSet& Cards() const { return _currentRoundCardControllersLists.at(UseLazyCardTextureLoading ? 0 : _currentQuestion); }
+    const CardSet& Cards() const
+    {
+        return _currentRoundCardControllersLists.at(UseLazyCardTextureLoading ? 0 : _currentQuestion);
+    }
 
     PracticePageData _practicePageData;
     QuestionsUserData _questionsUserData;

@@ -100,8 +100,8 @@ Routine PracticePage::StartRound()
 Routine PracticePage::PreloadRoundImages()
 {
     for (std::size_t position = 0; position < _currentRoundQuestionsList.size(); ++position)
-        for (const Card& card :
-             std::span(_currentRoundCardControllersLists[position]).first(_currentRoundQuestionsList[position].answersList.size()))
+        for (const Card& card : std::span(_currentRoundCardControllersLists[position])
+                                    .first(_currentRoundQuestionsList[position].answersList.size()))
         {
             const QuestionItem::AnswerItem& answer = _currentRoundQuestionsList[position].answersList[card->Id];
             SetLoadedImageItem(answer.image, card->FrontMeshTextureImage->Object());

@@ -56,6 +56,18 @@ public:
     /// Whether or not the card is ready for it.
     void Touch(const Card& card) const { _app.Tap(FlipVertically(card->Place().Position())); }
 
+    /// As soon as that button of the summary answers, past a sticker that has been won.
+    void LeaveSummary(const std::string& button) const
+    {
+        for (int tries = 0; !FindActive("SummaryPopUp").empty(); ++tries)
+        {
+            ASSERT_LT(tries, 60) << "The summary stays open";
+            if (!_app.Tap("YouGotStickerPopUp/BtnExit") && !_app.Tap("BtnPresent"))
+                std::ignore = _app.Tap("Buttons/" + button);
+            _app.Wait(0.25);
+        }
+    }
+
 protected:
     void Until(const std::function<bool()>& condition,
                std::source_location place = std::source_location::current()) const

@@ -84,7 +84,7 @@ TEST_F(Journey, MemoryAPerfectRoundRaisesTheLevelAndAPoorOneLowersIt)
     for (const VocabUserData& word : saved().vocabsUserDataList)
         EXPECT_EQ(std::pair(word.rates.expose, word.rates.knowledge), std::pair(2, 1)) << word.ID;
 
-    Tap("Buttons/BtnContinue");
+    player.LeaveSummary("BtnContinue");
     player.UntilDealt();
     ASSERT_THAT(player.Cards(), SizeIs(6));
     EXPECT_EQ(TextOf("ScorePlate/Score"), "0");
@@ -96,7 +96,7 @@ TEST_F(Journey, MemoryAPerfectRoundRaisesTheLevelAndAPoorOneLowersIt)
     EXPECT_EQ(LastPosted<UserProgressData>(Requests("/stars")).userProgress, 4);
     EXPECT_EQ(UserDataManager::Instance()->bestScore(), 200);
 
-    Tap("Buttons/BtnExit");
+    player.LeaveSummary("BtnExit");
     UntilPage(EXIT_PAGE);
     EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3", "started", "completed 1"));
     const auto isCompletion = [](const auto& event) { return Strings::Contains(event.Asked.Body, "missionCompleted"); };
@@ -197,8 +197,9 @@ TEST_F(Journey, MemoryLeavingWhileTheNextWordsLoadLosesNothingEvenAcrossARestart
     player.UntilDealt();
     Fail("word_", StandIn::Fault::Kind::Hang, 2);
     player.PlayRound();
-    Tap("Buttons/BtnExit");
+    player.LeaveSummary("BtnExit");
     UntilPage(EXIT_PAGE);
+    EXPECT_EQ(std::ranges::count(Requests("word_"), 0, &StandIn::Exchange::Status), 2);
     Wait(90);
     EXPECT_FALSE(IsShown(PAGE));
 
@@ -233,7 +234,7 @@ TEST_F(Journey, MemoryEveryLevelFitsBothLayouts)
             }
             Shot(fmt::format("{}_{:02}", page, count));
             player.PlayRound();
-            Tap("Buttons/BtnContinue");
+            player.LeaveSummary("BtnContinue");
             player.UntilDealt();
         }
         EXPECT_THAT(player.Cards(), SizeIs(18));

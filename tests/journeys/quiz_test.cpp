@@ -88,7 +88,7 @@ TEST_F(Journey, QuizTwoRoundsScoreQuickLateAndWrongAnswers)
     EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(7));
     EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 6);
 
-    Tap("Buttons/BtnContinue");
+    player.LeaveSummary("BtnContinue");
     Wait(1);
     EXPECT_THAT(FindActive("Progress/ProgressBar"), SizeIs(1));
     EXPECT_FALSE(IsShown("Levels/Mark"));
@@ -101,7 +101,7 @@ TEST_F(Journey, QuizTwoRoundsScoreQuickLateAndWrongAnswers)
     EXPECT_EQ(CorrectAnswersIn(Requests("/questionsuserdata")), 8);
     EXPECT_EQ(LastPosted<UserProgressData>(Requests("/stars")).userProgress, 4);
 
-    Tap("Buttons/BtnExit");
+    player.LeaveSummary("BtnExit");
     UntilPage(EXIT_PAGE);
     EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3", "started", "completed 1"));
 }
@@ -220,7 +220,7 @@ TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
     player.Play("qqqqqqw");
     Until("SummaryPopUp");
     Find("ProgressBar")->Destroy();
-    Tap("Buttons/BtnContinue");
+    player.LeaveSummary("BtnContinue");
     player.Play("q");
     EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(1));
     EXPECT_THAT(FindActive("Cards/Card"), SizeIs(28));
