@@ -139,7 +139,7 @@ TEST_F(Journey, LaunchThenLowMemoryDropsTheCacheAndBuildsNothingAhead)
     Wait(5);
     EXPECT_LE(pages->ChildCount(), 4);
 
-    Open("Franchise_Quillmoor_W");
+    Open("Franchise_Quillmoor");
     ForgetRequests();
     Wait(5);
     EXPECT_THAT(Requests("/page/Memory"), IsEmpty());
