@@ -127,15 +127,9 @@ void AppManager::OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply)
     UserDataManager::Instance()->SyncDataWithServerResponse(reply);
     IocContainer::Instance()->PlayerModel.SetUserTypeFormServer(reply.type);
 
-    std::vector<std::string> parts = Strings::Split(reply.productID, '-');
-    std::erase(parts, "");
-    if (parts.size() < 2)
+    if (!ProductId::LanguagePart(reply.productID))
         return OnResponseAPICallErrorAppLaunch();
-    if (const auto language = EnumFromName<Model::Language>(Strings::ToUpper(parts[1])))
-    {
-        UserDataManager::Instance()->SetAppLanguage(*language);
-        SetFullProductID(reply.productID);
-    }
+    ProductId::Adopt(reply.productID);
     PostResponseAPICallAppLaunch();
 }
 

@@ -33,7 +33,8 @@ JSON_DERIVED(PageRecords::ParentZoneGridFourPageData, PageRecords::BasePageData,
 
 JSON_RECORD(PageRecords::DefaultPage, title, subtitle)
 JSON_RECORD(PageRecords::MyAccountGuest, buttonText, title, subtitle, subtitle2, subtitle3, btnLogInRegular)
-JSON_RECORD(PageRecords::MyAccount, myAccountGuest)
+JSON_RECORD(PageRecords::MyAccountIAP, buttonText, title, subtitle, subtitle4, btnLogOut)
+JSON_RECORD(PageRecords::MyAccount, myAccountGuest, myAccountIAP)
 JSON_RECORD(PageRecords::Settings, buttonText, title, subtitle, dropDown, subtitle2, areYouSureYouWantToChangePopup,
             thisMightTakeAFewMomentsPopup)
 JSON_RECORD(PageRecords::LanguageItem, id, name, origName, shortCode)

@@ -154,9 +154,16 @@ struct PageRecords
         ButtonItem btnLogInRegular;
     };
 
+    struct MyAccountIAP
+    {
+        std::string buttonText, title, subtitle, subtitle4;
+        ButtonItem btnLogOut;
+    };
+
     struct MyAccount
     {
         MyAccountGuest myAccountGuest;
+        MyAccountIAP myAccountIAP;
     };
 
     struct Settings

@@ -146,7 +146,7 @@ void ViewManager::InitPage(const std::string& pageID, const std::string& dataAsJ
     // A page that met no network in its Init knows nothing of itself.
     const bool isUnfit = page == _failedPage || page->TemplateID() != templateID;
     if (isUnfit)
-        page->HidePage();
+        page->SetObjectActive(false);
     _cache.Add({page->Object(), page, pageID, toBeShownOnLoaded ? 0 : 1, isUnfit});
 }
 

@@ -33,4 +33,21 @@ void ProductId::SetFull(std::string id)
     Service<CurrentProduct>() = Strings::Contains(id, SHORT) ? CurrentProduct{std::move(id)} : CurrentProduct{};
 }
 
+std::optional<std::string> ProductId::LanguagePart(std::string_view id)
+{
+    std::vector<std::string> parts = Strings::Split(id, '-');
+    std::erase(parts, "");
+    return parts.size() < 2 ? std::nullopt : std::optional(Strings::ToUpper(parts[1]));
+}
+
+bool ProductId::Adopt(const std::string& id)
+{
+    const auto language = EnumFromName<Model::Language>(LanguagePart(id).value_or(""));
+    if (!language)
+        return false;
+    UserDataManager::Instance()->SetAppLanguage(*language);
+    SetFull(id);
+    return true;
+}
+
 }

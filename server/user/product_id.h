@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/model.h"
@@ -20,6 +21,11 @@ std::string For(Model::Language language);
 std::string Full();
 /// The id of another product is replaced by the one of the app's language.
 void SetFull(std::string id);
+
+/// "PT" of "tirvexmoonpebble-pt"; none for an id of fewer than two parts.
+std::optional<std::string> LanguagePart(std::string_view id);
+/// Makes a server's id the app's, with its language. False, and nothing changes, when it names no language.
+bool Adopt(const std::string& id);
 
 }
 

@@ -20,7 +20,7 @@ inline constexpr char HOME_PAGE_ID[] = "HP_Subscribed_W";
 /// screen, the end of the log and the file of a screenshot. An exception that escapes in the app fails the test.
 class Journey : public testing::Test
 {
-protected:
+public:
     using Place = std::source_location;
 
     Journey();

@@ -38,7 +38,7 @@ class Content(unittest.TestCase):
 
     def test_every_button_leads_to_a_page(self):
         targets = set(values_of("targetPageID", self.records))
-        self.assertEqual(targets - set(self.records) - {"", "back", "Settings_Subscribed_W"}, set())
+        self.assertEqual(targets - set(self.records) - {"", "back"}, set())
 
     def test_every_world_episode_and_game_can_be_reached_from_home(self):
         reached, ahead = set(), {"HP_Subscribed_W"}

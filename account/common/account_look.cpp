@@ -1,0 +1,76 @@
+#include "account/common/account_look.h"
+
+#include "account/common/account_page.h"
+#include "app/texts/language_manager.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void BuildPageRoot(Builder root, AccountPage& page)
+{
+    page.Background = root.Stretch().Blocker().Child("Background").Stretch().Picture(Fit::Cover)->Object();
+}
+
+Builder Board(Builder parent, Vec2 size, Color rim, std::string_view leftFriend, std::string_view rightFriend)
+{
+    const Builder board = parent.Child("Board").Size(size).Fill(CardStyle(rim));
+    if (!leftFriend.empty())
+    {
+        const Builder left = board.Child("LeftFriend").Offset(-105, 130, BottomLeft).Size(350).Art(leftFriend);
+        left.Object()->Place().SetScale({-1, 1});
+        Bob(left, 12);
+        Bob(board.Child("RightFriend").Offset(105, 130, BottomRight).Size(350).Art(rightFriend), 12, 2.6f, 0.5f);
+    }
+    return board;
+}
+
+Builder Row(Builder parent, std::string name, float top, Vec2 size, float x)
+{
+    return parent.Child(std::move(name)).Offset(x, -top - size.y / 2, Top).Size(size);
+}
+
+Ref<Button> ContentButton(Builder object)
+{
+    object.Picture(Fit::Contain);
+    return object.Button();
+}
+
+Ref<Button> CornerButton(Builder parent, std::string name, Vec2 corner)
+{
+    return ContentButton(parent.Child(std::move(name)).At(corner, 40).Size(PARENT_BUTTON));
+}
+
+void AddWayOut(Builder parent, const Ref<AccountPage>& page)
+{
+    parent.Child("BtnBack")
+        .At(TopLeft, 40)
+        .Size(PARENT_BUTTON)
+        .Art("buttons/back")
+        .Button()
+        ->Clicked.Add(page, &AccountPage::Leave);
+}
+
+Ref<InputField> Field(Builder object, ContentType type, int characterLimit)
+{
+    object.Picture();
+    return InputField::Build(object, {.Type = type,
+                                      .CharacterLimit = characterLimit,
+                                      .Lettering = PARENT_TEXT.Aligned(TextAlign::Left),
+                                      .Padding{44, type == ContentType::MultiLine ? 26.0f : 12.0f}});
+}
+
+Builder Footnote(const Ref<InputField>& field, Builder parent, std::string name, const TextStyle& style)
+{
+    const Placement& place = field->Place();
+    const float top = place.Size().y / 2 - place.AnchoredPosition().y;
+    return Row(parent, std::move(name), top, {place.Size().x - 80, 54}, place.AnchoredPosition().x)
+        .With<Text>("", style);
+}
+
+void AlignByScript(const Ref<Text>& label)
+{
+    if (label->Style().Align != TextAlign::Center)
+        label->SetAlign(LanguageManager::IsHebrew(label->Value()) ? TextAlign::Right : TextAlign::Left);
+}
+
+}

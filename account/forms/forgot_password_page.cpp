@@ -1,0 +1,66 @@
+#include "account/forms/forgot_password_page.h"
+
+#include "account/validation/validations.h"
+#include "app/log/qv_debug.h"
+#include "host/ui/input_field.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+enum TextIndex : std::size_t
+{
+    INPUT_EMAIL = 2,
+    INVALID_EMAIL,
+};
+
+}
+
+void ForgotPasswordPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+                              bool toBeShownOnLoaded)
+{
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _forgotPasswordPageData, [this] { Build(); });
+}
+
+void ForgotPasswordPage::Build()
+{
+    const ForgotPasswordPageData& data = _forgotPasswordPageData;
+    BuildTitles(data, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_TITLE, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_SUBTITLE);
+    BuildField(Input, data.textField, INPUT_EMAIL, {ErrorText}, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_INPUT);
+    BuildNote(ErrorText, INVALID_EMAIL, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_INVALID);
+
+    const Callback<> send{this, &ForgotPasswordPage::OnBtnSendNow};
+    SetButtonItem(data.btnBack, BtnBack);
+    SetButtonItem(data.btnHome, BtnHome);
+    SetButtonItem(data.btnSendNow, BtnSendNow, send);
+    FinishForm(data, send);
+    _emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);
+    _emailNotFoundPopup = BuildPopup(data.emailNotFoundPopup);
+}
+
+void ForgotPasswordPage::OnBtnSendNow()
+{
+    RecordAnalytics(AnalyticsEvent::ForgotPasswordInitiated);
+    Utilities::Validations::IsEmailValid(Input->Value()) ? APICallForgotPassword() : ErrorText->SetObjectActive(true);
+}
+
+void ForgotPasswordPage::APICallForgotPassword()
+{
+    if (!IsOffline("ForgotPassword: Network is not reachable"))
+        Post(ForgotPasswordRequestParams{Identification::Current(), Input->Value()},
+             ModelClientServerConstants::FORGOT_PASSWORD_API,
+             {this, &ForgotPasswordPage::OnResponseAPICallForgotPassword},
+             {this, &ForgotPasswordPage::OnResponseAPICallErrorForgotPassword});
+}
+
+void ForgotPasswordPage::OnResponseAPICallForgotPassword(const ForgotPasswordResponseData& reply)
+{
+    LogReply(reply, "ForgotPasswordPage: ");
+    QvDebug::Log("ForgotPasswordPage: email=" + reply.email);
+    QvDebug::Log(fmt::format("ForgotPasswordPage: isEmailWasSent={}", reply.isEmailWasSent));
+    (reply.isEmailWasSent > 0 ? _emailHasBeenSentPopup : _emailNotFoundPopup)->Show(true);
+    OnButtonItemClick(_forgotPasswordPageData.btnSendNow);
+}
+
+}

@@ -1,0 +1,153 @@
+#include "account/forms/log_in_alternative_page.h"
+
+#include "account/validation/validations.h"
+#include "app/ioc_container.h"
+#include "app/launch/app_manager.h"
+#include "app/log/qv_debug.h"
+#include "app/texts/fonts_manager.h"
+#include "host/text/enum_names.h"
+#include "host/ui/input_field.h"
+#include "server/user/user_data_manager.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+constexpr char LOG_PREFIX[] = "LogInAlternativePage: ";
+
+enum TextIndex : std::size_t
+{
+    INPUT_AREA_CODE = 2,
+    INPUT_MSISDN,
+    INVALID_MSISDN,
+};
+
+void LogSignature(std::string_view name, const SignedItem& item)
+{
+    QvDebug::Log(fmt::format("{}{}.isSigned={}", LOG_PREFIX, name, item.isSigned));
+    QvDebug::Log(fmt::format("{}{}.date={}", LOG_PREFIX, name, item.date));
+}
+
+}
+
+void LogInAlternativePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+                                bool toBeShownOnLoaded)
+{
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _logInAlternativePageData, [this] { Build(); });
+}
+
+void LogInAlternativePage::Build()
+{
+    const LogInAlternativePageData& data = _logInAlternativePageData;
+    SetImageItem(data.backgroundFooter, BackgroundFooter);
+    BuildTitles(data);
+    BuildOperators();
+    BuildField(InputAreaCode, data.textFields.small, INPUT_AREA_CODE, {TextInvalidMSISDN});
+    InputAreaCode->ValueChanged.Add(this, &LogInAlternativePage::OnAreaCodeValueChanged);
+    BuildField(InputMSISDN, data.textFields.medium, INPUT_MSISDN, {TextInvalidMSISDN});
+    BuildNote(TextInvalidMSISDN, INVALID_MSISDN);
+
+    const Callback<> enter{this, &LogInAlternativePage::OnBtnEnterClicked};
+    SetButtonItem(data.btnHome, BtnHome);
+    SetButtonItem(data.btnEnterForNotSignedUp, BtnEnter, enter);
+    PreloadPageData(data.btnEnterForSignedUp.targetPageID);
+    SetButtonItem(data.btnLogInRegular, BtnLogInRegular);
+    FinishForm(data, enter);
+    _msisdnNotIdentifiedPopup = BuildPopup(data.msisdnNotIdentifiedPopup);
+    _disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
+    _cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
+}
+
+void LogInAlternativePage::BuildOperators()
+{
+    const LogInAlternativePageData& data = _logInAlternativePageData;
+    Dropdown& operators = *DropdownAlternatives;
+    SetImageItem(data.textFields.large, operators.Object());
+    SetImageItem(data.dropDownArrow, operators.Arrow->Object());
+    SetImageItem(data.textFields.dropDown, operators.ItemBackground->Object());
+    FontsManager::SetStyle(Labels::ENTRY_FLOWS_AGE_OPT_IN_SUB_TITLE, operators.Caption);
+    for (const OperatorItem& item : AppManager::Instance()->OperatorsList)
+        operators.AddOption(item.operatorType);
+
+    const bool hasChoice = operators.Options().size() > 1;
+    operators.Arrow->SetObjectActive(hasChoice);
+    operators.SetInteractable(hasChoice);
+}
+
+void LogInAlternativePage::OnAreaCodeValueChanged()
+{
+    if (!Utilities::Validations::IsAreaCodeValid(InputAreaCode->Value()))
+        return;
+    InputMSISDN->Focus();
+    InputMSISDN->Placeholder->SetValue({});
+}
+
+void LogInAlternativePage::OnBtnEnterClicked()
+{
+    if (DropdownAlternatives->Options().empty())
+        OnResponseAPICallErrorLogInAlternative();
+    else if (!Utilities::Validations::IsMSISDNValid(InputMSISDN->Value()))
+        TextInvalidMSISDN->SetObjectActive(true);
+    else if (Utilities::Validations::IsAreaCodeValid(InputAreaCode->Value()))
+        APICallLogInAlternative();
+}
+
+void LogInAlternativePage::APICallLogInAlternative()
+{
+    if (IsOffline("LogInAlternativePage: Network is not reachable"))
+        return;
+    LogInAlternativeRequestParams request{Identification::Current()};
+    if (request.appUserID.empty())
+        request.appUserID = UserDataManager::Instance()->lastAppUserID();
+    request.operatorName = _operatorName = DropdownAlternatives->ChosenOption();
+    request.MSISDN = _msisdn = InputAreaCode->Value() + InputMSISDN->Value();
+    Post(request, ModelClientServerConstants::LOG_IN_ALTERNATIVE_API,
+         {this, &LogInAlternativePage::OnResponseAPICallLogInAlternative},
+         {this, &LogInAlternativePage::OnResponseAPICallErrorLogInAlternative});
+}
+
+void LogInAlternativePage::OnResponseAPICallLogInAlternative(const LogInAlternativeResponseData& reply)
+{
+    LogReply(reply, LOG_PREFIX);
+    LogSignature("legal", reply.legal);
+    LogSignature("ageOptIn", reply.ageOptIn);
+    LogSignature("signUpProcess", reply.signUpProcess);
+    QvDebug::Log(fmt::format("LogInAlternativePage: isSucceeded={}", reply.isSucceeded));
+    if (reply.isSucceeded != 1)
+        return OnRefused(ReasonOf(reply));
+
+    RecordAnalytics(AnalyticsEvent::LogInAlternativeSucceeded, ErrorType::NO_ERROR);
+    const auto user = UserDataManager::Instance();
+    user->SetOperatorName(_operatorName);
+    user->SetMsisdn(_msisdn);
+    user->SetAppUserID(reply.appUserID);
+    IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
+    if (SwitchLanguage(reply.productID))
+        return;
+    const bool hasSignedAll =
+        reply.legal.isSigned != 0 && reply.ageOptIn.isSigned != 0 && reply.signUpProcess.isSigned != 0;
+    FinishWith(hasSignedAll ? _logInAlternativePageData.btnEnterForSignedUp
+                            : _logInAlternativePageData.btnEnterForNotSignedUp);
+}
+
+void LogInAlternativePage::OnRefused(ErrorType reason)
+{
+    switch (reason)
+    {
+    case ErrorType::INCORRECT_MSISDN: _msisdnNotIdentifiedPopup->Show(true); break;
+    case ErrorType::CANCELLED_USER: _cancelledAlternativeUserPopup->Show(true); break;
+    case ErrorType::DISABLED_USER: _disabledAlternativeUserPopup->Show(true); break;
+    default: OnResponseAPICallErrorLogInAlternative();
+    }
+    QvDebug::Log("LogInAlternativePage: failureReason=" + EnumName(reason));
+    RecordAnalytics(AnalyticsEvent::LogInAlternativeFailed, reason);
+}
+
+void LogInAlternativePage::RecordAnalytics(AnalyticsEvent eventType, ErrorType errorType) const
+{
+    AccountPage::RecordAnalytics(eventType, {{AnalyticsAttribute::ProviderName, _operatorName},
+                                             {AnalyticsAttribute::FailureReason, EnumName(errorType)}});
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "account/forms/form_page.h"
+#include "host/ui/dropdown.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// Logs in through a phone operator, with an area code and a number.
+class LogInAlternativePage : public FormPage
+{
+public:
+    Ref<SceneObject> BackgroundFooter;
+    Ref<Dropdown> DropdownAlternatives;
+    Ref<InputField> InputAreaCode, InputMSISDN;
+    Ref<Text> TextInvalidMSISDN;
+    Ref<Button> BtnHome, BtnEnter, BtnLogInRegular;
+
+    void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+              bool toBeShownOnLoaded) override;
+    void OnBtnEnterClicked();
+
+private:
+    void Build();
+    void BuildOperators();
+    void OnAreaCodeValueChanged();
+    void APICallLogInAlternative();
+    void OnResponseAPICallLogInAlternative(const LogInAlternativeResponseData& reply);
+    void OnResponseAPICallErrorLogInAlternative()
+    {
+        ShowGenericError("LogInAlternativePage.OnResponseAPICallErrorLogInAlternative");
+    }
+    void OnRefused(ErrorType reason);
+    void RecordAnalytics(AnalyticsEvent eventType, ErrorType errorType) const;
+
+    LogInAlternativePageData _logInAlternativePageData;
+    /// Both as they were sent.
+    std::string _operatorName, _msisdn;
+    Ref<GenericPopupOneButton> _msisdnNotIdentifiedPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
+};
+
+Ref<LogInAlternativePage> BuildLogInAlternativePage(Builder root);
+
+}

@@ -1,0 +1,347 @@
+#include "app/launch/app_manager.h"
+#include "host/files/files.h"
+#include "host/text/strings.h"
+#include "server/user/user_data_manager.h"
+#include "tests/journeys/journey.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char PASSWORD[] = "s3cretMoon";
+constexpr char POPUP_OK[] = "GenericPopup/Card/BtnOk";
+
+void SignUp(Journey& parent, std::string_view email)
+{
+    parent.Fill("InputEmail", email);
+    parent.Fill("InputPassword", PASSWORD);
+    parent.Fill("InputReEnterPassword", PASSWORD);
+    parent.Tap("BtnSignUp");
+}
+
+void LogIn(Journey& parent, std::string_view email, std::string_view password)
+{
+    parent.Fill("InputEmail", email);
+    parent.Fill("InputPassword", password);
+    parent.Tap("BtnLogIn");
+}
+
+void Dismiss(Journey& parent, std::string_view message)
+{
+    parent.UntilText(message);
+    parent.Tap(POPUP_OK);
+}
+
+void PassTheGate(Journey& parent)
+{
+    parent.Until("ParentalGate");
+    parent.Wait(1.6);
+    for (const ObjectView& answer : ActiveTree())
+        if (answer.Picture == "gate/7")
+            parent.App().Tap(answer.Area.Center());
+    parent.UntilGone("ParentalGate");
+}
+
+void OpenSettings(Journey& parent)
+{
+    parent.Tap("BtnParentsZone");
+    PassTheGate(parent);
+    parent.UntilPage("Settings_Subscribed_W");
+    parent.Wait(0.5);
+}
+
+void Choose(Journey& parent, const std::string& entry)
+{
+    if (!parent.IsShown("BtnBackgroundTint"))
+        parent.Tap("BtnMenu");
+    parent.Wait(0.5);
+    parent.Tap("Entries/" + entry);
+    parent.Wait(0.5);
+}
+
+void ChooseLanguage(Journey& parent, std::string_view shownName)
+{
+    Choose(parent, "Settings");
+    parent.Tap("Languages");
+    parent.Wait(0.1);
+    parent.Shot("languages");
+    for (const ObjectView& item : ActiveTree())
+        if (item.Text == shownName && item.Path.ends_with("Item Label"))
+            parent.App().Tap(item.Area.Center());
+    for (int confirmation = 0; confirmation < 2; ++confirmation)
+    {
+        parent.Wait(0.5);
+        parent.Shot("question");
+        parent.Tap(POPUP_OK);
+    }
+}
+
+TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
+{
+    StartAtHome();
+    Open("SignUp_W");
+    Shot("sign_up");
+    Fill("InputEmail", "nobody");
+    Fill("InputPassword", "short");
+    Tap("BtnSignUp");
+    Shot("sign_up_refused");
+    EXPECT_TRUE(IsShown("InvalidEmail") && IsShown("InvalidPassword") && IsShown("InvalidReEnterPassword"));
+    EXPECT_THAT(Requests("appuser/signup"), IsEmpty());
+    SignUp(*this, "Dana@Example.com");
+    UntilPage("AgeOptIn_W");
+    EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("registrationType":1,"email":"dana@example.com")"));
+    const std::string account = UserDataManager::Instance()->appUserID();
+
+    StartAtHome();
+    OpenSettings(*this);
+    Choose(*this, "MyAccount");
+    UntilText("dana@example.com");
+    Shot("my_account");
+    Tap("BtnLogOut");
+    Tap(POPUP_OK);
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_NE(UserDataManager::Instance()->appUserID(), account);
+    EXPECT_EQ(UserDataManager::Instance()->lastAppUserID(), account);
+
+    Open("SignUp_W");
+    SignUp(*this, "dana@example.com");
+    Dismiss(*this, "already has an account");
+    Open("LogIn_W");
+    LogIn(*this, "dana@example.com", PASSWORD);
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_EQ(UserDataManager::Instance()->appUserID(), account);
+
+    EXPECT_FALSE(Logged.Contains(PASSWORD));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Options.Data))
+        EXPECT_FALSE(Strings::Contains(Files::ReadText(file).ValueOr(""), PASSWORD)) << file;
+}
+
+TEST_F(Journey, AccountLogInAnswersEachRefusalAndAResetMailsANewPassword)
+{
+    StartAtHome();
+    Open("SignUp_W");
+    SignUp(*this, "dana@example.com");
+    UntilPage("AgeOptIn_W");
+    Open("LogIn_W");
+    for (const auto& [email, message] : {std::pair{"nobody@example.com", "no account with this address"},
+                                         {"cancelled@example.com", "has been cancelled"},
+                                         {"disabled@example.com", "is switched off"}})
+    {
+        LogIn(*this, email, PASSWORD);
+        Dismiss(*this, message);
+    }
+    Fail("loginregular", 500, 1);
+    LogIn(*this, "dana@example.com", PASSWORD);
+    Dismiss(*this, "Something went wrong");
+    LogIn(*this, "dana@example.com", "x");
+    Until("InvalidPassword");
+    Shot("log_in");
+
+    Tap("BtnForgotPassword");
+    UntilPage("ForgotPassword_W");
+    Fill("InputEmail", "nobody@example.com");
+    Shot("reset");
+    Tap("BtnSendNow");
+    Dismiss(*this, "no account with this address");
+    Fill("InputEmail", "dana@example.com");
+    Type("\n");
+    Dismiss(*this, "on its way");
+    UntilPage("LogIn_W");
+    LogIn(*this, "dana@example.com", Mail().back().Code);
+    UntilPage(HOME_PAGE_ID);
+}
+
+TEST_F(Journey, AccountOfAnOperatorGoesThroughTheSignatures)
+{
+    StartAtHome();
+    Open("LogInOperator_W");
+    Tap("Operators");
+    Tap("Item 1");
+    Tap("InputAreaCode");
+    Type("119000");
+    Tap("BtnEnter");
+    Shot("operator");
+    EXPECT_TRUE(IsShown("InvalidMSISDN"));
+    for (const auto& [number, message] : {std::pair{"912345678", "does not know"}, {"900000002", "cancelled"}})
+    {
+        Fill("InputMSISDN", number);
+        Tap("BtnEnter");
+        Dismiss(*this, message);
+    }
+    Fill("InputMSISDN", "900000001");
+    Tap("BtnEnter");
+    UntilPage("AgeOptIn_W");
+    EXPECT_EQ(UserDataManager::Instance()->operatorName() + UserDataManager::Instance()->msisdn(),
+              "Moon Telecom11900000001");
+
+    Shot("age");
+    Tap("BelowEighteen");
+    EXPECT_TRUE(IsShown("CallToAdult") && !IsShown("LeftSide"));
+    App().Tap(View("BtnContinue").Area.Center());
+    EXPECT_THAT(Requests("saveoptin"), IsEmpty());
+    Tap("AboveEighteen");
+    Shot("age_legal");
+    Tap("BtnTermsAndConditions");
+    PassTheGate(*this);
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/terms"));
+    Fail("saveoptin", 500, 1);
+    Tap("BtnContinue");
+    Dismiss(*this, "Something went wrong");
+    Tap("BtnContinue");
+    UntilPage("Legal_W");
+    Shot("legal");
+    Tap("BtnContinue");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_THAT(AppManager::Instance()->VisitedPages(), ElementsAre(HOME_PAGE_ID));
+
+    StartAtHome();
+    EXPECT_EQ(UserDataManager::Instance()->legal().isSigned + UserDataManager::Instance()->ageOptIn().isSigned, 2);
+}
+
+TEST_F(Journey, AccountFormRisesOverTheKeyboardOfAPhone)
+{
+    Options.Platform = Platform::Android;
+    StartAtHome();
+    Open("SignUp_W");
+    const float title = View("Board/Title").Area.Center().y;
+    const Rect resting = View("InputReEnterPassword").Area;
+    Tap("InputReEnterPassword");
+    Wait(1);
+    EXPECT_NEAR(View("InputReEnterPassword").Area.Center().y, title, 25);
+    EXPECT_NEAR(View("SignUp_W/Background").Area.Min.y, 0, 0.1f);
+    App().PressKey(Key::Escape);
+    Wait(0.1);
+    EXPECT_EQ(View("InputReEnterPassword").Area, resting);
+}
+
+TEST_F(Journey, AccountIsMadeWithTheSocialNetwork)
+{
+    StartAtHome();
+    Open("SignUp_W");
+    Tap("BtnSignUpFacebook");
+    UntilPage("AgeOptIn_W");
+    EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("registrationType":2)"));
+    EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("password":"")"));
+}
+
+TEST_F(Journey, SettingsLeadToEverySectionAndSendAMessage)
+{
+    StartAtHome();
+    OpenSettings(*this);
+    Shot("menu");
+    Choose(*this, "Help");
+    Tap("Question#1");
+    Tap("Question#4");
+    Wait(0.5);
+    Shot("help");
+    EXPECT_TRUE(ShowsText("recording is scored") && !ShowsText("juice bar"));
+
+    Choose(*this, "ContactUs");
+    Fill("InputName", "Dana");
+    Fill("InputEmail", "dana@example");
+    Tap("BtnSend");
+    Shot("contact");
+    EXPECT_TRUE(!IsShown("InputNameHint") && IsShown("InputEmailHint") && IsShown("InputMessageHint"));
+    Fill("InputEmail", "dana@example.com");
+    Fill("InputMessage", "More owls,\nplease");
+    Tap("Subjects");
+    Tap("Item 2");
+    Fail("contactus", 500, 1);
+    Tap("BtnSend");
+    Dismiss(*this, "Something went wrong");
+    Tap("BtnSend");
+    Dismiss(*this, "Thank you");
+    const StandIn::Mail mail = Mail().back();
+    EXPECT_THAT(mail.Subject + mail.Text, AllOf(HasSubstr("An idea"), HasSubstr("More owls,\nplease")));
+
+    Choose(*this, "Terms");
+    PassTheGate(*this);
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/terms"));
+    App().Tap(Vec2(Options.Size) * 0.8f);
+    UntilPage(HOME_PAGE_ID);
+}
+
+TEST_F(Journey, SettingsStayUsableWhenTheAccountCannotBeFetched)
+{
+    StartAtHome();
+    Open("SignUp_W");
+    SignUp(*this, "dana@example.com");
+    UntilPage("AgeOptIn_W");
+    StartAtHome();
+    OpenSettings(*this);
+    Fail("/appuser/");
+    Choose(*this, "MyAccount");
+    Tap("BtnLogOut");
+    Tap(POPUP_OK);
+    Dismiss(*this, "Something went wrong");
+    EXPECT_FALSE(AppManager::IsUserGuest());
+}
+
+TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
+{
+    StartAtHome();
+    Open("LogIn_W");
+    Open(HOME_PAGE_ID);
+    OpenSettings(*this);
+    Fail("edituser", 500, 1);
+    ChooseLanguage(*this, "Português");
+    Dismiss(*this, "Something went wrong");
+    EXPECT_EQ(TextOf("Languages/Label"), "English");
+
+    ChooseLanguage(*this, "תירבע");
+    UntilPage(HOME_PAGE_ID);
+    OpenSettings(*this);
+    Shot("menu_he");
+    EXPECT_EQ(TextOf("Entries/Help"), "הרזע");
+    Choose(*this, "Help");
+    Tap("Question#0");
+    Wait(0.5);
+    Shot("help_he");
+
+    ChooseLanguage(*this, "Português");
+    UntilPage(HOME_PAGE_ID);
+    Open("LogIn_W");
+    EXPECT_EQ(TextOf("Board/Title"), "Que bom ver você!");
+    StartAtHome();
+    EXPECT_EQ(AppManager::FullProductID(), "tirvexmoonpebble-pt");
+}
+
+TEST_F(Journey, SettingsOpenTheParentsZone)
+{
+    StartAtHome();
+    OpenSettings(*this);
+    Choose(*this, "ParentZone");
+    UntilPage("ParentsZone_W");
+    Wait(1);
+    Shot("menu");
+    for (const auto& [button, page] :
+         {std::pair{"BtnOurVision", "ParentsVision_W"}, {"BtnPracticeTogether", "ParentsFamily_W"}})
+    {
+        Tap(button);
+        UntilPage(page);
+        Shot(page);
+        Tap("BtnBack");
+    }
+
+    Tap("BtnOurCourses");
+    UntilPage("ParentsWorlds_W");
+    Shot("worlds");
+    EXPECT_FALSE(CanTap("ComingSoon"));
+    App().Drag({800, 400}, {600, 400});
+    Wait(1);
+    EXPECT_GT(View("HighlightedDot").Area.Min.x, View("Indicator/Dot").Area.Min.x);
+    Tap("ComingSoon");
+    UntilPage("ComingSoon_W");
+    Shot("soon");
+    Tap("BtnHome");
+    UntilPage(HOME_PAGE_ID);
+}
+
+}
+}
