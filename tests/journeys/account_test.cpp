@@ -95,7 +95,8 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
     EXPECT_THAT(Requests("appuser/signup"), IsEmpty());
     SignUp(*this, "Dana@Example.com");
     UntilPage("AgeOptIn_W");
-    EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("registrationType":1,"email":"dana@example.com")"));
+    EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body,
+                HasSubstr(R"("registrationType":1,"email":"dana@example.com")"));
     const std::string account = UserDataManager::Instance()->appUserID();
 
     StartAtHome();
