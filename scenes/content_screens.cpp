@@ -4,6 +4,8 @@
 #include "content/rewards/summary_pop_up_view.h"
 #include "content/rewards/you_got_sticker_pop_up_view.h"
 #include "content/sticker_book/sticker_book_page_state.h"
+#include "content/video/video_page.h"
+#include "content/video/video_popup_view.h"
 #include "scenes/screens.h"
 
 namespace Moonpebble
@@ -13,6 +15,8 @@ void AddContentScreens(Screens& screens)
 {
     screens.Pages.HomePage = BuildHomePage;
     screens.Pages.FranchisePageGeneric = BuildFranchisePage;
+    screens.Pages.VideoPage = BuildVideoPage;
+    screens.PopUps.push_back({PopUpType::VideoPopup, BuildVideoPopup});
     screens.Installers.emplace_back(HomeCarrouselInstaller);
 
     screens.PopUps.push_back({PopUpType::Summary, BuildSummaryPopUp});
@@ -20,5 +24,4 @@ void AddContentScreens(Screens& screens)
     screens.Pages.StickerBookPage = BuildStickerBookPage;
     screens.PageStates.emplace(PageType::StickerBook, StateType::Of<StickerBookPageState>());
 }
-
 }

@@ -155,8 +155,7 @@ void FranchisePage::ShowPage(bool isShow)
         return;
     TabBar->OnTabClicked.Subscribe(isShow, this, &FranchisePage::OnTabClickedHandler);
     const auto juiceBars = IocContainer::Instance()->JuiceBarSystem;
-    if (JuiceBar)
-        isShow ? juiceBars->RegisterJuiceBar(JuiceBar) : juiceBars->UnRegisterJuiceBar(JuiceBar);
+    isShow ? juiceBars->RegisterJuiceBar(JuiceBar) : juiceBars->UnRegisterJuiceBar(JuiceBar);
 }
 
 void FranchisePage::OnVideosMenuItemClicked(const VideoItem& item)

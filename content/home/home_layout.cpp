@@ -39,10 +39,9 @@ Ref<MainMenuItemHolder> BuildMainMenuItem(Builder root, Vec2 picture)
     holder->Left = BuildSideCard(body, "Left", -1);
     holder->Right = BuildSideCard(body, "Right", 1);
 
-    const Builder frame =
-        body.Child("Frame").Stretch().Fill({.Radius = PICTURE_RADIUS + RIM, .Shadow{Palette::SHADOW, {0, -20}, 44}});
-    frame.Add<Selectable>()->PressedScale = 0.98f;
-    const Builder middle = frame.Child("Middle").Stretch(RIM);
+    const Builder middle = body.Child("Middle").Stretch(RIM);
+    middle.Add<Selectable>()->PressedScale = 0.98f;
+    middle.Child("Frame").Stretch(-RIM).Fill({.Radius = PICTURE_RADIUS + RIM, .Shadow{Palette::SHADOW, {0, -20}, 44}});
     BuildImageItem(middle, Fit::Cover, PICTURE_RADIUS);
     holder->Middle = middle;
     holder->BtnMiddleImage = middle.Button();

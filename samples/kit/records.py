@@ -11,7 +11,6 @@ SETTINGS_PAGE = "Settings_Subscribed_W"
 PREVIOUS_PAGE = "back"
 
 NO_IMAGE = {"staticImage": ""}
-PLACEHOLDER_IMAGE = {"staticImage": "mediaPlaceholder.png"}
 
 
 @dataclass(frozen=True)
@@ -35,6 +34,10 @@ def picture_file(name: str, picture: Picture) -> Medium:
 
 def image(name: str, picture: Picture) -> dict:
     return {"staticImage": picture_file(name, picture)}
+
+
+# Never shown, but fetched ahead like any picture that a record names.
+PLACEHOLDER_IMAGE = image("mediaPlaceholder", Picture(4, 4, ""))
 
 
 def audio(name: str, sound: Recipe) -> Medium:

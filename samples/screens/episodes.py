@@ -4,12 +4,12 @@ from samples.catalog import Catalog
 from samples.engine.recipe import Recipe
 from samples.kit.film import FRAME_RATE
 from samples.kit.games import card_face
-from samples.kit.palette import INK, ORANGE, WHITE, YELLOW, faded
+from samples.kit.palette import INK, ORANGE, YELLOW, lighter
 from samples.kit.promo import PROMO_PAGE, promo_film
 from samples.kit.records import HOME_PAGE, PLACEHOLDER_IMAGE, PREVIOUS_PAGE, effect_sounds, image, video
 from samples.kit.stage import Stage
 from samples.kit.stock import FULL_STAR, stock_button
-from samples.kit.svg import Picture, down, rect, stroke
+from samples.kit.svg import Picture, down, rect
 from samples.kit.symbols import emoji
 from samples.tables.stories import STORIES, Ask, Story
 from samples.tables.words import WORDS
@@ -37,7 +37,7 @@ def _page(out: Catalog, page_id: str, episode: dict, points: list[dict], next_pa
         btnBack=stock_button("back", "Back", PREVIOUS_PAGE),
         onVideoEnd={"targetPageID": next_page},
         slider={
-            "background": image("slider_track", _bar(faded(INK, 0.55))),
+            "background": image("slider_track", _bar(down(INK, lighter(INK, 0.2)))),
             "backgroundFill": image("slider_fill", _bar(down(YELLOW, ORANGE))),
             "handler": image("star_full", FULL_STAR),
         },
@@ -93,4 +93,5 @@ def _answer(world: World, word: str) -> dict:
 
 
 def _bar(fill: str) -> Picture:
-    return Picture(1600, 48, rect(3, 3, 1594, 42, fill, 21, **stroke(WHITE, 6)))
+    """The page rounds it and gives it a rim."""
+    return Picture(64, 48, rect(0, 0, 64, 48, fill))

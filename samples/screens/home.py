@@ -4,7 +4,7 @@ from samples.catalog import Catalog
 from samples.engine.recipe import Recipe
 from samples.kit.languages import Text
 from samples.kit.palette import BLUE, ORANGE, PURPLE
-from samples.kit.posters import badge, group_photo, medallion
+from samples.kit.posters import badge, group_photo, medallion, posed
 from samples.kit.promo import PROMO_PAGE
 from samples.kit.records import HOME_PAGE, PREVIOUS_PAGE, SETTINGS_PAGE, audio, button, effect_sounds, image, video
 from samples.kit.stage import PLACES, Stage, heading
@@ -12,7 +12,7 @@ from samples.kit.stock import moon_pebble, question_popup, sound_buttons, stock_
 from samples.kit.svg import Picture
 from samples.kit.symbols import emoji
 from samples.kit.teasers import UPRIGHT, game_teasers, story_teaser
-from samples.tables.landscapes import DAY_SKY, NIGHT_SKY
+from samples.tables.landscapes import NIGHT_SKY, RAINBOW_HILL
 from samples.tables.stories import stories_of
 from samples.tables.worlds import THEME_TUNE, WORLDS, World
 
@@ -31,7 +31,7 @@ def publish(out: Catalog):
     home = _strip_button("Home", ORANGE, emoji("house-with-garden", 200, 165, 220), HOME_PAGE)
 
     worlds = [_world_item(world) for world in WORLDS]
-    out.page(HOME_PAGE, 100, **_record(image("sky_day", DAY_SKY), worlds, [*strip, cinema, hello, goodbye]))
+    out.page(HOME_PAGE, 100, **_record(image("home_scene", RAINBOW_HILL), worlds, [*strip, cinema, hello, goodbye]))
     episodes = [_cinema_item(world) for world in WORLDS]
     out.page(CINEMA_PAGE, 101, **_record(image("sky_night", NIGHT_SKY), episodes, [home, *strip]))
 
@@ -49,7 +49,7 @@ def _record(background: dict, carousel: list[dict], strip: list[dict]) -> dict:
     }
 
 
-# The middle pictures are 16:9 and have no frame, like the film that may take their place: the page frames both.
+# The middle pictures have no frame, like the film that may take their place: the page frames both.
 def _world_item(world: World) -> dict:
     episode = story_teaser(stories_of(world)[0])
     games = game_teasers(world)
@@ -69,7 +69,7 @@ def _cinema_item(world: World) -> dict:
     story = stories_of(world)[0]
     return {
         "middleItem": button(
-            story.page_id, image(f"{story.key}_feature", _titled_photo(world, story.title)), story.page_id
+            story.page_id, image(f"{story.key}_feature", _wide_photo(world, story.title)), story.page_id
         ),
         "btnPlay": stock_button("play", f"Play_{story.key}", story.page_id),
     }
@@ -77,6 +77,12 @@ def _cinema_item(world: World) -> dict:
 
 def _titled_photo(world: World, text: str) -> Picture:
     return group_photo(world).plus(heading(text, world).at(960, 220, 1760)).resized(1440)
+
+
+def _wide_photo(world: World, text: str) -> Picture:
+    cast = "".join(posed(character, x, 890, 1.1) for character, x in zip(world.cast, (760, 1170, 400, 1520)))
+    photo = world.scene.plus(cast, heading(text, world).at(960, 280, 1760))
+    return Picture(1760, 720, photo.covering(1760, 720), opaque=True)
 
 
 def _dance(world: World) -> Recipe:

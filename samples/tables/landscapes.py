@@ -148,6 +148,17 @@ DAY_SKY = scene(
     hills((880, 820, 900, 830, 860), "#a9dfc0") + hills((970, 930, 960, 920), "#aee05f", "#62b846"),
 )
 
+RAINBOW_HILL = scene(
+    sky("#6f7df0", "#8fc4fb", "#ffe3ef"),
+    glow(960, 620, 760, "#fff6d6"),
+    rainbow(960, 1060, 1010),
+    cloud(150, 330, 300) + cloud(1780, 360, 280) + cloud(60, 760, 420) + cloud(1870, 770, 440),
+    hills((800, 770, 830, 780, 790), "#a9dfc0"),
+    scattered(tree, 12, (835, 860), (70, 110), "#7fcb94", None, "#93b5a0"),
+    hills((880, 850, 870, 845), "#aee05f", "#4aa53c"),
+    scattered(tuft, 20, (900, 1070), (18, 28), "#3f963588") + scattered(daisy, 22, (890, 1070), (14, 24)),
+)
+
 NIGHT_SKY = scene(
     sky("#1c1a5e", "#43339a", "#7a55c4"),
     night_stars(110),

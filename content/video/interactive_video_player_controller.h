@@ -1,0 +1,56 @@
+#pragma once
+
+#include "content/video/video_records.h"
+#include "host/ui/image.h"
+#include "host/ui/pointer.h"
+#include "host/video/video_player.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// Plays an interactive point's feedback clip: it shows the answers once the question is asked, and jumps to the reply
+/// that the child's answer has earned. Without an answer the clip runs on into the reply to a wrong one.
+class InteractiveVideoPlayerController : public Component
+{
+public:
+    enum class State
+    {
+        None,
+        Waiting,
+        Correct,
+        Incorrect,
+        OnNoInput,
+    };
+
+    struct AnswerButton
+    {
+        Ref<PressEvents> Presses;
+        Ref<RawImage> Picture;
+    };
+
+    Event<> OnVideoFinished;
+
+    Ref<Moonpebble::VideoPlayer> VideoPlayer;
+    /// Holds the answer buttons.
+    Ref<SceneObject> InteractiveLayer;
+    std::vector<AnswerButton> AnswerButtons;
+
+    void Initialize(InteractivePointsListItem point);
+    void Dispose();
+
+    void Update() override;
+
+private:
+    void PrepareAnswer(int index);
+    void OnAnswerClicked(int index);
+    /// Whether the clip has all but reached that mark.
+    bool IsNearing(int mark) const;
+    void Finish();
+
+    InteractivePointsListItem _data;
+    State _state = State::None;
+    /// Owns what waits on the present point: its pictures, its taps, its timer and the end of its clip.
+    std::unique_ptr<Tracked> _pointLife;
+};
+
+}

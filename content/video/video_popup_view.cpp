@@ -1,0 +1,48 @@
+#include "content/video/video_popup_view.h"
+
+#include "app/audio/audio_system.h"
+#include "app/ioc_container.h"
+#include "app/loading/loading_screen.h"
+#include "content/video/main_video_player_contoller.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void VideoPopupView::Show()
+{
+    MoonPebblePopUpViewBase::Show();
+    IocContainer::Instance()->LoadingScreen->LockShow(this);
+    Player->Initialize(Model()->Url);
+    ListenToPlayer(true);
+    IocContainer::Instance()->Audio->StopMusic();
+}
+
+void VideoPopupView::Hide()
+{
+    MoonPebblePopUpViewBase::Hide();
+    ListenToPlayer(false);
+    ReleaseLoadingScreen();
+    Player->Dispose();
+    Closed.Raise();
+}
+
+void VideoPopupView::ListenToPlayer(bool listens)
+{
+    Player->OnVideoFrameReady.Subscribe(listens, this, &VideoPopupView::ReleaseLoadingScreen);
+    Player->VideoPlayer->Finished.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
+    // The loading screen would cover the close button for good.
+    Player->VideoPlayer->Failed.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
+}
+
+void VideoPopupView::ReleaseLoadingScreen()
+{
+    IocContainer::Instance()->LoadingScreen->LockHide(this);
+}
+
+void VideoPopupView::OnCloseClicked()
+{
+    SendAnalyticForButtonClick("CloseButton");
+    MoonPebblePopUpViewBase::OnCloseClicked();
+}
+
+}
