@@ -76,7 +76,7 @@ void Glints(Builder root, float lowest, float rate)
     root.Child("Glints").Span({0, lowest}, {1, 1}).With<ParticleSystem>(Twinkles(rate));
 }
 
-std::vector<Ref<SceneObject>> Generic(Builder root)
+std::vector<Ref<SceneObject>> Generic_Background_Anim_Template(Builder root)
 {
     constexpr Crossing CROSSINGS[] = {{0.9f, 100, 38, 0.2f, false, 40},   {0.8f, 130, 30, 0.8f, true, 55},
                                       {0.68f, 90, 44, 0.55f, false, 45},  {0.5f, 120, 34, 0.1f, true, 70},
@@ -91,13 +91,13 @@ std::vector<Ref<SceneObject>> Generic(Builder root)
     return root.Object()->Children();
 }
 
-void AutumnWood(Builder root)
+void Quillmoor_Background_Anim_Template(Builder root)
 {
     Clouds(root, 0.35f);
     Drift(root, "particles/leaf", Falling(3.5f, {55, 110}));
 }
 
-void Reef(Builder root)
+void Marrowind_Background_Anim_Template(Builder root)
 {
     Travellers(root, "cast/fish",
                {{0.82f, 150, 34, 0.3f, true, 25}, {0.77f, 110, 34, 0.26f, true, 30}, {0.5f, 130, 46, 0.8f, true, 40}});
@@ -112,14 +112,14 @@ void Reef(Builder root)
            .EndScale = 1.3f});
 }
 
-void Snowfield(Builder root)
+void Glimmerholt_Background_Anim_Template(Builder root)
 {
     Drift(root, "particles/dot", Falling(12, {10, 22}));
     Drift(root, "particles/snow", Falling(3, {45, 90}));
     Glints(root, 0.7f, 4);
 }
 
-void MoonlitMeadow(Builder root)
+void Tavelune_Background_Anim_Template(Builder root)
 {
     Glints(root, 0.55f, 9);
     Travellers(root, "cast/bat", {{0.8f, 140, 26, 0.15f, true, 50}});
@@ -127,14 +127,14 @@ void MoonlitMeadow(Builder root)
           {.Rate = 7, .Life{3, 5}, .Size{50, 110}, .Speed{15, 70}, .Spin{}, .Sway = 45, .EndScale = 0.5f});
 }
 
-void BlossomKingdom(Builder root)
+void Vellicorn_Background_Anim_Template(Builder root)
 {
     Clouds(root, 0.55f);
     Drift(root, "particles/petal", Falling(6, {35, 70}));
     Glints(root, 0.4f, 6);
 }
 
-void Farm(Builder root)
+void Harrowdale_Background_Anim_Template(Builder root)
 {
     Clouds(root, 0.85f);
     Travellers(root, "particles/butterfly", {{0.16f, 100, 32, 0.3f, false, 50}, {0.74f, 80, 40, 0.2f, true, 60}});
@@ -149,13 +149,13 @@ std::vector<Ref<SceneObject>> BuildThemeAnimation(Builder root, Theme theme)
     root.Named("BackgroundAnimation").Stretch();
     switch (theme)
     {
-    case Theme::Generic: return Generic(root);
-    case Theme::Quillmoor: AutumnWood(root); break;
-    case Theme::Marrowind: Reef(root); break;
-    case Theme::Glimmerholt: Snowfield(root); break;
-    case Theme::Tavelune: MoonlitMeadow(root); break;
-    case Theme::Vellicorn: BlossomKingdom(root); break;
-    case Theme::Harrowdale: Farm(root); break;
+    case Theme::Generic: return Generic_Background_Anim_Template(root);
+    case Theme::Quillmoor: Quillmoor_Background_Anim_Template(root); break;
+    case Theme::Marrowind: Marrowind_Background_Anim_Template(root); break;
+    case Theme::Glimmerholt: Glimmerholt_Background_Anim_Template(root); break;
+    case Theme::Tavelune: Tavelune_Background_Anim_Template(root); break;
+    case Theme::Vellicorn: Vellicorn_Background_Anim_Template(root); break;
+    case Theme::Harrowdale: Harrowdale_Background_Anim_Template(root); break;
     }
     return {};
 }

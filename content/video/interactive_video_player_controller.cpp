@@ -20,14 +20,14 @@ void InteractiveVideoPlayerController::Initialize(InteractivePointsListItem poin
     _pointLife = std::make_unique<Tracked>();
     VideoPlayer->Open(DownloadManager::Instance()->GetVideoUrl(_data.feedbacks.videoList.high));
     VideoPlayer->Finished.Add(_pointLife.get(), [this] { Finish(); });
-    for (int index = 0; index < std::ssize(AnswerButtons); ++index)
+    for (int index = 0; index < std::ssize(AnswersButtonsArray); ++index)
         PrepareAnswer(index);
     _state = State::Waiting;
 }
 
 void InteractiveVideoPlayerController::PrepareAnswer(int index)
 {
-    const AnswerButton& button = AnswerButtons.at(index);
+    const AnswerButton& button = AnswersButtonsArray.at(index);
     const bool isUsed = index < std::ssize(_data.answersList) &&
                         !DownloadManager::IsResorcePlaceholder(_data.answersList[index].image.staticImage);
     button.Presses->SetObjectActive(isUsed);
@@ -44,7 +44,7 @@ void InteractiveVideoPlayerController::Dispose()
     _state = State::None;
     _pointLife.reset();
     InteractiveLayer->SetActive(false);
-    for (const AnswerButton& button : AnswerButtons)
+    for (const AnswerButton& button : AnswersButtonsArray)
         button.Picture->Tint = Colors::WHITE;
 }
 
@@ -72,7 +72,7 @@ void InteractiveVideoPlayerController::OnAnswerClicked(int index)
     if (_state != State::Waiting)
         return;
     const bool isCorrect = index == _data.correctAnswerID;
-    AnswerButtons.at(index).Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    AnswersButtonsArray.at(index).Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
     CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { InteractiveLayer->SetActive(false); }});
     _state = isCorrect ? State::Correct : State::Incorrect;
     const Frames& marks = _data.feedbacks.frames;

@@ -33,7 +33,7 @@ public:
     Ref<Moonpebble::VideoPlayer> VideoPlayer;
     /// Holds the answer buttons.
     Ref<SceneObject> InteractiveLayer;
-    std::vector<AnswerButton> AnswerButtons;
+    std::vector<AnswerButton> AnswersButtonsArray;
 
     void Initialize(InteractivePointsListItem point);
     void Dispose();

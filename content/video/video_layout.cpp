@@ -96,7 +96,7 @@ Ref<InteractiveVideoPlayerController> BuildInteractivePlayer(Builder root, Build
         const float share = static_cast<float>(index) / ANSWERS;
         const Builder answer = PopIn(layer.Child("Answer").Size(ANSWER), 0.4f * share).With<Selectable>();
         const Builder picture = Bob(answer.Child("Picture").Stretch(), 18, 1.8f, share);
-        player->AnswerButtons.push_back({answer.Add<PressEvents>(), picture.Picture(Fit::Contain)});
+        player->AnswersButtonsArray.push_back({answer.Add<PressEvents>(), picture.Picture(Fit::Contain)});
     }
     return player;
 }

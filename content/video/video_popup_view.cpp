@@ -21,20 +21,20 @@ void VideoPopupView::Hide()
 {
     MoonPebblePopUpViewBase::Hide();
     ListenToPlayer(false);
-    ReleaseLoadingScreen();
+    IocContainer::Instance()->LoadingScreen->LockHide(this);
     Player->Dispose();
     Closed.Raise();
 }
 
 void VideoPopupView::ListenToPlayer(bool listens)
 {
-    Player->OnVideoFrameReady.Subscribe(listens, this, &VideoPopupView::ReleaseLoadingScreen);
+    Player->OnVideoFrameReady.Subscribe(listens, this, &VideoPopupView::OnVideoStarted);
     Player->VideoPlayer->Finished.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
     // The loading screen would cover the close button for good.
     Player->VideoPlayer->Failed.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
 }
 
-void VideoPopupView::ReleaseLoadingScreen()
+void VideoPopupView::OnVideoStarted()
 {
     IocContainer::Instance()->LoadingScreen->LockHide(this);
 }

@@ -25,7 +25,7 @@ protected:
 
 private:
     void ListenToPlayer(bool listens);
-    void ReleaseLoadingScreen();
+    void OnVideoStarted();
     void OnVideoOver() { ClosePopUp(); }
 };
 

@@ -12,6 +12,7 @@ from samples.kit.stock import moon_pebble, question_popup, sound_buttons, stock_
 from samples.kit.svg import Picture
 from samples.kit.symbols import emoji
 from samples.kit.teasers import UPRIGHT, game_teasers, story_teaser
+from samples.kit.widgets import panel
 from samples.tables.landscapes import NIGHT_SKY, RAINBOW_HILL
 from samples.tables.stories import stories_of
 from samples.tables.worlds import THEME_TUNE, WORLDS, World
@@ -45,8 +46,14 @@ def _record(background: dict, carousel: list[dict], strip: list[dict]) -> dict:
         ),
         "mainMenu": {"autoRotationDurationInSec": TURN_SECONDS, "mainMenuItemsList": carousel},
         "navigationMenu": strip,
-        "appExitPopup": question_popup(Text("Do you want to leave?", "Você quer sair?", "רוצים לצאת?")),
+        "appExitPopup": _exit_popup(),
     }
+
+
+def _exit_popup() -> dict:
+    farewell = moon_pebble(660, 175, 200) + emoji("waving-hand", 815, 160, 120)
+    board = image("exit_board", panel(1400, 900, BLUE).plus(farewell))
+    return question_popup(Text("Do you want to leave?", "Você quer sair?", "רוצים לצאת?")) | {"background": board}
 
 
 # The middle pictures have no frame, like the film that may take their place: the page frames both.
