@@ -1,5 +1,6 @@
 #include "games/memory/memory_game.h"
 #include "games/quiz/practice_page.h"
+#include "games/wheel/wheel_game.h"
 #include "scenes/screens.h"
 
 namespace Moonpebble
@@ -9,6 +10,8 @@ void AddGameScreens(Screens& screens)
 {
     screens.Pages.MemoryGamePage = BuildMemoryGame;
     screens.Pages.PracticeGamePage = BuildPracticePage;
+    screens.Pages.WheelGamePage = BuildWheelGame;
+    screens.Installers.push_back(WheelGameInstaller);
 }
 
 }

@@ -1,12 +1,15 @@
 """The wheel games."""
 
+from math import cos, radians, sin
+
 from samples.catalog import Catalog
 from samples.kit.games import best_score_popup, character_image, game_record, vocabulary
 from samples.kit.languages import Text
-from samples.kit.palette import CREAM, GREEN, INK, ORANGE, RAINBOW, WHITE, YELLOW, faded, lighter
+from samples.kit.palette import BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, WHITE, YELLOW
+from samples.kit.palette import darker, faded, lighter
 from samples.kit.records import audio, image
-from samples.kit.stock import message_popup, pointing_hand, stock_button, stock_picture
-from samples.kit.svg import Picture, circle, down, line, rect, shadowed, stroke
+from samples.kit.stock import message_popup, moon_pebble, pointing_hand, stock_button, stock_picture
+from samples.kit.svg import Picture, circle, down, line, path, radial, rect, shadowed, stroke
 from samples.kit.synth import speech
 from samples.kit.widgets import glow, label, pill, sunburst
 from samples.tables.messages import NO_INTERNET
@@ -39,6 +42,9 @@ NOT_HEARD = Text(
 
 
 def publish(out: Catalog):
+    out.art("wheel/disc", _disc())
+    out.art("wheel/hub", _hub())
+    out.art("wheel/pointer", _pointer())
     for world in WORLDS:
         out.page(
             world.page_id("Wheel"),
@@ -59,6 +65,40 @@ def publish(out: Catalog):
             noInternetConnectionPopup=message_popup(NO_INTERNET),
             genericErrorPopup=message_popup(NOT_HEARD),
         )
+
+
+def _disc() -> Picture:
+    """The first slot is at the top, and the others follow clockwise."""
+    centre, face, rim = 600, 524, 556
+
+    def point(degrees: float, radius: float) -> tuple[float, float]:
+        return round(centre + radius * sin(radians(degrees)), 1), round(centre - radius * cos(radians(degrees)), 1)
+
+    def spoke(degrees: float) -> str:
+        return "M{0} {0}L{1} {2}".format(centre, *point(degrees, face))
+
+    step = 360 // WORDS_A_GAME
+    edges = range(-step // 2, 360 - step // 2, step)
+    shapes = circle(centre, centre, 590, ORANGE, **stroke(WHITE, 14))
+    for edge, colour in zip(edges, (YELLOW, BLUE, PINK, GREEN, PURPLE)):
+        wedge = spoke(edge) + "A{0} {0} 0 0 1 {1} {2}Z".format(face, *point(edge + step, face))
+        shapes += path(wedge, lighter(colour, 0.2)) + circle(*point(edge + step / 2, 334), 158, faded(WHITE, 0.72))
+    shapes += "".join(line(spoke(edge), WHITE, 14) for edge in edges)
+    shapes += circle(centre, centre, face, "none", **stroke(darker(ORANGE, 0.18), 12))
+    for degrees in range(0, 360, step // 4):
+        size = 25 if degrees in edges else 14
+        shapes += glow(*point(degrees, rim), size * 2.2, YELLOW) + circle(*point(degrees, rim), size, radial(WHITE, CREAM))
+    return Picture(2 * centre, 2 * centre, shapes)
+
+
+def _hub() -> Picture:
+    cap = shadowed(circle(150, 146, 124, down(lighter(INK, 0.2), INK), **stroke(WHITE, 14)), 5, 5)
+    return Picture(300, 300, cap + moon_pebble(150, 144, 200))
+
+
+def _pointer() -> Picture:
+    drop = path("M130 312L48 172A96 96 0 1 1 212 172Z", down(lighter(RED, 0.2), RED), **stroke(WHITE, 18))
+    return Picture(260, 340, shadowed(drop, 6, 5) + circle(130, 116, 34, WHITE))
 
 
 def _jokers(world: World) -> dict:
@@ -87,16 +127,14 @@ def _counter() -> dict:
 
 
 def _recorder() -> dict:
-    plate = shadowed(circle(450, 444, 420, WHITE)) + circle(450, 444, 400, down(WHITE, CREAM))
+    plate = shadowed(circle(450, 450, 420, WHITE)) + circle(450, 450, 400, down(WHITE, CREAM))
     waves = {
         f"playVocab{letter}": image(f"wheel_wave_{letter.lower()}", _sound_wave(radius))
         for letter, radius in zip("ABC", (60, 120, 180))
     }
     return waves | {
         "baseRecorderFull": image("wheel_plate", Picture(900, 900, plate)),
-        "baseRecorderScore": image(
-            "wheel_ring", Picture(900, 900, circle(450, 444, 380, "none", **stroke(down(YELLOW, GREEN), 44)))
-        ),
+        "baseRecorderScore": image("wheel_ring", Picture(900, 900, circle(450, 450, 378, "none", **stroke(WHITE, 48)))),
         "recorderBtn": image("button_microphone", stock_picture("microphone")),
         "recorderBtnGlow": image("wheel_microphone_glow", Picture(512, 512, glow(256, 256, 256, YELLOW))),
         "btnPlay": stock_button("sound_on", "PlayRecording"),

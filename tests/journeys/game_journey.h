@@ -33,28 +33,10 @@ public:
     std::vector<std::string> Signals;
 };
 
-/// What the players of the card games have in common.
-template <class CardType>
-class CardPlayer
+class GamePlayer
 {
 public:
-    using Card = Ref<CardType>;
-
-    explicit CardPlayer(Driver& app) : _app(app) {}
-
-    /// Those on the screen, by id.
-    static std::vector<Card> Cards()
-    {
-        auto cards = ViewManager::Instance()->CurrentlyShownPage()->GetComponentsInChildren<CardType>();
-        std::erase_if(cards, [](const Card& card) {
-            return !card->IsActiveAndEnabled() || card->Place().Position().x > Screen::Size().x;
-        });
-        std::ranges::sort(cards, {}, [](const Card& card) { return card->Id; });
-        return cards;
-    }
-
-    /// Whether or not the card is ready for it.
-    void Touch(const Card& card) const { _app.Tap(FlipVertically(card->Place().Position())); }
+    explicit GamePlayer(Driver& app) : _app(app) {}
 
     /// As soon as that button of the summary answers, past a sticker that has been won.
     void LeaveSummary(const std::string& button) const
@@ -77,6 +59,30 @@ protected:
     }
 
     Driver& _app;
+};
+
+/// What the players of the card games have in common.
+template <class CardType>
+class CardPlayer : public GamePlayer
+{
+public:
+    using Card = Ref<CardType>;
+
+    using GamePlayer::GamePlayer;
+
+    /// Those on the screen, by id.
+    static std::vector<Card> Cards()
+    {
+        auto cards = ViewManager::Instance()->CurrentlyShownPage()->GetComponentsInChildren<CardType>();
+        std::erase_if(cards, [](const Card& card) {
+            return !card->IsActiveAndEnabled() || card->Place().Position().x > Screen::Size().x;
+        });
+        std::ranges::sort(cards, {}, [](const Card& card) { return card->Id; });
+        return cards;
+    }
+
+    /// Whether or not the card is ready for it.
+    void Touch(const Card& card) const { _app.Tap(FlipVertically(card->Place().Position())); }
 };
 
 /// The record in the last of these requests that has a body.

@@ -1,0 +1,38 @@
+#include "games/wheel/speech/wave.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/resources/wav_utility.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+std::int16_t ToPcm16(float sample)
+{
+    const float clamped = std::isnan(sample) ? 0 : std::clamp(sample, -1.0f, 1.0f);
+    return static_cast<std::int16_t>(clamped * (clamped < 0 ? 32768 : 32767));
+}
+
+}
+
+Wave::Wave(const AudioClip& audioClip, double length)
+    : _data(Convert(audioClip, length > 0 ? FramesWithin(audioClip, length) : audioClip.Frames()))
+{}
+
+Bytes Wave::Convert(const AudioClip& audioClip, std::size_t frames)
+{
+    const std::vector<float> samples = audioClip.GetData(0, frames);
+    std::vector<std::int16_t> pcm(samples.size());
+    std::ranges::transform(samples, pcm.begin(), ToPcm16);
+    return WavUtility::FromAudioClip(*AudioClip::FromPcm16(audioClip.Name(), audioClip.Format(), std::move(pcm)));
+}
+
+std::size_t FramesWithin(const AudioClip& clip, double seconds)
+{
+    return static_cast<std::size_t>(std::clamp(seconds * clip.Frequency(), 0.0, static_cast<double>(clip.Frames())));
+}
+
+}

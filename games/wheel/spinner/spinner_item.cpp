@@ -1,0 +1,107 @@
+#include "games/wheel/spinner/spinner_item.h"
+
+#include "framework/extensions/math_helper.h"
+#include "host/core/time.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+constexpr float GLOW_TIME = 0.4f;
+constexpr float WORD_CHANGE_DELAY = 1;
+constexpr float JOKER_SOUND_DELAY = 0.75f;
+/// The joker's spin ends early once a frame's turn is this small and the picture this near to upright.
+constexpr float LAST_TURN = 8, NEAR_UPRIGHT = 30;
+
+}
+
+void WheelGameSpinnerItem::OnCreated()
+{
+    _restRotation = Place().Rotation();
+    MoveToAlpha(0);
+}
+
+void WheelGameSpinnerItem::OnDeactivated()
+{
+    StandStill();
+    Glow->SetActive(false);
+}
+
+void WheelGameSpinnerItem::DownloadImageComplete()
+{
+    _download = true;
+    MoveToAlpha(1);
+    Blur->Texture = Picture->Texture;
+    Place().SetSize(FittedSize(Picture->Texture->Size(), Vec2(_size), Fit::Contain));
+}
+
+Routine WheelGameSpinnerItem::GlowRoutine()
+{
+    Glow->SetActive(true);
+    AWAIT(Seconds(GLOW_TIME));
+    Glow->SetActive(false);
+}
+
+Routine WheelGameSpinnerItem::VocabReplacement()
+{
+    if (!_download)
+        AWAIT(NextFrame());
+    AWAIT(Seconds(WORD_CHANGE_DELAY));
+    GlowSpinnerItem();
+    PlaySound(&WheelSounds::picChange);
+    _download = false;
+}
+
+Routine WheelGameSpinnerItem::BonusReplacement()
+{
+    _download = false;
+    Blur->SetObjectActive(true);
+    PlaySound(&WheelSounds::picChangeJokerStart);
+
+    float time = 0;
+    for (; !_download; time += Time::Delta())
+    {
+        Whirl(Clamp01(time / RotateTime));
+        AWAIT(NextFrame());
+    }
+    if (time < RotateTime)
+    {
+        Whirl(1);
+        AWAIT(NextFrame());
+    }
+
+    bool hasSounded = false;
+    for (time = 0; time < RotateTime; time += Time::Delta())
+    {
+        if (time > JOKER_SOUND_DELAY && !std::exchange(hasSounded, true))
+            PlaySoundAlone(&WheelSounds::picChangeJoker);
+        const float share = 1 - time / RotateTime;
+        const float tilt = std::abs(MathHelper::CalcSignAngle(Place().Rotation(), _restRotation));
+        if (TurnAt(share) < LAST_TURN && tilt < NEAR_UPRIGHT)
+            break;
+        Whirl(share);
+        AWAIT(NextFrame());
+    }
+    StandStill();
+    GlowSpinnerItem();
+}
+
+float WheelGameSpinnerItem::TurnAt(float share) const
+{
+    return Lerp(StartRotateAngle, EndRotateAngle, share) * Time::Delta();
+}
+
+void WheelGameSpinnerItem::Whirl(float share)
+{
+    Blur->BlurRadius = Lerp(StartRotateBlur, EndRotateBlur, share);
+    Place().Rotate(TurnAt(share));
+}
+
+void WheelGameSpinnerItem::StandStill()
+{
+    Blur->SetObjectActive(false);
+    Place().SetRotation(_restRotation);
+}
+
+}

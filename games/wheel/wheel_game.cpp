@@ -1,0 +1,327 @@
+#include "games/wheel/wheel_game.h"
+
+#include "app/generic_popups/generic_popups.h"
+#include "app/log/qv_debug.h"
+#include "app/pages/view_manager.h"
+#include "content/widgets/text_number_counter_controller.h"
+#include "games/common/effect_sound.h"
+#include "games/common/stars_controller.h"
+#include "games/wheel/recorder/wheel_game_recorder.h"
+#include "games/wheel/spinner/spinner_presenter.h"
+#include "games/wheel/spinner/swing_spinner.h"
+#include "games/wheel/wheel_views.h"
+#include "host/audio/microphone.h"
+#include "server/progress/user_progression_manager.h"
+
+namespace Moonpebble::inline Pages
+{
+namespace
+{
+
+constexpr float WAIT_FOR_SPINNER_TUTORIAL = 5;
+/// Far beyond any game, and far below where a sum could overflow.
+constexpr int MAX_SAVED_SCORE = 1'000'000;
+
+}
+
+void WheelGameInstaller(Container& container)
+{
+    container.BindSingle<DragSpinnerWinModel, ISpinnerDragEndVelocity>();
+    container.BindSingle<SwingSpinnerModel>();
+    container.BindSingle<WheelGameModel, IWheelGameWinIndex, IWheelGameState, IWheelGameStateSet, IWheelGameVocabulary,
+                         IWheelGameGOData, IWheelGamePageAccess>();
+}
+
+void WheelGame::Inject(Container& container)
+{
+    LearningGame::Inject(container);
+    container.Call(this, &WheelGame::Contruct);
+}
+
+void WheelGame::Init(const std::string& dataAsJson, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
+{
+    LearningGame::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    auto record = ReadRecord<WheelGameData>(dataAsJson);
+    if (!record)
+        return;
+    _data = *std::move(record);
+    _model->SetWheelGameData(_data);
+    BuildPage();
+    BuildSounds();
+    OnPageBaseBuilt();
+}
+
+void WheelGame::ShowPage(bool isShow)
+{
+    if (isShow && _allLoaded)
+        return;
+    SettleFinishedGame();
+    LearningGame::ShowPage(isShow);
+    _allLoaded = _allLoaded || IsPageShown;
+}
+
+void WheelGame::OnDeactivated()
+{
+    if (_model && _model->Page() == this)
+        _model->SetWinIndexToDefault();
+}
+
+void WheelGame::BuildPage()
+{
+    BuildGameBase(_data, Model::TemplateType::MEMORY_GAME_PAGE_GENERIC);
+    ContinueButton->Clicked.Add(this, &WheelGame::OnContinueButtonClick);
+    for (const Ref<WheelGameScoreVFX>& effect : ScoreVFX)
+    {
+        SetImageItem(_data.score.glow, effect->Glow);
+        SetImageItem(_data.score.glowMax, effect->GlowMax);
+    }
+    BuildCounter();
+    BuildRecorder();
+    BuildTutorial(*TutorialSpinner);
+    BuildTutorial(*TutorialMic);
+    BuildStars(_data.star, *Stars);
+    BuildBestScorePopup(_data.bestScorePopUp);
+
+    const auto giveUpWord = [this] { ChangeGameState(WheelGameStateTemp::Prepare); };
+    _errorPopup = ViewManager::BuildPopup(Object(), _data.genericErrorPopup, {this, giveUpWord});
+    _noInternetPopup = ViewManager::BuildPopup(Object(), _data.noInternetConnectionPopup, {});
+
+    LoadUserData();
+    LoadVocabsData();
+    LoadBonusVocabsData();
+}
+
+void WheelGame::BuildCounter()
+{
+    const auto& [counterBar, rd1, rd2, rd3, rd4, rd5] = _data.counter;
+    SetImageItem(counterBar, Counter->Background);
+    SetImageItem(_data.score.glow, Counter->Glow);
+    for (int step = 0; const ImageItem& picture : {rd1, rd2, rd3, rd4, rd5})
+        SetImageItem(picture, Counter->Items.at(step++)->Object());
+}
+
+void WheelGame::BuildRecorder()
+{
+    const WheelGameData::RecorderItem& pictures = _data.recorder;
+    SetImageItem(pictures.baseRecorderFull, Recorder->Background);
+    SetImageItem(pictures.baseRecorderScore, Recorder->ProgressFill);
+    SetImageItem(pictures.baseRecorderScore, Recorder->ProgressBackground);
+    SetImageItem(pictures.recorderBtn, Recorder->RecObj);
+    SetImageItem(pictures.recorderBtnGlow, Recorder->RecActive->Child(0));
+    SetImageItem(pictures.recorderBtnGlow, Recorder->RecProcessing->Child(0));
+    SetImageItem(pictures.playVocabA, Recorder->VocabCTA->Child(0));
+    SetImageItem(pictures.playVocabB, Recorder->VocabCTA->Child(1));
+    SetImageItem(pictures.playVocabC, Recorder->VocabCTA->Child(2));
+    SetImageItem(pictures.btnPlay.image, Recorder->RecPlay->Child(0));
+    SetImageItem(pictures.btnSkip.image, ContinueButton->Object());
+}
+
+void WheelGame::BuildTutorial(const WheelGameTutorial& hint)
+{
+    const WheelGameData::TutorialItem& pictures = _data.tutorial;
+    SetImageItem(pictures.tutorialArrow1, hint.Arrow1);
+    SetImageItem(pictures.tutorialArrow2, hint.Arrow2);
+    SetImageItem(pictures.tutorialPointer1, hint.Pointer1);
+    SetImageItem(pictures.tutorialPointer2, hint.Pointer2);
+    SetImageItem(pictures.tutorialCircle, hint.Circle1);
+    SetImageItem(pictures.tutorialCircle, hint.Circle2);
+}
+
+void WheelGame::BuildSounds()
+{
+    const WheelSounds& all = _data.sounds;
+    SetSoundItem(all.backgroundMusic, Model::Sound::BG);
+    for (const std::string& url :
+         {all.popupIn, all.starsUp, all.popupSummaryFireworks, all.popupBestScoreFireworks, all.correct, all.fireworks,
+          all.recButton, all.wheelStarts, all.wheelStops, all.wordChosen, all.pointsUpSound, all.picChange,
+          all.picChangeJoker, all.picChangeJokerStart, all.barNumberChange, all.gTapSound})
+        SetSoundItem(url, url);
+}
+
+void WheelGame::SetSoundIntoHolder(const AudioClipPtr& clip)
+{
+    LearningGame::SetSoundIntoHolder(clip);
+    _soundHolder[clip->Name()] = clip;
+}
+
+AudioClipPtr WheelGame::GetSound(const std::string& name) const
+{
+    const auto found = _soundHolder.find(name);
+    return found == _soundHolder.end() ? nullptr : found->second;
+}
+
+void WheelGame::PlaySound(WheelSound sound) const
+{
+    PlayEffect(GetSound(_data.sounds.*sound));
+}
+
+ImageLoader WheelGame::LendImageLoader()
+{
+    return {this, [this](const ImageItem& image, const Holder& holder, Callback<Holder> loaded) {
+                SetImageItem(image, holder, std::move(loaded));
+            }};
+}
+
+void WheelGame::LoadUserData()
+{
+    ++itemsToDownload;
+    const auto arrived = [this](UserData record) {
+        _userData = std::move(record);
+        OnItemDownloaded();
+    };
+    UserProgressionManager::Instance()->LoadUserData<UserData>({this, arrived}, _data.franchiseID);
+}
+
+void WheelGame::LoadVocabsData()
+{
+    const auto arrived = [this](VocabsData file) {
+        _vocabsData = std::move(file.vocabsList);
+        if (SortedVocabulary(_vocabsData).Length() < ITEMS_COUNT)
+            Abandon("WheelGame: " + _data.vocabsList + " has too few words for the wheel");
+    };
+    LoadContentFile<VocabsData>(_data.vocabsList, {this, arrived});
+}
+
+void WheelGame::LoadBonusVocabsData()
+{
+    const auto arrived = [this](VocabsAvatarsData file) { _bonusVocabsData = std::move(file.avatarsList); };
+    if (!_data.avatarsList.empty())
+        LoadContentFile<VocabsAvatarsData>(_data.avatarsList, {this, arrived});
+}
+
+Routine WheelGame::StartGame()
+{
+    AWAIT(AskMicrophonePermission());
+    if (!IsPageShown)
+        co_return;
+
+    _model->SetPage(this);
+    _model->SetVocabularies(SortedVocabulary(_vocabsData, _userData.CommonVocabs),
+                            SortedVocabulary(_bonusVocabsData, _userData.BonusVocabs), 0);
+    _model->SetWinIndexToDefault();
+    _model->State().Subscribe(this, &WheelGame::SetIndex);
+    const auto loadSound = [this](const std::string& url, const std::string& name) { SetSoundItem(url, name); };
+    SpinnerPresenter->InjectFromPage(LendImageLoader(), {this, loadSound});
+    Stage->SetActive(true);
+    StartRoutine(SpinnerTutorial());
+
+    ChangeGameState(WheelGameStateTemp::Restart);
+    RestoreProgress();
+    if (IsNeedFinishGame())
+        StartRoutine(FinishGame());
+}
+
+Routine WheelGame::AskMicrophonePermission()
+{
+    Microphone& microphone = Service<Microphone>();
+    while (!microphone.HasPermission())
+    {
+        const PermissionAnswer answer = microphone.RequestPermission();
+        if (answer == PermissionAnswer::Denied)
+        {
+            OnMissionAbandoned(MissionExitReasonType::DeniedPermissionForMicrophone);
+            OnButtonItemClick(_data.pausePopup.btnExit);
+            HidePage();
+            co_return;
+        }
+        if (answer == PermissionAnswer::ShouldAsk)
+            AWAIT(NextFrame());
+    }
+}
+
+void WheelGame::RestoreProgress()
+{
+    _currentScore = std::clamp(_userData.score, 0, MAX_SAVED_SCORE);
+    _currentLevel = std::clamp(_userData.level, 0, ITEMS_COUNT);
+    _bonusIndex = _bonusVocabsData.empty() ? NO_JOKER : _userData.bonusIndex;
+    ScoreCounter->SetNumber(_currentScore);
+    Stars->Init();
+    SetScoreAndStars();
+    Counter->Select(_currentLevel);
+    SpinnerPresenter->RenderInitSpinner(_bonusIndex);
+}
+
+Routine WheelGame::SpinnerTutorial()
+{
+    AWAIT(Seconds(WAIT_FOR_SPINNER_TUTORIAL));
+    while (_model->State().Value() == WheelGameState::WheelIdle)
+    {
+        Reactivate(TutorialSpinner->Object());
+        AWAIT(Seconds(WAIT_FOR_SPINNER_TUTORIAL));
+    }
+}
+
+void WheelGame::SaveUserDataJson()
+{
+    _userData.franchiseID = _data.franchiseID;
+    _userData.CommonVocabs = _model->Vocabulary().ToSave();
+    _userData.BonusVocabs = _model->BonusVocabulary().ToSave();
+    _userData.score = _currentScore;
+    _userData.level = _currentLevel;
+    _userData.bonusIndex = _bonusIndex;
+    _userData.offsetVocablary = _model->OffsetVocablary();
+    QvDebug::Log(fmt::format("WheelGame.SaveUserDataJson: currentScore {0}, currentLevel {1} bonusIndex {2}",
+                             _currentScore, _currentLevel, _bonusIndex));
+    UserProgressionManager::Instance()->SaveUserData(_userData);
+}
+
+void WheelGame::ShowGenericErrorPopup()
+{
+    _errorPopup->Show(true);
+}
+
+void WheelGame::OnBtnPauseClick()
+{
+    pauseMenuPopupController->Show(GetSound(_data.sounds.popupIn));
+    ReportClick(_data.btnPause);
+}
+
+void WheelGame::OnBtnContinuePauseMenuPopupClick()
+{
+    LearningGame::OnBtnContinuePauseMenuPopupClick();
+    Recorder->UpdateMuteInfo();
+}
+
+void WheelGame::OnBtnRestartPauseMenuPopupClick()
+{
+    if (!RequireNetwork())
+        return;
+    OnMissionAbandoned(MissionExitReasonType::Replay);
+    ReportClick(_data.pausePopup.btnRestart);
+    _model->SetVocabularies(_model->Vocabulary(), _model->BonusVocabulary(), ITEMS_COUNT);
+    StopSpinnerRoutine();
+    StopRecorderRoutine();
+    AudioManager::Instance()->StopEffects();
+    SpinnerPresenter->Restart();
+    _bonusIndex = NO_JOKER;
+    _winRound = false;
+    Stars->Clear();
+    _model->SetWinIndexToDefault();
+    ChangeGameState(WheelGameStateTemp::Restart);
+    SpinnerPresenter->RenderInitSpinner(_bonusIndex);
+    SaveUserDataJson();
+}
+
+void WheelGame::OnBtnExitPauseMenuPopupClick()
+{
+    OnMissionAbandoned(MissionExitReasonType::Exit);
+    OnButtonItemClick(_data.pausePopup.btnExit);
+    SaveUserDataJson();
+    HidePage();
+    Object()->Destroy();
+}
+
+void WheelGame::OnBtnContinueSummaryPopupClick()
+{
+    SettleFinishedGame();
+    ChangeGameState(WheelGameStateTemp::Restart);
+    ReportClick(_data.summaryPopup.btnContinue);
+}
+
+void WheelGame::OnBtnExitSummaryPopupClick()
+{
+    SettleFinishedGame();
+    OnButtonItemClick(_data.summaryPopup.btnExit);
+}
+
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "games/common/learning_game.h"
+#include "games/wheel/wheel_game_part.h"
+
+namespace Moonpebble::inline AppLayer
+{
+class GenericPopupOneButton;
+}
+
+namespace Moonpebble::inline Pages
+{
+
+class WheelGameCounter;
+class WheelGameRecorder;
+class WheelGameScoreVFX;
+class WheelGameSpinnerPresenter;
+class WheelGameTutorial;
+
+/// The child spins a wheel of pictures and says the word that it stops on; five words make a game.
+class WheelGame : public LearningGame
+{
+public:
+    using UserData = WheelGameUserData;
+
+    /// All that the child can touch. It comes up once the microphone may be used.
+    Ref<SceneObject> Stage;
+    Ref<Button> ContinueButton;
+    Ref<WheelGameCounter> Counter;
+    Ref<WheelGameRecorder> Recorder;
+    Ref<WheelGameSpinnerPresenter> SpinnerPresenter;
+    Ref<TextNumberCounterController> ScoreCounter;
+    Ref<StarsController> Stars;
+    /// For a fair, a good and a very good word.
+    std::vector<Ref<WheelGameScoreVFX>> ScoreVFX;
+    Ref<WheelGameTutorial> TutorialSpinner, TutorialMic;
+    Ref<ParticleSystem> ParticleBlast, ParticleFlow;
+    Ref<Text> TextPointsOnCorrectAnimated;
+    Ref<Animator> AnimatorPointsOnCorrectAnimated;
+
+    void Inject(Container& container) override;
+    void Contruct(Ref<WheelGameModel> model) { _model = std::move(model); }
+    void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
+              bool toBeShownOnLoaded) override;
+    using LearningGame::ShowPage;
+    void ShowPage(bool isShow) override;
+
+    MissionType GameMissionType() const override { return MissionType::Spinner; }
+    int StarsEarned() const override { return DefineStarsNumber(); }
+    int Score() const override { return _currentScore; }
+    bool IsNeedFinishGame() const { return _currentLevel >= ITEMS_COUNT; }
+
+    /// By its URL; null when it has not arrived.
+    AudioClipPtr GetSound(const std::string& name) const;
+    void ShowGenericErrorPopup();
+
+    void Begin() override { StartRoutine(StartGame()); }
+    void OnDeactivated() override;
+    void OnQuit() override { SettleFinishedGame(); }
+
+private:
+    enum class WheelGameStateTemp
+    {
+        Default,
+        Restart,
+        Prepare,
+        Record,
+        Retry,
+    };
+
+    /// What `_bonusIndex` holds when it is no slot.
+    static constexpr int NO_JOKER = -1, JOKER_JUST_USED = -2;
+
+    // wheel_game.cpp: building, starting, saving and the pop-ups.
+    void BuildPage();
+    void BuildCounter();
+    void BuildRecorder();
+    void BuildTutorial(const WheelGameTutorial& hint);
+    void BuildSounds();
+    void SetSoundIntoHolder(const AudioClipPtr& clip) override;
+    void PlaySound(WheelSound sound) const;
+    ImageLoader LendImageLoader();
+    void LoadUserData();
+    void LoadVocabsData();
+    void LoadBonusVocabsData();
+
+    Routine StartGame();
+    Routine AskMicrophonePermission();
+    void RestoreProgress();
+    Routine SpinnerTutorial();
+    void SaveUserDataJson();
+
+    void OnBtnPauseClick() override;
+    void OnBtnContinuePauseMenuPopupClick() override;
+    void OnBtnRestartPauseMenuPopupClick() override;
+    void OnBtnExitPauseMenuPopupClick() override;
+    void OnBtnContinueSummaryPopupClick();
+    void OnBtnExitSummaryPopupClick();
+
+    // wheel_round.cpp: from spin to spin.
+    /// False, with the pop-up open, when there is no network.
+    bool RequireNetwork();
+    void ChangeGameState(WheelGameStateTemp entry);
+    void Restart();
+    void Prepare();
+    void Record();
+    void Retry();
+    void SetIndex(WheelGameState state);
+    void WinJoker();
+    Routine WaitSpinnerResult();
+    void ShowSpinner();
+    Routine WaitRecorderResult();
+    Routine WinWord(int score);
+    void OnContinueButtonClick();
+    void DefineIfNextGameIsBonus();
+    void RenderRoundScore(int points);
+    Routine RenderIncreasingScore(bool fireworks);
+    void SetScoreAndStars();
+    int DefineStarsNumber() const;
+    Routine FinishGame();
+    /// Books the game whose summary is up, unless that has been done.
+    void SettleFinishedGame();
+    void StopSpinnerRoutine() { _spinnerSpinnerRoutine.Stop(); }
+    void StopRecorderRoutine() { _spinnerRecorderRoutine.Stop(); }
+    int WinIndex() const { return _model->WinIndex().Value(); }
+
+    Ref<WheelGameModel> _model;
+    WheelGameData _data;
+    UserData _userData;
+    std::vector<VocabsData::Vocab> _vocabsData, _bonusVocabsData;
+    std::map<std::string, AudioClipPtr> _soundHolder;
+    Ref<GenericPopupOneButton> _errorPopup, _noInternetPopup;
+
+    /// The words done in this game.
+    int _currentLevel = 0;
+    int _currentScore = 0;
+    int _bonusIndex = NO_JOKER;
+    /// The last word or joker was won, and its slot has not been drawn anew.
+    bool _winRound = false;
+    bool _allLoaded = false;
+    RoutineHandle _spinnerSpinnerRoutine, _spinnerRecorderRoutine;
+    /// The stars of a finished game that is still to be booked.
+    std::optional<int> _starsToSettle;
+};
+
+Ref<WheelGame> BuildWheelGame(Builder root);
+void WheelGameInstaller(Container& container);
+
+}
