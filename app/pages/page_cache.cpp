@@ -11,7 +11,14 @@ using List = std::vector<SavedPage>;
 
 auto FindIn(auto& list, const std::string& name)
 {
-    return std::ranges::find_if(list, [&](const SavedPage& entry) { return entry.name == name && !entry.isRetired; });
+    return std::ranges::find_if(
+        list, [&](const SavedPage& entry) { return entry.name == name && !entry.isRetired && entry.go; });
+}
+
+/// A game may destroy itself when the child leaves it.
+void ForgetDestroyed(List& list)
+{
+    std::erase_if(list, [](const SavedPage& entry) { return !entry.go; });
 }
 
 void Move(List& from, List::iterator entry, List& to)
@@ -104,6 +111,7 @@ void PageCache::GiveUpAll()
 
 void PageCache::RetireIf(const std::function<bool(const SavedPage&)>& isUnfit)
 {
+    ForgetDestroyed(_pagesToDestroyList);
     for (SavedPage& entry : _pagesToDestroyList)
         entry.isRetired |= isUnfit(entry);
     for (SavedPage& entry : std::exchange(_pagesToSaveList, {}))
@@ -115,6 +123,7 @@ void PageCache::RetireIf(const std::function<bool(const SavedPage&)>& isUnfit)
 
 bool PageCache::DestroyPage(const Ref<SceneObject>& shownPage, const std::string& loadingName)
 {
+    ForgetDestroyed(_pagesToDestroyList);
     const auto found = std::ranges::find_if(_pagesToDestroyList, [&](const SavedPage& entry) {
         // The newest may be a page that is still on its way to the screen.
         const bool isSpared = &entry == &_pagesToDestroyList.back() || entry.name == loadingName ||
