@@ -27,7 +27,7 @@ Ref<WheelGameCounter> BuildCounter(Builder root)
 {
     const auto counter = root.Add<WheelGameCounter>();
     counter->Group = root.Add<CanvasGroup>();
-    counter->DisableColor = {0.7f, 0.7f, 0.8f, 0.45f};
+    counter->DisableColor = {0.62f, 0.66f, 0.78f, 0.8f};
     const Builder bar = root.Child("Bar").Stretch();
     counter->Background = Holder(bar);
     counter->BaseAnimator =

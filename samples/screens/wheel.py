@@ -3,17 +3,17 @@
 from math import cos, radians, sin
 
 from samples.catalog import Catalog
-from samples.kit.games import best_score_popup, character_image, game_record, vocabulary
+from samples.kit.games import best_score_popup, game_record, vocabulary
 from samples.kit.languages import Text
 from samples.kit.palette import BLUE, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, RAINBOW, RED, WHITE, YELLOW
 from samples.kit.palette import darker, faded, lighter
 from samples.kit.records import audio, image
 from samples.kit.stock import message_popup, moon_pebble, pointing_hand, stock_button, stock_picture
-from samples.kit.svg import Picture, circle, down, line, path, radial, rect, shadowed, stroke
+from samples.kit.svg import Picture, circle, down, line, path, radial, rect, shadowed, star_outline, stroke
 from samples.kit.synth import speech
-from samples.kit.widgets import glow, label, pill, sunburst
+from samples.kit.widgets import glow, label, pill, sticker, sunburst
 from samples.tables.messages import NO_INTERNET
-from samples.tables.worlds import WORLDS, World
+from samples.tables.worlds import WORLDS, Character, World
 
 STAR_POINTS = (100, 230, 350)
 WORDS_A_GAME = 5
@@ -87,7 +87,8 @@ def _disc() -> Picture:
     shapes += circle(centre, centre, face, "none", **stroke(darker(ORANGE, 0.18), 12))
     for degrees in range(0, 360, step // 4):
         size = 25 if degrees in edges else 14
-        shapes += glow(*point(degrees, rim), size * 2.2, YELLOW) + circle(*point(degrees, rim), size, radial(WHITE, CREAM))
+        bulb = point(degrees, rim)
+        shapes += glow(*bulb, size * 2.2, YELLOW) + circle(*bulb, size, radial(WHITE, CREAM))
     return Picture(2 * centre, 2 * centre, shapes)
 
 
@@ -101,13 +102,20 @@ def _pointer() -> Picture:
     return Picture(260, 340, shadowed(drop, 6, 5) + circle(130, 116, 34, WHITE))
 
 
+def _joker(character: Character) -> Picture:
+    """On a golden seal, since the same animal may also be one of the words."""
+    gold = radial(lighter(YELLOW, 0.7), YELLOW, ORANGE)
+    seal = path(star_outline(256, 252, 236, 12, 0.78), gold, **stroke(WHITE, 14))
+    return Picture(512, 512, shadowed(seal, 5, 5) + sticker(character.emoji, 256, 248, 290))
+
+
 def _jokers(world: World) -> dict:
     entries = [
         {
             "ID": character.name,
             "media": {
                 "text": character.name,
-                "image": character_image(character),
+                "image": image(f"joker_{character.species}", _joker(character)),
                 "audio": audio(f"cast_{character.species}", speech(f"{character.name}!")),
             },
             "category": [],

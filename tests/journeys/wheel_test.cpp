@@ -50,7 +50,7 @@ public:
 
     static bool IsJoker(int slot)
     {
-        return Wheel()->Items.at(slot)->Place().Size().x > WheelGameSpinnerItem::SIZE_VOCAB;
+        return Wheel()->Items.at(slot)->Place().Size().x > WheelGameSpinnerItem::SIZE_VOCAB + 1;
     }
 
     static Ref<WheelGameSpinnerItem> SlotUnderPointer()
@@ -372,6 +372,10 @@ TEST_F(Journey, WheelResumesASavedGameAndRestartsOnTheNextFiveWords)
     Tap("BtnExit");
     UntilPage(EXIT_PAGE);
 
+    Open(PAGE);
+    player.UntilWheel();
+    EXPECT_EQ(TextOf("ScorePlate"), std::to_string(score));
+
     StartAtHome();
     const MissionLog missions;
     Open(PAGE);
@@ -427,7 +431,7 @@ TEST_F(Journey, WheelAlwaysSettlesWithTheWordAskedUnderThePointer)
         Until("Recorder", 8);
         const auto slot = Player::SlotUnderPointer();
         EXPECT_NEAR(slot->Place().Position().x, Screen::Size().x / 2, 1) << "flick of " << step;
-        EXPECT_EQ(slot->Picture->Texture, Player::Recorder()->Item->Texture) << "flick of " << step;
+        EXPECT_EQ(ViewOf(*slot->Object()).Picture, "word_" + Player::Word() + ".png") << "flick of " << step;
 
         // The word is given up, which costs no step of the game.
         player.UntilReady();

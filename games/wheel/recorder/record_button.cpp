@@ -49,7 +49,7 @@ void RecordButton::OnDeactivated()
 {
     StopTimeOutRoutine();
     _isRecord = false;
-    Face->Tint = {0.8f, 0.8f, 0.8f, 0.55f};
+    Face->Tint = {0.62f, 0.66f, 0.72f, 1};
 }
 
 }

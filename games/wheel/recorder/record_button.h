@@ -13,7 +13,7 @@ public:
     static constexpr double START_HOLD_TIME = 0.5;
 
     Event<> OnStartRecord, OnFinishRecord, OnHold;
-    /// Pale while the button is disabled.
+    /// Dull while the button is disabled.
     Ref<Graphic> Face;
 
     void OnPointerDown(const PointerEvent&) override;
