@@ -1,5 +1,6 @@
 #include "account/consent/gdpr_pop_up_view.h"
 #include "account/consent/terms_of_service_popup_view.h"
+#include "account/first_time/ftue_page_state.h"
 #include "account/forms/forgot_password_page.h"
 #include "account/forms/log_in_alternative_page.h"
 #include "account/forms/log_in_regular_page.h"
@@ -33,6 +34,7 @@ void AddAccountScreens(Screens& screens)
     screens.PopUps.push_back({PopUpType::GDPRPopUp, BuildConsentPopUp});
     screens.PopUps.push_back({PopUpType::TermsOfService, BuildTextPopUp});
     screens.PageViews.Add<SocialManager>();
+    BuildFirstTimeFlow(screens.PageViews.Child("FirstTimeFlow"));
+    screens.PageStates.emplace(PageType::FTUE, StateType::Of<FtuePageState>());
 }
-
 }

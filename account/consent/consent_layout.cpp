@@ -15,6 +15,13 @@ Ref<Text> BuildHeading(Builder card)
     return card.Child("Title").At(Top, 125).Size(1500, 160).Label("", HEADING_TEXT.Sized(120));
 }
 
+/// For a text that ends in spaces, which a label's width leaves out.
+Ref<Text> BuildSpacedWords(Builder object, const TextStyle& style)
+{
+    object.With<LineLayout>(LineStyle{.Padding{0, 0, style.Size / 2, 0}, .StretchAcross = true});
+    return Words(object.Child("Label"), style);
+}
+
 Ref<Toggle> BuildCheckBox(Builder object)
 {
     const auto toggle = object.Size(170).Add<Toggle>();
@@ -36,11 +43,12 @@ void BuildConsentPopUp(Builder root)
 
     const Builder plate = card.Child("Agreement").At(Top, 570).Size(1760, 200).Fill(Colors::WHITE, 60);
     const Builder line = Sentence(plate.Child("Line").Size(1680, 200));
+    line.Get<LineLayout>()->Style.Spacing = 0;
     const TextStyle words = BODY_TEXT.Sized(56), link = words.Tinted(LINK_COLOR);
     view->TglBar = BuildCheckBox(line.Child("CheckBox"));
-    view->TxtCheckBox = Words(line.Child("Accept"), words);
+    view->TxtCheckBox = BuildSpacedWords(line.Child("Accept"), words);
     const auto privacy = Link(line.Child("BtnPrivacyPolicy"), link);
-    view->TxtAnd = Words(line.Child("And"), words);
+    view->TxtAnd = BuildSpacedWords(line.Child("And"), words);
     const auto terms = Link(line.Child("BtnTerms"), link);
     view->BtnPrivacyPolicy = privacy.Button;
     view->TxtPrivacyPolicy = privacy.Label;

@@ -4,6 +4,15 @@
 
 namespace Moonpebble::inline Pages
 {
+namespace
+{
+
+struct ReadingOrder : Component
+{
+    bool IsRightToLeft = false;
+};
+
+}
 
 void SetText(const Ref<Text>& label, std::string_view text)
 {
@@ -37,14 +46,22 @@ Builder Sentence(Builder parent)
         .Size(parent.Object()->Place().Size())
         .With<SizeFitter>(Axis::Horizontal)
         .With<LineLayout>(LineStyle{.Spacing = 16, .StretchAcross = true})
-        .With<ScaleToFit>();
+        .With<ScaleToFit>()
+        .With<ReadingOrder>();
 }
 
 void OrderForReading(const Ref<SceneObject>& sentence, std::string_view text)
 {
-    if (LanguageManager::IsHebrew(text))
-        for (const Ref<SceneObject>& item : sentence->Children())
-            item->SetAsFirstSibling();
+    bool& isRightToLeft = sentence->GetComponent<ReadingOrder>()->IsRightToLeft;
+    const bool isHebrew = LanguageManager::IsHebrew(text);
+    if (std::exchange(isRightToLeft, isHebrew) == isHebrew)
+        return;
+    for (const Ref<SceneObject>& item : sentence->Children())
+    {
+        item->SetAsFirstSibling();
+        if (const auto padded = item->GetComponent<LineLayout>())
+            std::swap(padded->Style.Padding.Left, padded->Style.Padding.Right);
+    }
 }
 
 Ref<Text> Words(Builder object, const TextStyle& style)

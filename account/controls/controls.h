@@ -23,7 +23,7 @@ PictureButton SpritePill(Builder object, std::string_view color = "green");
 
 /// A row that is as wide as its items, and shrinks where its parent is narrower.
 Builder Sentence(Builder parent);
-/// Puts the items of a sentence, which was built from left to right, in the order of that text's script. Call it once.
+/// Puts the items of a sentence, in the order of that text's script.
 void OrderForReading(const Ref<SceneObject>& sentence, std::string_view text);
 Ref<Text> Words(Builder object, const TextStyle& style);
 /// Underlined words that can be tapped.

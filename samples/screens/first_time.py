@@ -1,9 +1,13 @@
-"""The texts of the first-time flow, and the pictures of its favourite-movies screen."""
+"""The texts of the first-time flow, and its pictures."""
 
 from samples.catalog import Catalog
 from samples.kit.languages import LANGUAGE_CODE, Text
+from samples.kit.palette import BLUE, GREY, ORANGE, PURPLE, RED, WHITE, lighter
 from samples.kit.posters import badge
 from samples.kit.stock import stock_picture
+from samples.kit.svg import Picture, circle, clipped, radial, rect, shadowed
+from samples.kit.symbols import emoji
+from samples.kit.widgets import sticker_picture
 from samples.tables.messages import CONTINUE, OR, PRIVACY_POLICY
 from samples.tables.worlds import WORLDS
 
@@ -92,6 +96,18 @@ ERRORS = {
     ),
 }
 
+STICKERS = {"cake": "birthday-cake", "teddy": "teddy-bear", "popcorn": "popcorn", "letter": "love-letter", "key": "key"}
+
+
+def field(rim: str, fill: str) -> Picture:
+    return Picture(160, 160, rect(0, 0, 160, 160, rim, 54) + rect(9, 9, 142, 142, fill, 45))
+
+
+def child(name: str, colour: str) -> Picture:
+    window = circle(220, 216, 178, radial(lighter(colour, 0.9), lighter(colour, 0.55)))
+    ring = shadowed(circle(220, 216, 204, WHITE), 6, 5) + circle(220, 216, 192, colour)
+    return Picture(440, 440, ring + window + clipped(emoji(name, 220, 224, 290), window))
+
 
 def publish(out: Catalog):
     sign_up = Text("Sign up", "Cadastrar", "הרשמה")
@@ -108,3 +124,10 @@ def publish(out: Catalog):
     for world in WORLDS:
         out.art(f"movies/{world.key}", badge(world))
         out.art(f"movies/{world.key}_selected", badge(world).plus(stock_picture("check").at(328, 72, 140)))
+    for name, picture in STICKERS.items():
+        out.art(f"first_time/{name}", sticker_picture(picture, 320))
+    for name, colour in (("girl", PURPLE), ("boy", ORANGE)):
+        out.art(f"first_time/{name}", child(name, lighter(GREY)))
+        out.art(f"first_time/{name}_selected", child(name, colour).plus(stock_picture("check").at(366, 76, 140)))
+    out.art("first_time/field", field(lighter(BLUE), WHITE))
+    out.art("first_time/field_warning", field(RED, lighter(RED, 0.93)))

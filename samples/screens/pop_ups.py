@@ -47,14 +47,14 @@ PRIVACY = Text(
 # Picture N of the gate is the digit N.
 GATE = {
     "txtMessage": Text(
-        "Grown-ups only: what is twelve minus five?",
-        "Só para adultos: quanto é doze menos cinco?",
-        "למבוגרים בלבד: כמה הם שתים עשרה פחות חמש?",
+        "Grown-ups only:\nWhat is twelve minus five?",
+        "Só para adultos:\nQuanto é doze menos cinco?",
+        "למבוגרים בלבד:\nכמה הם שתים עשרה פחות חמש?",
     ),
     "txtError": Text(
-        "Not quite. What is twelve minus five?",
-        "Ainda não. Quanto é doze menos cinco?",
-        "לא בדיוק. כמה הם שתים עשרה פחות חמש?",
+        "Not quite.\nWhat is twelve minus five?",
+        "Ainda não.\nQuanto é doze menos cinco?",
+        "לא בדיוק.\nכמה הם שתים עשרה פחות חמש?",
     ),
     "answers": [3, 7, 5, 9],
     "correctAnswer": 7,

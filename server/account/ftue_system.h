@@ -12,14 +12,8 @@
 namespace Moonpebble::inline Backend
 {
 
-enum class StatusCodeType
-{
-    NO_ERROR = 0,
-    VERIFICARION_CODE_NOT_CORRECT,
-    VERIFICATION_CODE_EXPIRED,
-    EMAIL_NOT_EXISTS,
-    USER_ALREADY_REGISTERED,
-};
+BOOST_DEFINE_ENUM_CLASS(StatusCodeType, NO_ERROR, VERIFICARION_CODE_NOT_CORRECT, VERIFICATION_CODE_EXPIRED,
+                        EMAIL_NOT_EXISTS, USER_ALREADY_REGISTERED)
 
 /// The server's refusals come as successful replies with a status other than 0.
 struct BaseFtueDataResponse

@@ -40,6 +40,8 @@ public:
     bool IsRunning() const { return _runtime && !_runtime->HasQuit(); }
 
     void Wait(double seconds);
+    /// Moves the servers' clock on without running frames.
+    void AgeServers(double seconds) { _elapsed += seconds; }
     /// Runs frames until the condition holds; false when the time runs out or the app quits first.
     [[nodiscard]] bool Until(const std::function<bool()>& condition, double seconds = PATIENCE);
     Result<> Until(std::string_view name, double seconds = PATIENCE);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/views/ui_element_base.h"
+#include "host/ui/text.h"
+#include "server/cms/ftue_data.h"
+
+namespace Moonpebble::inline Pages
+{
+
+class FtuePagesView;
+
+/// Fills a screen's fixed labels when it becomes active, and after every change of screen.
+class BaseLocalizationView : public UiElementBase
+{
+public:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+protected:
+    const FTUEScreensData& LocalizationData() const;
+    virtual void UpdateScreen() = 0;
+
+private:
+    Ref<FtuePagesView> _ftuePage;
+};
+
+class WelcomeLocalizationView : public BaseLocalizationView
+{
+public:
+    Ref<Text> TxtWelcomeLabel, TxtLearn, TxtAccessAccount, TxtNewUser, TxtLink;
+
+private:
+    void UpdateScreen() override;
+};
+
+class AgeLocalizationView : public BaseLocalizationView
+{
+public:
+    Ref<Text> TxtAge, TxtContinue, TxtInOrder;
+
+private:
+    void UpdateScreen() override;
+};
+
+class GenderLocalizationView : public BaseLocalizationView
+{
+public:
+    Ref<Text> TxtErrorInput, TxtContinue, TxtKidsName, TxtPleaseChoose;
+
+private:
+    void UpdateScreen() override;
+};
+
+class EmailLocalizationView : public BaseLocalizationView
+{
+public:
+    Ref<Text> TxtVerifyEmail, TxtYourEmail;
+
+private:
+    void UpdateScreen() override;
+};
+
+class VerificationLocalizationView : public BaseLocalizationView
+{
+public:
+    Ref<Text> TxtVerify, TxtDidntRecive, TxtResendCode, TxtEnterSixDigit, TxtCheckSpamOr;
+
+private:
+    void UpdateScreen() override;
+};
+
+}

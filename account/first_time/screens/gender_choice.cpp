@@ -1,0 +1,28 @@
+#include "account/first_time/screens/gender_choice.h"
+
+#include "framework/safe_raise.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void SelectableElementView::SetFocus()
+{
+    ImgElement->Sprite = SprtSelected;
+    SafeRaise(OnFocus, this);
+}
+
+void ListenerForSelectedElementsView::OnCreated()
+{
+    for (const Ref<SelectableElementView>& element : ListElements)
+        element->OnFocus.Add(this, &ListenerForSelectedElementsView::SetUnfocusAll);
+}
+
+void ListenerForSelectedElementsView::SetUnfocusAll(Ref<SelectableElementView> focused)
+{
+    _currFocus = focused;
+    for (const Ref<SelectableElementView>& element : ListElements)
+        if (element != focused)
+            element->SetUnFocus();
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "account/first_time/base_screen_view.h"
+#include "account/first_time/screens/gender_choice.h"
+
+namespace Moonpebble::inline Pages
+{
+
+/// Asks for the child's gender and, where its field is active, the name.
+class GenderScreenView : public BaseFtueScreenView
+{
+public:
+    Event<> Continue;
+    Ref<ListenerForSelectedElementsView> Gender;
+    Ref<InputField> InputFieldName;
+    Ref<Text> TxtWarning;
+    Ref<Button> BtnContinue;
+    Ref<Image> ImgBackgroundInptField, ImgBtnContinue;
+    SpritePtr SprtNormalInputField, SprtWarningInputField, SprtActiveButton, SprtWarningButton;
+
+    std::string PageId() const override { return "Gender&Name screen"; }
+    void OnCreated() override;
+    void Show() override;
+
+private:
+    void ValidateInput(const std::string& text);
+    void ShowWarning(bool isShown);
+    void NextScreen();
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/views/ui_element_base.h"
+#include "host/ui/ui.h"
+
+namespace Moonpebble::inline Pages
+{
+
+struct MovieItemInfo
+{
+    /// What the registration record stores.
+    std::string Name;
+    SpritePtr Selected, Deselected;
+};
+
+class MovieSelectButtonView : public UiElementBase
+{
+public:
+    Event<> Clicked;
+    Ref<Image> ImgIcon;
+    Ref<Button> BtnIcon;
+    Ref<ParticleSystem> Sparkles;
+
+    const std::string& Name() const { return _model.Name; }
+    bool IsSelected() const { return _isSelected; }
+
+    void OnCreated() override;
+    void ApplyModel(MovieItemInfo info, bool isSelected);
+
+private:
+    const SpritePtr& GetTargetSprite() const { return _isSelected ? _model.Selected : _model.Deselected; }
+    void UpdateUi() { ImgIcon->Sprite = GetTargetSprite(); }
+    void OnIconClicked();
+    void PlaySelectAnimation();
+
+    MovieItemInfo _model;
+    bool _isSelected = false;
+};
+
+}

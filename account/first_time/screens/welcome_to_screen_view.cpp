@@ -1,0 +1,29 @@
+#include "account/first_time/screens/welcome_to_screen_view.h"
+
+#include "framework/safe_raise.h"
+
+namespace Moonpebble::inline Pages
+{
+
+void WelcomeToScreenView::OnCreated()
+{
+    BaseFtueScreenView::OnCreated();
+    WhenClicked(BtnLogin, &WelcomeToScreenView::Login);
+    WhenClicked(BtnSignUp, &WelcomeToScreenView::SignUp);
+}
+
+void WelcomeToScreenView::Login()
+{
+    SendAnalyticForButtonClick("ExistingUserButton");
+    Hide();
+    SafeRaise(OnButtonClickLogin);
+}
+
+void WelcomeToScreenView::SignUp()
+{
+    SendAnalyticForButtonClick("NewUserButton");
+    Hide();
+    SafeRaise(OnButtonClickSignUp);
+}
+
+}

@@ -1,0 +1,356 @@
+#include "app/ioc_container.h"
+#include "app/signals/global_signals_manager.h"
+#include "host/ui/button.h"
+#include "server/account/ftue_system.h"
+#include "server/user/user_data_manager.h"
+#include "tests/journeys/journey.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr char ADDRESS[] = "robin@example.com";
+constexpr char WRONG_CODE[] = "That code isn't right.";
+
+const RegistrationDataInfo& Record()
+{
+    return *IocContainer::Instance()->PlayerModel.RegistrationData();
+}
+
+class FirstTimeJourney : public Journey, public Tracked
+{
+protected:
+    /// The account signals and the player's parameters; the page signals.
+    std::vector<std::string> Signals, Screens;
+
+    void StartAtWelcome()
+    {
+        Start();
+        auto& signals = GlobalSignalsManager::Instance();
+        signals.AccountEvents.Logged.Add(this, [this](const LoggedInfo& info) {
+            Signals.push_back(fmt::format("{} {}{}", info.UiFlow, info.Email, info.IsFirstLogin ? " first" : ""));
+        });
+        signals.AccountEvents.LoginFailed.Add(this,
+                                              [this](const LoggedFailInfo& info) { Signals.push_back(info.Reason); });
+        signals.PlayerData.ParameterChanged.Add(this, [this](const PlayerChangingInfo& info) {
+            Signals.push_back(info.ParameterField + "=" + info.ParameterValue);
+        });
+        AcceptConsent();
+        signals.Page.PageStarted.Add(this,
+                                     [this](const PageEventsInfo& info) { Screens.push_back("+" + info.pageID); });
+        signals.Page.PageExit.Add(this, [this](const PageEventsInfo& info) { Screens.push_back("-" + info.pageID); });
+    }
+
+    /// The home page lies ready under the flow, and asks before anything about the child is collected.
+    void AcceptConsent()
+    {
+        UntilTappable("CheckBox");
+        Tap("CheckBox");
+        Tap("BtnAccept");
+    }
+
+    void UntilTappable(const char* name)
+    {
+        Until([&] { return CanTap(name); });
+        Wait(0.5);
+    }
+
+    void GoToSignUp()
+    {
+        StartAtWelcome();
+        Type("\n\nRobin\n\n");
+        Until("EmailScreen");
+    }
+
+    /// Leaves an account on the server and a fresh installation on the device. Gives the account's id.
+    std::string RegisterAndReinstall()
+    {
+        Start();
+        Until("WelcomeScreen");
+        IocContainer::Instance()->FtueSystem->SignIn(ADDRESS, true, {}, {});
+        Wait(0.1);
+        const std::string id = UserDataManager::Instance()->appUserID();
+        Quit();
+        std::filesystem::remove_all(Options.Data);
+        ForgetRequests();
+        return id;
+    }
+
+    void UntilHome()
+    {
+        UntilGone("FirstTimeFlow");
+        UntilPage(HOME_PAGE_ID);
+        Wait(0.5);
+    }
+
+    void SubmitAddress(std::string_view address)
+    {
+        Fill("Email", address);
+        Tap("BtnContinue");
+    }
+
+    std::string AskForCode()
+    {
+        Tap("ExistingUserButton");
+        SubmitAddress(ADDRESS);
+        UntilTappable("BtnVerify");
+        return Mail().at(0).Code;
+    }
+
+    void SubmitCode(std::string_view code)
+    {
+        if (Options.Platform == Platform::Android)
+            Fill("Code", code);
+        else
+        {
+            Tap("Digit");
+            Type(code);
+        }
+        Tap("BtnVerify");
+        Wait(0.5);
+    }
+
+    int LitDot()
+    {
+        Wait(0.5);
+        const auto dots = FindActive("Dot/Lit");
+        const auto isLit = [](const Ref<SceneObject>& dot) { return dot->GetComponent<Graphic>()->Alpha() > 0; };
+        return std::ranges::count_if(dots, isLit) == 1 ? std::ranges::find_if(dots, isLit) - dots.begin() : -1;
+    }
+};
+
+TEST_F(FirstTimeJourney, ANewUserGoesFromThePromoClipToTheHomePage)
+{
+    StartAtWelcome();
+    EXPECT_FALSE(IsShown("StepDots"));
+    Tap("NewUserButton");
+    EXPECT_EQ(LitDot(), 0);
+    for (int i = 0; i < 5; ++i)
+        Tap("BtnMinus");
+    EXPECT_EQ(TextOf("Age"), "2");
+    Tap("BtnPlus");
+    Tap("BtnContinue");
+
+    EXPECT_EQ(LitDot(), 1);
+    Tap("BtnContinue");
+    EXPECT_TRUE(IsShown("Warning")) << "A name is needed";
+    Tap("Girl");
+    Type("Robin");
+    EXPECT_FALSE(IsShown("Warning"));
+    Tap("BtnContinue");
+
+    EXPECT_EQ(LitDot(), 2);
+    EXPECT_FALSE(IsShown("BtnPrivacy"));
+    for (const char* movie : {"Vellicorn", "Tavelune", "Quillmoor", "Tavelune"})
+        Tap(movie);
+    Tap("BtnContinue");
+
+    EXPECT_EQ(LitDot(), 3);
+    SubmitAddress("robin@");
+    UntilText("Please check the e-mail address.");
+    ForgetRequests();
+    SubmitAddress(ADDRESS);
+    UntilHome();
+    EXPECT_TRUE(CanTap("BtnParentsZone"));
+
+    std::vector<std::string> stored;
+    for (const StandIn::Exchange& request : Requests("/appuser/" + UserDataManager::Instance()->appUserID()))
+        if (request.Status == 200 && request.Asked.Body.starts_with(R"({"field")"))
+            stored.push_back(request.Asked.Body);
+    EXPECT_THAT(stored,
+                testing::UnorderedElementsAre(R"({"field":"gender","value":"Girl"})", R"({"field":"age","value":3})",
+                                              R"({"field":"movies","value":["Quillmoor","Vellicorn"]})",
+                                              R"({"field":"type","value":2})"));
+    EXPECT_THAT(Requests("/sign-in").at(0).Asked.Url, EndsWith("/sign-in"));
+    EXPECT_THAT(Signals,
+                ElementsAre("emailFormat", "sign up robin@example.com first", "Age=3", StartsWith("YearOfBirth=20"),
+                            "Gender=Girl", "FavoriteMovie=Quillmoor", "FavoriteMovie=Vellicorn"));
+    Screens.resize(8);
+    EXPECT_THAT(Screens, ElementsAre("-welcome screen", "+Age screen", "-Age screen", "+Gender&Name screen",
+                                     "-Gender&Name screen", "+Kid’s preference screen", "+sign-up screen",
+                                     "-Kid’s preference screen"));
+
+    Start();
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_TRUE(Record().FtueFinished);
+    EXPECT_FALSE(IsShown("FirstTimeFlow"));
+}
+
+class FirstTimeJourneyOn : public FirstTimeJourney, public testing::WithParamInterface<Platform>
+{
+protected:
+    FirstTimeJourneyOn() { Options.Platform = GetParam(); }
+};
+
+TEST_P(FirstTimeJourneyOn, AnExistingUserLogsInWithTheMailedCode)
+{
+    const std::string account = RegisterAndReinstall();
+    StartAtWelcome();
+    EXPECT_NE(UserDataManager::Instance()->appUserID(), account);
+    AskForCode();
+    EXPECT_THAT(FindActive("Digit"), SizeIs(GetParam() == Platform::Android ? 0 : 6));
+    EXPECT_EQ(TextOf("SentTo"), "We sent a code to robin@example.com");
+    SubmitCode("123");
+    EXPECT_THAT(Requests("verification-code"), IsEmpty()) << "The code is incomplete";
+
+    Tap("BtnResend");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("SentTo"), "We sent a new code to robin@example.com");
+    SubmitCode(Mail().at(0).Code);
+    UntilHome();
+    EXPECT_EQ(UserDataManager::Instance()->appUserID(), account);
+    EXPECT_THAT(Signals, ElementsAre("login robin@example.com"));
+}
+
+TEST_P(FirstTimeJourneyOn, ThePrivacyLinkIsBehindTheGateExceptOnAndroid)
+{
+    StartAtWelcome();
+    Tap("BtnPrivacy");
+    if (GetParam() != Platform::Android)
+    {
+        UntilTappable("Answer1");
+        Type("\n");
+        EXPECT_TRUE(IsShown("WelcomeScreen")) << "Enter must not reach a covered button";
+        EXPECT_THAT(App().TakeOpenedUrls(), IsEmpty());
+        Tap("Answer1");
+    }
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/privacy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, FirstTimeJourneyOn, testing::Values(Platform::Android, Platform::iOS),
+                         [](const auto& test) { return test.param == Platform::Android ? "Android" : "iOS"; });
+
+TEST_F(FirstTimeJourney, ThreeWrongCodesLeadBackToTheWelcome)
+{
+    RegisterAndReinstall();
+    StartAtWelcome();
+    std::string code = AskForCode();
+    code[0] = code[0] == '1' ? '2' : '1';
+    for (int attempt = 1; attempt <= 3; ++attempt)
+    {
+        SubmitCode(code);
+        EXPECT_EQ(TextOf("Warning"), WRONG_CODE);
+        EXPECT_EQ(View("Digit/Viewport/Text").Text, "");
+        EXPECT_EQ(ShowsText("Too many wrong codes"), attempt == 3);
+    }
+    Tap("BtnOk");
+    EXPECT_TRUE(IsShown("WelcomeScreen"));
+    EXPECT_FALSE(IsShown("VerificationScreen"));
+    EXPECT_THAT(Signals, ElementsAre("incorrectOTP", "incorrectOTP", "incorrectOTP"));
+}
+
+TEST_F(FirstTimeJourney, AnExpiredCodeSaysSoAndARestartAsksForTheAddressAgain)
+{
+    RegisterAndReinstall();
+    StartAtWelcome();
+    const std::string code = AskForCode();
+    App().AgeServers(601);
+    SubmitCode(code);
+    EXPECT_EQ(TextOf("Warning"), "That code has expired.");
+    EXPECT_THAT(Signals, ElementsAre("OTPExpired", "incorrectOTP"));
+
+    Start();
+    UntilText("Log in to your account");
+}
+
+TEST_F(FirstTimeJourney, QuittingMidwayResumesWithWhatWasChosen)
+{
+    StartAtWelcome();
+    Tap("NewUserButton");
+    Tap("BtnPlus");
+    Type("\nRobin\n");
+    Tap("Marrowind");
+    Tap("BtnContinue");
+
+    Start();
+    UntilTappable("Email");
+    EXPECT_EQ(LitDot(), 3);
+    EXPECT_EQ(Record().NameUser + " " + Record().Gender, "Robin Boy");
+    Tap("BtnBack");
+    Tap("Tavelune");
+    EXPECT_THAT(Record().FavoriteMovies, ElementsAre("Marrowind", "Tavelune"));
+    Tap("BtnBack");
+    Tap("BtnBack");
+    EXPECT_EQ(TextOf("Age"), "6");
+    Tap("BtnBack");
+    EXPECT_TRUE(IsShown("WelcomeScreen"));
+}
+
+TEST_F(FirstTimeJourney, SocialLogInSignsInWithoutACode)
+{
+    StartAtWelcome();
+    Tap("ExistingUserButton");
+    UntilTappable("BtnFacebook");
+    for (const char* failing : {"/social/login", "/social/me"})
+    {
+        Fail(failing, 500, 1);
+        Tap("BtnFacebook");
+        UntilText("We couldn't log you in that way.");
+        UntilTappable("BtnOk");
+        Tap("BtnOk");
+    }
+    Tap("BtnFacebook");
+    UntilHome();
+    EXPECT_THAT(Requests("/social/me").back().Asked.Url, EndsWith("/me?fields=email"));
+    EXPECT_THAT(Requests("/sign-in?social=facebook").at(0).Asked.Body, HasSubstr("@social.example"));
+    for (const StandIn::Exchange& request : Requests("/appuser/"))
+        EXPECT_THAT(request.Asked.Body, testing::Not(HasSubstr(R"("field":"gender")"))) << "Nothing was asked";
+    EXPECT_THAT(Mail(), IsEmpty());
+}
+
+TEST_F(FirstTimeJourney, AFailedOrRefusedSignInBringsTheEmailScreenBack)
+{
+    RegisterAndReinstall();
+    GoToSignUp();
+    Fail("/sign-in", 500, 1);
+    for (const auto& [message, title] : {std::pair{"Something went wrong", "Sign up to keep your stars"},
+                                         {"This e-mail already has an account.", "Log in to your account"}})
+    {
+        SubmitAddress(ADDRESS);
+        UntilText(message);
+        UntilTappable("BtnOk");
+        Tap("BtnOk");
+        EXPECT_TRUE(ShowsText(title)) << title;
+    }
+    EXPECT_THAT(Signals, ElementsAre("EmailAlreadyRegistered"));
+}
+
+TEST_F(FirstTimeJourney, ThreeUnknownAddressesOfferToSignUp)
+{
+    StartAtWelcome();
+    Tap("ExistingUserButton");
+    Tap("BtnContinue");
+    SubmitAddress("a@example.com");
+    Wait(0.5);
+    SubmitAddress("b@example.com");
+    UntilTappable("BtnOk");
+    EXPECT_EQ(TextOf("BtnOk"), "Sign up");
+    Tap("BtnOk");
+    EXPECT_TRUE(IsShown("AgeScreen"));
+    EXPECT_FALSE(IsShown("EmailScreen"));
+    EXPECT_THAT(Signals, ElementsAre("emailFormat", "AccountNotExists", "AccountNotExists", "NumberOfTries"));
+}
+
+TEST_F(FirstTimeJourney, AReplyForAScreenThatWasLeftIsDropped)
+{
+    GoToSignUp();
+    Fill("Email", ADDRESS);
+    // Both in one frame, as no reply takes longer here.
+    for (const char* button : {"BtnContinue", "BtnBack"})
+        Find(button)->GetComponent<Button>()->Clicked.Raise();
+    Wait(1);
+    EXPECT_THAT(Mail(), SizeIs(1));
+    EXPECT_TRUE(IsShown("MoviesScreen"));
+    EXPECT_THAT(Signals, IsEmpty());
+}
+
+}
+}
