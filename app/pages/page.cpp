@@ -106,8 +106,11 @@ void Page::SetImageItem(const std::optional<ImageItem>& imageItem, const Texture
         return ReportMissing("Page: SetImageItem - ", imageItem ? " - texturesHolder is null" : " - imageItem is null");
 
     ++itemsToDownload;
-    const auto arrived = [=, this](const TexturePtr& texture) { OnImageItemLoaded(texturesHolder, texture, ID); };
-    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived}, CountAsArrived());
+    const auto arrived = [this](const TextureList& list, const TexturePtr& texture, int slot) {
+        OnImageItemLoaded(list, texture, slot);
+    };
+    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived}, texturesHolder, ID,
+                                            CountAsArrived());
 }
 
 void Page::LoadImageItem(const std::optional<ImageItem>& imageItem)

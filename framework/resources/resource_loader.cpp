@@ -144,12 +144,10 @@ Routine ResourceLoader::Fetch(ResourceItemPtr item)
         co_return;
     }
 
-    const auto outcome = std::make_shared<std::optional<Result<ResourceValue>>>();
-    ComputeInBackground([kind = item->ResourceType, url = item->Url,
-                         body = std::move(response.Body)] { return ReadBody(kind, url, body); },
-                        {this, [outcome](Result<ResourceValue> value) { *outcome = std::move(value); }});
-    AWAIT(Until([outcome] { return outcome->has_value(); }));
-    Complete(item, std::move(**outcome));
+    const auto read = ComputeInBackground([kind = item->ResourceType, url = item->Url,
+                                           body = std::move(response.Body)] { return ReadBody(kind, url, body); });
+    AWAIT(read);
+    Complete(item, *std::move(read->Value));
 }
 
 void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome)

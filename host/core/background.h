@@ -26,4 +26,22 @@ void ComputeInBackground(Work work, std::type_identity_t<Callback<Value>> done)
                      }});
 }
 
+template <class T>
+struct Computation
+{
+    std::optional<T> Value;
+
+    bool IsDone() const { return Value.has_value(); }
+};
+
+/// The same for a routine, which waits for what this returns and then reads its `Value`.
+template <class Work, class Value = std::invoke_result_t<Work&>>
+std::shared_ptr<Computation<Value>> ComputeInBackground(Work work)
+{
+    const auto computation = std::make_shared<Computation<Value>>();
+    ComputeInBackground(std::move(work),
+                        {Owner::Immortal(), [computation](Value value) { computation->Value = std::move(value); }});
+    return computation;
+}
+
 }

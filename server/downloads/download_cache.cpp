@@ -7,7 +7,6 @@
 #include "host/core/routine.h"
 #include "host/files/files.h"
 #include "host/json/json.h"
-#include "host/text/strings.h"
 #include "server/downloads/texture_helper.h"
 #include "server/storage/save_manager.h"
 
@@ -16,31 +15,35 @@ namespace Moonpebble::inline Backend
 namespace
 {
 
+void WarnOfFailure(const Result<>& outcome)
+{
+    if (!outcome)
+        Log::Warning(outcome.Error());
+}
+
 void DeleteOrReport(const Files::Path& path)
 {
-    if (const auto deleted = Files::Delete(path); !deleted)
-        Log::Warning(deleted.Error());
+    WarnOfFailure(Files::Delete(path));
 }
 
 }
 
 void DownloadCache::LoadCachedData()
 {
-    auto text = Files::ReadText(_locations.GetLocalFilePath(CACHED_DATA));
-    if (!text)
-        text = Files::ReadText(DownloadLocations::GetPreloadedFilePath(CACHED_DATA));
+    const auto stored = Files::ReadText(_locations.GetLocalFilePath(CACHED_DATA));
+    const auto text = stored ? stored : Files::ReadText(DownloadLocations::GetPreloadedFilePath(CACHED_DATA));
     QvDebug::Log(text ? "DownloadManager: Cache file exists" : "DownloadManager: Cache file doesn't exist");
 
     const auto index = Json::Read<CachedItemsData>(text.ValueOr(""));
     if (!index)
         QvDebug::Log("DownloadManager: CreateCachedItemsData");
     _index = index.ValueOr({});
+    if (index && !stored)
+        WarnOfFailure(WriteJSonToCache());
 }
 
 void DownloadCache::WriteToCache(const File& file)
 {
-    if (Strings::Contains(file.Name, JSON_TYPE_EXT))
-        return;
     const auto stored = Store(file);
     if (stored)
         return;
@@ -77,6 +80,11 @@ Result<> DownloadCache::UpdateETag(const std::string& name, const std::string& e
         item->eTag = eTag;
     else
         items.push_back({name, eTag});
+    return WriteJSonToCache();
+}
+
+Result<> DownloadCache::WriteJSonToCache()
+{
     return Files::WriteText(_locations.GetLocalFilePath(CACHED_DATA), Json::Write(_index));
 }
 

@@ -43,7 +43,7 @@ public:
     /// A damaged index is an empty one.
     void LoadCachedData();
 
-    /// A write that fails is tried again until it succeeds. JSON is never kept.
+    /// A write that fails is tried again until it succeeds.
     void WriteToCache(const File& file);
     bool isLatest(const std::string& name, const std::string& eTag) const;
 
@@ -57,6 +57,7 @@ public:
 private:
     Result<> Store(const File& file);
     Result<> UpdateETag(const std::string& name, const std::string& eTag);
+    Result<> WriteJSonToCache();
 
     DownloadLocations& _locations;
     CachedItemsData _index;

@@ -1,6 +1,7 @@
 #include "server/downloads/download_manager.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -22,30 +23,22 @@ namespace
 using Strings::Contains;
 
 constexpr char NO_ETAG[] = "eTag_is_null";
+constexpr std::array IgnoredResorcesNames{"mediaPlaceholder.png"};
 
-struct TypeFacts
-{
-    const char* Extension;
-    const char* BadNameMessage;
-};
-
-TypeFacts FactsOf(DownloadType type)
+const char* ExtensionOf(DownloadType type)
 {
     switch (type)
     {
-    case DownloadType::TEXTURE:
-        return {JPG_TYPE_EXT, "DownloadManager: Get - Texture - Empty URL - image file cannot be downloaded"};
-    case DownloadType::AUDIO:
-        return {OGG_TYPE_EXT, "DownloadManager: Get - Audio - Empty URL - audio file cannot be downloaded"};
-    case DownloadType::VIDEO:
-        return {MP4_TYPE_EXT, "DownloadManager: Get - Video - Empty URL - video file cannot be downloaded"};
-    default: return {JSON_TYPE_EXT, "DownloadManager: Get - JSon - Empty URL - json file cannot be downloaded"};
+    case DownloadType::TEXTURE: return JPG_TYPE_EXT;
+    case DownloadType::AUDIO: return OGG_TYPE_EXT;
+    case DownloadType::VIDEO: return MP4_TYPE_EXT;
+    default: return JSON_TYPE_EXT;
     }
 }
 
 bool IsOfType(std::string_view name, DownloadType type)
 {
-    return type == DownloadType::TEXTURE ? DownloadLocations::IsImage(name) : Contains(name, FactsOf(type).Extension);
+    return type == DownloadType::TEXTURE ? DownloadLocations::IsImage(name) : Contains(name, ExtensionOf(type));
 }
 
 bool isNetworkReachable()
@@ -84,6 +77,12 @@ std::vector<std::string> PartsOf(std::string_view record)
 
 }
 
+struct DownloadManager::RequestKind
+{
+    DownloadType Type;
+    const char* BadNameMessage;
+};
+
 Ref<DownloadManager> DownloadManager::Instance()
 {
     if (!SingletonRef<DownloadManager>())
@@ -118,26 +117,41 @@ void DownloadManager::Init(const Callback<>& callback)
 
 void DownloadManager::GetJSon(const std::string& name, JSonCallback callback, Callback<> onError, bool isPreload)
 {
+    static constexpr RequestKind KIND{DownloadType::JSON,
+                                      "DownloadManager: Get - JSon - Empty URL - json file cannot be downloaded"};
     if (CMSConstants::HaveKey(name, CMSConstants::GoToBackPageKey))
         return;
     const auto deliver = [callback = std::move(callback), jsonName = Strings::Replace(name, JSON_TYPE_EXT, "")](
                              const DownloadPayload& payload) { callback(jsonName, payload.Text); };
-    Get(DownloadType::JSON, name.empty() ? name : DownloadLocations::WithJsonExtension(name),
-        {deliver, std::move(onError)}, isPreload);
+    Get(KIND, name.empty() ? name : DownloadLocations::WithJsonExtension(name), {deliver, std::move(onError)},
+        isPreload);
 }
 
 void DownloadManager::GetTexture(const std::string& name, Callback<TexturePtr> callback, Callback<> onError,
                                  bool isPreload)
 {
+    static constexpr RequestKind KIND{DownloadType::TEXTURE,
+                                      "DownloadManager: Get - Texture - Empty URL - image file cannot be downloaded"};
     const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
         callback(payload.Texture);
     };
-    Get(DownloadType::TEXTURE, name, {deliver, std::move(onError)}, isPreload);
+    Get(KIND, name, {deliver, std::move(onError)}, isPreload);
+}
+
+void DownloadManager::GetTexture(const std::string& name, SlotCallback callback, TextureList texturesHolder, int ID,
+                                 Callback<> onError)
+{
+    static constexpr RequestKind KIND{DownloadType::TEXTURE,
+                                      "DownloadManager: Get - Texture2 - Empty URL - image file cannot be downloaded"};
+    const auto deliver = [=](const DownloadPayload& payload) { callback(texturesHolder, payload.Texture, ID); };
+    Get(KIND, name, {deliver, std::move(onError)}, false);
 }
 
 void DownloadManager::GetAudio(const std::string& name, Callback<AudioClipPtr> callback, std::string soundType,
                                Callback<> onError, bool isPreload)
 {
+    static constexpr RequestKind KIND{DownloadType::AUDIO,
+                                      "DownloadManager: Get - Audio - Empty URL - audio file cannot be downloaded"};
     const auto deliver = [callback = std::move(callback),
                           soundType = std::move(soundType)](const DownloadPayload& payload) {
         if (!callback)
@@ -145,17 +159,18 @@ void DownloadManager::GetAudio(const std::string& name, Callback<AudioClipPtr> c
         payload.Clip->SetName(soundType);
         callback(payload.Clip);
     };
-    Get(DownloadType::AUDIO, name, {deliver, std::move(onError)}, isPreload);
+    Get(KIND, name, {deliver, std::move(onError)}, isPreload);
 }
 
 void DownloadManager::GetVideo(const std::string& name, Callback<const std::string&> callback, Callback<> onError,
                                bool isPreload)
 {
+    static constexpr RequestKind KIND{DownloadType::VIDEO,
+                                      "DownloadManager: Get - Video - Empty URL - video file cannot be downloaded"};
     const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
         callback(payload.VideoFile.string());
     };
-    Get(DownloadType::VIDEO, DownloadLocations::GetVideoNameWithResolution(name), {deliver, std::move(onError)},
-        isPreload);
+    Get(KIND, DownloadLocations::GetVideoNameWithResolution(name), {deliver, std::move(onError)}, isPreload);
 }
 
 void DownloadManager::PreloadMedia(std::string_view record)
@@ -185,6 +200,11 @@ void DownloadManager::StopAllDownloads()
     _lowPriority.clear();
 }
 
+bool DownloadManager::IsResorcePlaceholder(std::string_view name)
+{
+    return std::ranges::count(IgnoredResorcesNames, name) > 0;
+}
+
 void DownloadManager::DeleteCache()
 {
     _locations.ForgetProductRoots();
@@ -192,23 +212,24 @@ void DownloadManager::DeleteCache()
     _cache.DeleteCache();
 }
 
-void DownloadManager::Get(DownloadType type, const std::string& name, DownloadItemCallbackInfo info, bool isPreload)
+void DownloadManager::Get(const RequestKind& kind, const std::string& name, DownloadItemCallbackInfo info,
+                          bool isPreload)
 {
     const std::string key = DownloadLocations::FileNamePart(name);
-    if (!IsOfType(key, type) || !Files::IsSafeName(key))
+    if (!IsOfType(key, kind.Type) || !Files::IsSafeName(key))
     {
-        const auto [extension, message] = FactsOf(type);
         if (!name.empty())
-            QvDebug::LogError(fmt::format("DownloadManager: Incorrect type - itemType={}, url={}", extension, name));
-        QvDebug::LogError(message);
+            QvDebug::LogError(
+                fmt::format("DownloadManager: Incorrect type - itemType={}, url={}", ExtensionOf(kind.Type), name));
+        QvDebug::LogError(kind.BadNameMessage);
         info.onErrorCallback();
         return;
     }
 
-    ItemPtr item = JoinExistingDownloadItem(type, key, isPreload);
+    ItemPtr item = JoinExistingDownloadItem(kind.Type, key, isPreload);
     if (!item)
     {
-        item = std::make_shared<DownloadItem>(DownloadItem{key, type, isPreload});
+        item = std::make_shared<DownloadItem>(DownloadItem{key, kind.Type, isPreload});
         QueueOf(*item).push_back(item);
     }
     item->callbackInfo.push_back(std::move(info));
@@ -307,30 +328,28 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, Keep keep, FetchCa
     AWAIT(call);
     HttpResponse& response = call->Response();
 
-    std::optional<Result<DownloadPayload>> payload;
     const auto body = std::make_shared<const std::string>(std::move(response.Body));
+    const auto decode = [type = item->type, key = item->key, body] { return DecodePayload(type, key, *body); };
     if (response.Failed())
     {
-        payload = Failure{response.Error};
+        done(Failure{response.Error});
     }
     else if (item->type == DownloadType::JSON)
     {
-        payload = DecodePayload(item->type, item->key, *body);
+        // Never cached, so that changed content needs no freshness check.
+        done(decode());
     }
     else
     {
-        const auto decoded = std::make_shared<decltype(payload)>();
-        ComputeInBackground([type = item->type, key = item->key, body] { return DecodePayload(type, key, *body); },
-                            {this, [decoded](Result<DownloadPayload> result) { *decoded = std::move(result); }});
-        AWAIT(Until([decoded] { return decoded->has_value(); }));
-        payload = std::move(*decoded);
-
-        if (*payload && keep == Keep::InCache)
-            _cache.WriteToCache({item->key, GetETag(response, url), body, (*payload)->Texture});
-        if (*payload && item->type == DownloadType::VIDEO)
-            (*payload)->VideoFile = _locations.GetLocalFilePath(item->key);
+        const auto decoded = ComputeInBackground(decode);
+        AWAIT(decoded);
+        Result<DownloadPayload>& payload = *decoded->Value;
+        if (payload && keep == Keep::InCache)
+            _cache.WriteToCache({item->key, GetETag(response, url), body, payload->Texture});
+        if (payload && item->type == DownloadType::VIDEO)
+            payload->VideoFile = _locations.GetLocalFilePath(item->key);
+        done(payload);
     }
-    done(*payload);
     DownloadNextItem();
 }
 

@@ -27,6 +27,8 @@ public:
 
     /// The name without ".json", and the file's text.
     using JSonCallback = Callback<const std::string&, const std::string&>;
+    using TextureList = std::shared_ptr<std::vector<TexturePtr>>;
+    using SlotCallback = Callback<const TextureList&, const TexturePtr&, int>;
 
     /// Made on first use unless the scene holds one.
     static Ref<DownloadManager> Instance();
@@ -40,6 +42,9 @@ public:
     void GetJSon(const std::string& name, JSonCallback callback, Callback<> onError = {}, bool isPreload = false);
     void GetTexture(const std::string& name, Callback<TexturePtr> callback, Callback<> onError = {},
                     bool isPreload = false);
+    /// For one slot of a list, which the callback fills. Never a preload.
+    void GetTexture(const std::string& name, SlotCallback callback, TextureList texturesHolder, int ID,
+                    Callback<> onError = {});
     /// The clip is named `soundType`.
     void GetAudio(const std::string& name, Callback<AudioClipPtr> callback, std::string soundType,
                   Callback<> onError = {}, bool isPreload = false);
@@ -56,7 +61,7 @@ public:
     /// A local path when the video is cached, else the address to stream it from.
     std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }
     /// Whether this is the picture that the content names where it has none.
-    static bool IsResorcePlaceholder(std::string_view name) { return name == "mediaPlaceholder.png"; }
+    static bool IsResorcePlaceholder(std::string_view name);
     const std::filesystem::path& AppRoot() { return _locations.AppRoot(); }
 
     void DeleteCache();
@@ -64,6 +69,8 @@ public:
     bool Delete(const std::string& jsonName) { return _cache.Delete(jsonName); }
 
 private:
+    struct RequestKind;
+
     struct DownloadItemCallbackInfo
     {
         std::function<void(const DownloadPayload&)> callback;
@@ -83,7 +90,7 @@ private:
     using ItemPtr = std::shared_ptr<DownloadItem>;
     using Queue = std::deque<ItemPtr>;
 
-    void Get(DownloadType type, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
+    void Get(const RequestKind& kind, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
     ItemPtr JoinExistingDownloadItem(DownloadType type, const std::string& key, bool isPreload);
     Queue& QueueOf(const DownloadItem& item) { return item.isPreload ? _lowPriority : _highPriority; }
     void DownloadNextItem();

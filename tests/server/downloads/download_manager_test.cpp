@@ -8,6 +8,7 @@
 #include "host/text/strings.h"
 #include "server/user/product_id.h"
 #include "tests/support/host_test.h"
+#include "tests/support/media_files.h"
 
 namespace Moonpebble
 {
@@ -199,6 +200,31 @@ TEST_F(Downloads, DamagedCacheFilesAreFetchedAgain)
     EXPECT_THAT(Requests(), ElementsAre("GET image/cut.png", "GET image/raw.png", "GET video/v_T.mp4"));
 }
 
+TEST_F(Downloads, CutOffSoundsAndPhotosAreFetchedAgain)
+{
+    const std::string sound = MediaFiles::Ogg(4), photo = MediaFiles::Picture(640, 480, "mjpeg");
+    Put(Data("audio/s.ogg"), sound.substr(0, sound.size() - 100));
+    Put(Data("image/p.jpg"), photo.substr(0, photo.size() - 100));
+    Serve("s.ogg", sound);
+    Serve("p.jpg", photo);
+
+    AudioClipPtr clip;
+    Manager->GetAudio("s.ogg", {this, [&](AudioClipPtr arrived) { clip = arrived; }}, "TAP");
+    EXPECT_EQ(Outcome("p.jpg"), "p.jpg 640");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "TAP");
+    EXPECT_EQ(clip->Frames(), 4 * 22050u);
+    EXPECT_THAT(Requests(), ElementsAre("GET audio/s.ogg", "GET image/p.jpg"));
+}
+
+TEST_F(Downloads, AShippedIndexBecomesTheCaches)
+{
+    const std::string index = R"({"cachedItemsDataList":[{"fileName":"a.png","eTag":"x"}]})";
+    Put(Shipped("CachedData.json"), index);
+    Launch();
+    EXPECT_EQ(Files::ReadText(Data("CachedData.json")).ValueOr(""), index);
+}
+
 TEST_F(Downloads, ShippedCopiesServeUntilTheServersVersionIsCached)
 {
     Put(Shipped("image/a.png"), Png(2));
@@ -240,6 +266,10 @@ TEST_F(Downloads, ClearingSparesTheUsersFiles)
     Launch();
     EXPECT_THAT(Files::FilesIn(Data("")), ElementsAre(Data("CachedData.json"), Data("Vocabs_UserData.json")));
     EXPECT_THAT(Files::FoldersIn(Data("")), ElementsAre(Data("SaveManagerFiles"), Data("image")));
+
+    Put(Data("Properties.json"), "x");
+    EXPECT_TRUE(Manager->Delete("Properties"));
+    EXPECT_FALSE(Manager->Delete("Properties"));
 
     Manager->DeleteCache();
     EXPECT_THAT(Files::FilesIn(Data("")), ElementsAre(Data("Vocabs_UserData.json")));
