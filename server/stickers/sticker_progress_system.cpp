@@ -53,7 +53,8 @@ ModelClientServer::Progress& UserProgress()
 
 void StickerProgressSystem::GetCollections(Callback<const CollectionList&> collections)
 {
-    PostWon(std::exchange(_unposted, {}), {this, [this, collections] { RequestCollections(collections); }});
+    RepostWon();
+    AfterReposts({this, [this, collections] { RequestCollections(collections); }});
 }
 
 void StickerProgressSystem::GetStickers(const std::string& idCollection, Callback<const StickerList&> stickers)
@@ -62,7 +63,8 @@ void StickerProgressSystem::GetStickers(const std::string& idCollection, Callbac
         if (const auto list = ConvertJson<StickerList>(reply); list || !reply.IsSuccess())
             SafeRaise(stickers, list);
     };
-    Get(GetStickersUrl(idCollection), {this, onReply});
+    // The book asks for both lists at once, and this one must not overtake a sticker on its way.
+    AfterReposts({this, [this, url = GetStickersUrl(idCollection), onReply] { Get(url, {this, onReply}); }});
 }
 
 void StickerProgressSystem::PutSticker(const std::string& idCollection, const std::string& idSticker,
@@ -129,14 +131,12 @@ void StickerProgressSystem::RequestCollections(Callback<const CollectionList&> c
 {
     const auto onReply = [this, collections](const BaseResponseWithData& reply) {
         const auto list = ConvertJson<CollectionList>(reply);
-        if (list && list->empty())
-        {
-            PutCollection(0, collections);
-            return;
-        }
         if (list)
-            _currentCollectionProgressIndex = list->size() - 1;
-        SafeRaise(collections, list);
+            _currentCollectionProgressIndex = list->empty() ? 0 : list->size() - 1;
+        if (list && list->empty())
+            PutCollection(0, collections);
+        else
+            SafeRaise(collections, list);
     };
     Get(GetStickerCollectionsUrl(), {this, onReply});
 }
@@ -164,6 +164,22 @@ void StickerProgressSystem::PostWon(std::vector<WonSticker> stickers, Callback<>
         PostWon({stickers.begin() + 1, stickers.end()}, then);
     };
     Post(stickers.front().Url, stickers.front().Sticker, {this, onReply});
+}
+
+void StickerProgressSystem::RepostWon()
+{
+    const auto finish = [this] {
+        if (--_repostsUnderWay == 0)
+            for (const Callback<>& waiting : std::exchange(_afterReposts, {}))
+                SafeRaise(waiting);
+    };
+    ++_repostsUnderWay;
+    PostWon(std::exchange(_unposted, {}), {this, finish});
+}
+
+void StickerProgressSystem::AfterReposts(Callback<> then)
+{
+    _repostsUnderWay > 0 ? _afterReposts.push_back(std::move(then)) : SafeRaise(then);
 }
 
 void StickerProgressSystem::OnJuiceBarUpdate(IJuiceBarView& view)

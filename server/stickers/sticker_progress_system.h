@@ -49,6 +49,8 @@ private:
     void PutCollection(std::size_t index, Callback<const CollectionList&> opened = {});
     /// One after another; those that fail are kept for the next time.
     void PostWon(std::vector<WonSticker> stickers, Callback<> then);
+    void RepostWon();
+    void AfterReposts(Callback<> then);
 
     void OnJuiceBarUpdate(IJuiceBarView& view);
     void JuiceBarFilledUp();
@@ -61,6 +63,8 @@ private:
     std::vector<Ref<IJuiceBarView>> _juiceBars;
     /// Shown to the child, but not on the server yet.
     std::vector<WonSticker> _unposted;
+    int _repostsUnderWay = 0;
+    std::vector<Callback<>> _afterReposts;
 };
 
 }

@@ -158,6 +158,29 @@ TEST_F(Stickers, AWonStickerIsPostedUntilTheServerHasIt)
                                                  "GET " + COLLECTIONS, "GET " + COLLECTIONS));
 }
 
+TEST_F(Stickers, TheBooksListWaitsForAStickerThatIsPostedAgain)
+{
+    Network.Fail("POST " + FARM);
+    Fill();
+
+    Serve(1, 0);
+    System->GetCollections({});
+    System->GetStickers("old farm", {});
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})"));
+    RunFor(1);
+    EXPECT_THAT(Network.TakeLines(), ElementsAre("GET " + COLLECTIONS, "GET " + FARM));
+}
+
+TEST_F(Stickers, TheNextUserDoesNotDrawFromTheLastOnesCollection)
+{
+    Serve(2, 0);
+    Fill();
+    Serve(0, 0);
+    Network.Reply("POST " + COLLECTIONS, R"([{"stringId":"old farm"}])");
+    Fill();
+    EXPECT_THAT(Won, ElementsAre(20, 7));
+}
+
 TEST_F(Stickers, OnlyTheListOfOwnedStickersIsNeededToWin)
 {
     Network.Fail(COLLECTIONS);
