@@ -22,6 +22,7 @@ JSON_RECORD(CodeVerificationRequestData, code)
 JSON_RECORD(UserInfoData, field, value)
 JSON_RECORD(LoginDataResponse, status, logInSuccessful, signInSuccessful, userId)
 JSON_RECORD(ValidCodeData, status)
+JSON_RECORD(CommonServerResponse, status)
 
 void FTUESystem::Begin()
 {

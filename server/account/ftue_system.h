@@ -34,6 +34,9 @@ struct LoginDataResponse : BaseFtueDataResponse
 struct ValidCodeData : BaseFtueDataResponse
 {};
 
+struct CommonServerResponse : BaseFtueDataResponse
+{};
+
 struct UserInfoData
 {
     std::string field;

@@ -3,6 +3,7 @@
 #include "host/core/log.h"
 #include "host/json/mapping.h"
 #include "host/net/http_client.h"
+#include "server/progress/no_record.h"
 #include "server/requests/base_request_api_system.h"
 #include "server/user/user_data_manager.h"
 
@@ -69,7 +70,7 @@ std::optional<UserProgressData> ServerUserProgressSystem::Reconcile(const std::s
         return _model->GetUserProgressData();
 
     UserProgressData record;
-    if (response.Status != 404)
+    if (!HoldsNoRecord(response))
     {
         const auto read = Json::Read<UserProgressData>(response.Body);
         if (response.Failed() || !read)

@@ -7,7 +7,7 @@
 #include "host/files/folders.h"
 #include "host/json/mapping.h"
 #include "host/net/http_client.h"
-#include "host/text/strings.h"
+#include "server/progress/no_record.h"
 #include "server/requests/server_interactions.h"
 #include "server/user/product_id.h"
 #include "server/user/user_data_manager.h"
@@ -77,15 +77,14 @@ void UserProgressionManager::Fetch(const ProgressPlace& place, std::optional<int
         if (!response.Failed())
         {
             QvDebug::Log(response.Body, TAG);
-            const std::string json = Strings::Trim(response.Body);
-            return done({json, json.empty() || json == "null"});
+            return done({response.Body, HoldsNoRecord(response)});
         }
         if (response.TimedOut)
             LogTimeOut(url, "UserProgressionManager.RequestLoadDataTimeout");
         else
             QvDebug::LogError(fmt::format("Failed to get user data - {0}:{1}", response.Error, url),
                               "UserProgressionManager.LoadUserDataCo");
-        done({.IsNone = response.Status == 404});
+        done({.IsNone = HoldsNoRecord(response)});
     };
     const std::string body = CreateDataAsJson(franchiseId);
     QvDebug::Log(body, TAG);

@@ -56,10 +56,14 @@ TEST_F(StarProgressTest, ASaveCountsOnFromTheLoadedRecord)
 
 TEST_F(StarProgressTest, AMissingRecordMeansZeros)
 {
-    Launch();
-    Traffic();
-    Earn(3);
-    EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(3)));
+    for (const auto& [body, status] : {std::pair{"Not found", 404}, {"", 200}, {"null", 200}})
+    {
+        Network.Reply("GET /stars", body, status);
+        Launch();
+        Traffic();
+        Earn(3);
+        EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(3))) << body;
+    }
 }
 
 TEST_F(StarProgressTest, AfterAFailedFetchStarsWaitForTheServersCount)
