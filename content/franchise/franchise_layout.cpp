@@ -2,6 +2,7 @@
 #include "content/franchise/franchise_page.h"
 #include "content/franchise/franchise_tabs.h"
 #include "content/rewards/juice_bar_view.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -71,9 +72,11 @@ Ref<FranchisePage> BuildFranchisePage(Builder root)
     page->TabBar->TabItems = {BuildTab(bar.Child("VideoTab"), page->VideosMenu),
                               BuildTab(bar.Child("GameTab"), page->GamesMenu)};
 
-    page->BtnHome = root.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
-    page->JuiceBar = BuildJuiceBar(root.Child("JuiceBar").At(BottomLeft, {30, 85}).Scale(0.64f));
-    BuildMenuCorner(root, *page);
+    const Builder corners = SafeArea(root);
+    page->BtnHome =
+        corners.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
+    page->JuiceBar = BuildJuiceBar(corners.Child("JuiceBar").At(BottomLeft, {30, 85}).Scale(0.64f));
+    BuildMenuCorner(corners, *page);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "content/backgrounds/themes.h"
 #include "content/home/home_page.h"
 #include "content/home/swipe_main_menu_items_controller.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -85,9 +86,10 @@ Ref<HomePage> BuildHomePage(Builder root)
     const Builder strip = root.Child("NavigationMenu").Edge(Bottom, STRIP_HEIGHT);
     page->NavigationMenuItemsContainer = BuildScrollingRow(strip, "Franchises", 22, MARGIN);
 
+    const Builder corners = SafeArea(root);
     page->BtnParentsZone =
-        root.Child("BtnParentsZone").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
-    BuildMenuCorner(root, *page);
+        corners.Child("BtnParentsZone").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
+    BuildMenuCorner(corners, *page);
     return page;
 }
 

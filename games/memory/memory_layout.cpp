@@ -1,5 +1,6 @@
 #include "app/look/look.h"
 #include "content/widgets/text_number_counter_controller.h"
+#include "framework/layout/canvas_helper.h"
 #include "games/common/card_motion.h"
 #include "games/common/game_layout.h"
 #include "games/memory/memory_game.h"
@@ -91,7 +92,7 @@ Ref<MemoryGame> BuildMemoryGame(Builder root)
     game->BestScorePopup_Template = BuildBestScoreBoard;
     game->Card_Template = BuildMemoryCard;
 
-    const Builder hud = root.Child("Hud").Stretch();
+    const Builder hud = root.Child("Hud").Stretch().With<CanvasHelper>();
     game->BtnPause = BuildPauseButton(hud);
     game->ScoreCounter = BuildScorePlate(hud);
 

@@ -1,6 +1,7 @@
 #include "app/look/look.h"
 #include "content/answer_bar/progress_bar_controller.h"
 #include "content/widgets/text_number_counter_controller.h"
+#include "framework/layout/canvas_helper.h"
 #include "games/common/card_motion.h"
 #include "games/common/game_layout.h"
 #include "games/quiz/practice_page.h"
@@ -94,7 +95,7 @@ Ref<PracticePage> BuildPracticePage(Builder root)
     page->ProgressBar_Level_Template_wide = BuildProgressBarLevelWide;
     page->SkipableVideo_Template = BuildSkipableVideo;
 
-    const Builder hud = root.Child("Hud").Stretch();
+    const Builder hud = root.Child("Hud").Stretch().With<CanvasHelper>();
     page->BtnPause = BuildPauseButton(hud);
     page->StarsContainer = BuildStarRow(hud.Child("Stars").At(Top, {0, MARGIN}));
     page->ScoreCounter = BuildScorePlate(hud);
