@@ -22,6 +22,7 @@
 #include "server/cms/strapi_content_system.h"
 #include "server/downloads/download_manager.h"
 #include "server/resources/moon_pebble_resource_system.h"
+#include "server/services/content_versioning_system.h"
 #include "server/services/log_server.h"
 #include "server/stickers/sticker_progress_system.h"
 
@@ -94,6 +95,7 @@ std::vector<Installer> BuildApp(Builder root)
     const auto controller = root.Add<AppController>();
     controller->View = root.Child("AppView").Add<AppView>();
     controller->View->PagesManager = pages;
+    controller->View->ContentVersioning = root.Add<ContentVersioningSystem>();
 
     Screens screens{.Pages = *services->TemplateCatalog, .PageStates = pages->PageStates, .PageViews = pageViews};
     for (const auto add : {AddShellScreens, AddContentScreens, AddGameScreens, AddAccountScreens})

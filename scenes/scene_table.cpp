@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "scenes/app_scene.h"
+#include "scenes/developer/developer_scenes.h"
 
 namespace Moonpebble
 {
@@ -17,6 +18,12 @@ struct NamedScene
 
 constexpr NamedScene SCENES[] = {
     {APP_SCENE, BuildAppScene},
+    {"app-developer", BuildDeveloperAppScene},
+    {"server-tests", BuildServerTestsScene},
+    {"popup-demo", BuildPopUpDemoScene},
+    {"resource-loader", BuildResourceLoaderScene},
+    {"resource-cache", BuildResourceCacheScene},
+    {"mock-systems", BuildMockSystemsScene},
 };
 
 }

@@ -23,7 +23,6 @@ namespace
 {
 
 /// The server sees the real address for itself.
-constexpr char DEFAULT_IP[] = "0.0.0.0";
 
 template <class Record>
 Record ReadOrEmpty(const std::string& dataAsJson, std::string_view fileName)

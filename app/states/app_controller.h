@@ -5,6 +5,11 @@
 #include "framework/states/state_machine_base.h"
 #include "framework/views/observer_view_base.h"
 
+namespace Moonpebble::inline Backend
+{
+class IContentVersioningSystem;
+}
+
 namespace Moonpebble::inline AppLayer
 {
 
@@ -13,6 +18,11 @@ class AppView : public ObserverViewBase<AppSettingsData>
 {
 public:
     Ref<IPagesController> PagesManager;
+    Ref<IContentVersioningSystem> ContentVersioning;
+
+    // The developer panels. Each writes its choice into the model before it calls back.
+    void OpenMultiEnvironmentsMenu(Callback<> closeCallback);
+    void OpenSelectAvailableContentVersionMenu(Callback<> closeCallback);
 
     void OnActivated() override { Hide(); }
 

@@ -38,9 +38,21 @@ void AppSelectEnvironmentState::Start(const StateArgs& args)
     AppStateBase::Start(args);
     const auto& settings = Controller()->Model();
     MultiEnvironments::Construct(settings);
+    if (!AppController::IsProdBuild())
+        return View()->OpenMultiEnvironmentsMenu({this, &AppSelectEnvironmentState::OnEnvironmentsChosen});
     settings->ApiType = settings->CdnType = EnvType::PROD;
     settings->SetChanges();
-    settings->Save();
+    SaveAndGoOn();
+}
+
+void AppSelectEnvironmentState::OnEnvironmentsChosen()
+{
+    View()->OpenSelectAvailableContentVersionMenu({this, &AppSelectEnvironmentState::SaveAndGoOn});
+}
+
+void AppSelectEnvironmentState::SaveAndGoOn()
+{
+    Controller()->Model()->Save();
     ApplyState<AppInitApplicationState>();
 }
 

@@ -9,10 +9,15 @@ namespace Moonpebble::inline AppLayer
 using AppStateBase = StateBase<AppController, AppView>;
 using AppCommandBase = ScheduledCommandBase<AppController>;
 
+/// Takes the production servers, or in a developer build asks which servers and content version to use.
 class AppSelectEnvironmentState : public AppStateBase
 {
 public:
     void Start(const StateArgs& args) override;
+
+private:
+    void OnEnvironmentsChosen();
+    void SaveAndGoOn();
 };
 
 /// Brings the services up, each when the one before it is ready, and ends with the version check.

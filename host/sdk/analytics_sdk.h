@@ -41,6 +41,7 @@ public:
     void RecordEvent(std::string name, Parameters parameters) const;
 
     const std::string& ClientVersion() const { return _configuration.ClientVersion; }
+    const std::string& UserId() const { return _userId; }
     static ClientFacts Client();
 
 private:

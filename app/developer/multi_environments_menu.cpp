@@ -1,0 +1,87 @@
+#include "app/developer/multi_environments_menu.h"
+
+#include "app/developer/user_command.h"
+#include "app/pages/view_manager.h"
+#include "framework/safe_raise.h"
+#include "host/core/log.h"
+#include "host/core/services.h"
+#include "host/files/files.h"
+#include "host/files/folders.h"
+#include "server/downloads/download_manager.h"
+
+namespace Moonpebble::inline AppLayer
+{
+namespace
+{
+
+void WipeCaches()
+{
+    ViewManager::Instance()->DeleteAllPages();
+    DownloadManager::Instance()->DeleteCache();
+    if (const Result<> deleted = Files::Delete(Service<Folders>().Data() / "UserData.json"); !deleted)
+        Log::Info(deleted.Error());
+}
+
+}
+
+void MultiEnvironmentsMenu::Init(std::shared_ptr<AppSettingsData> settings, Callback<> completion)
+{
+    _settings = std::move(settings);
+    _settingCompleted = std::move(completion);
+    RegisterUserCommand();
+    ResetChoices();
+
+    for (const Ref<Toggle>& toggle : ApiToggles)
+        toggle->ValueChanged.Add(this, [this] { OnToggled(ApiToggles, _currentApiType); });
+    for (const Ref<Toggle>& toggle : CdnToggles)
+        toggle->ValueChanged.Add(this, [this] { OnToggled(CdnToggles, _currentCdnType); });
+    Start->Clicked.Add(this, &MultiEnvironmentsMenu::OnStart);
+    Save->Clicked.Add(this, &MultiEnvironmentsMenu::ResetChoices);
+    Clear->Clicked.Add(this, WipeCaches);
+    Clear->SetObjectActive(false);
+}
+
+bool MultiEnvironmentsMenu::NeedsCacheWipe() const
+{
+    return _currentApiType != _settings->ApiType || _currentCdnType != _settings->CdnType;
+}
+
+void MultiEnvironmentsMenu::Refresh() const
+{
+    StartText->SetValue(NeedsCacheWipe() ? "SAVE & CC" : "START");
+    for (std::size_t i = 0; i < ENVIRONMENTS.size(); ++i)
+    {
+        CdnToggles[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentCdnType);
+        ApiToggles[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentApiType);
+    }
+}
+
+void MultiEnvironmentsMenu::OnToggled(const Toggles& toggles, EnvType& choice)
+{
+    const auto on = std::ranges::find_if(toggles, [](const Ref<Toggle>& toggle) { return toggle->IsOn(); });
+    if (on == toggles.end())
+        Log::Error("All toggles turn off");
+    else
+        choice = ENVIRONMENTS[on - toggles.begin()];
+    Refresh();
+}
+
+void MultiEnvironmentsMenu::OnStart()
+{
+    if (NeedsCacheWipe())
+        WipeCaches();
+    _settings->ApiType = _currentApiType;
+    _settings->CdnType = _currentCdnType;
+    _settings->SetChanges();
+    SetObjectActive(false);
+    SafeRaise(_settingCompleted);
+}
+
+void MultiEnvironmentsMenu::ResetChoices()
+{
+    _currentApiType = _settings->ApiType;
+    _currentCdnType = _settings->CdnType;
+    Refresh();
+}
+
+}

@@ -1,0 +1,85 @@
+#include "app/developer/developer_look.h"
+#include "framework/layout/aspect_ratio_grid_layout_group_view.h"
+#include "host/audio/audio_source.h"
+#include "host/audio/shipped_sound.h"
+#include "host/ui/canvas.h"
+#include "scenes/developer/developer_scenes.h"
+#include "server/cms/mock_content_system.h"
+#include "server/resources/mock_resource_system.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+/// Shows the home page that a content system describes, each picture as it arrives.
+class HomePagePreview : public Component
+{
+public:
+    Ref<IContentSystem> Content;
+    Ref<IResourceSystem> Resources;
+    Ref<SceneObject> Pictures;
+    Ref<AudioSource> Music;
+
+    void Begin() override
+    {
+        Resources->Initialize({});
+        Content->Initialize({}, {this, &HomePagePreview::Show});
+    }
+
+private:
+    void Show()
+    {
+        const auto page = Content->GetData<HomePageData>();
+        AddPicture(MockConstants::SpecialImageForTesting_1);
+        AddPicture(MockConstants::SpecialImageForTesting_2);
+        for (const std::string& id : page->SpritesForFranchises)
+            AddPicture(id);
+
+        const auto play = [this, page] { Music->PlayOneShot(Resources->GetAudio(page->BackgroundMusic)); };
+        Resources->LoadAudio(page->BackgroundMusic, false, {this, play});
+    }
+
+    void AddPicture(const std::string& id)
+    {
+        const auto buildCard = [&](Builder card) {
+            DeveloperLook::Well(card.Named(id));
+            card.Child("Id").Edge(Bottom, 60, 16).Label(id, BODY_TEXT.Sized(26));
+            return card.Child("Picture").Stretch({30, 30, 30, 80}).Add<Image>(nullptr, Fit::Contain);
+        };
+        const Ref<Image> image = Instantiate(buildCard, Pictures);
+        Resources->LoadSprite(id, false, {this, [this, image, id] { image->Sprite = Resources->GetSprite(id); }});
+    }
+};
+
+void BuildPreview(Builder root)
+{
+    const auto resources = root.Named("MockSystems").With<Canvas>().Add<MockResourceSystem>();
+    resources->DefaultSprite = ShippedArt("mascot");
+    resources->SpecialSprite1 = ShippedArt("cast/owl");
+    resources->SpecialSprite2 = ShippedArt("cast/hedgehog");
+    resources->DefaultAudio = ShippedSound("magic");
+
+    const Builder pictures =
+        DeveloperLook::Board(root.Child("Board"), "Without servers", {2200, 900}).Child("Pictures").Stretch();
+    const auto scaler = pictures.Add<AspectRatioGridLayoutGroupView>();
+    scaler->Grid = pictures.Add<GridLayout>(GridStyle{.Rows = 2});
+    scaler->BaseCellSize = 330;
+    scaler->BaseSpacing = 26;
+    scaler->AspectRatioMultiplier = 0.1f;
+
+    const auto preview = root.Add<HomePagePreview>();
+    preview->Content = root.Add<MockContentSystem>();
+    preview->Resources = resources;
+    preview->Pictures = pictures;
+    preview->Music = root.Add<AudioSource>();
+}
+
+}
+
+void BuildMockSystemsScene()
+{
+    Instantiate(BuildPreview);
+}
+
+}
