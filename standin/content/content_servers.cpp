@@ -4,6 +4,7 @@
 
 #include "host/files/files.h"
 #include "host/text/strings.h"
+#include "standin/account/accounts.h"
 
 namespace Moonpebble::StandIn
 {
@@ -58,11 +59,17 @@ std::optional<Response> ServeMedia(const Files::Path& root, const Call& call)
 {
     if (call.Asked.Method != "GET" && call.Asked.Method != "HEAD")
         return std::nullopt;
-    std::optional<Files::Path> file = FindFile(root, call.Path);
-    if (auto shared = call.Path; !file && shared.size() > 2 && Files::IsSafeName(shared[1]))
+    std::vector<std::string> path = call.Path;
+    // An app whose launch request has failed knows no version.
+    if (path.size() > 1 && path[0].empty())
+        path.erase(path.begin());
+    if (!path.empty() && Files::IsSafeName(path[0]) && !std::filesystem::is_directory(root / path[0]))
+        path.insert(path.begin(), CONTENT_VERSION);
+    std::optional<Files::Path> file = FindFile(root, path);
+    if (!file && path.size() > 2 && Files::IsSafeName(path[1]))
     {
-        shared[1] = "shared";
-        file = FindFile(root, shared);
+        path[1] = "shared";
+        file = FindFile(root, path);
     }
     if (!file)
         return std::nullopt;

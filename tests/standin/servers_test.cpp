@@ -32,6 +32,7 @@ TEST_F(ContentServers, FallBackToTheSharedFileAndNeverLeaveTheirRoot)
     const std::string cms = "https://prod.cms.localhost:8443/";
     EXPECT_EQ(Get(CDN + "pt/page/a.json").Body, "own");
     EXPECT_EQ(Get(CDN + "he/page/a.json").Body, "shared");
+    EXPECT_EQ(Get("https://prod.cdn.localhost:8443/pt/page/a.json").Body, "own") << "no version";
     EXPECT_EQ(Get(cms + "popups?language=PT&country=BR").Body, "português");
     EXPECT_EQ(Get(cms + "popups?language=HE").Body, "https://prod.cdn.localhost:8443/owl.png");
     for (const std::string& url : {CDN + "../../secret.json", CDN + "%2E%2E%2F%2E%2E%2Fsecret.json", CDN + "link.json",
