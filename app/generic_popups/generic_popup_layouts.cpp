@@ -7,8 +7,10 @@ namespace
 {
 
 constexpr Vec2 CARD_SIZE{1400, 900};
-constexpr Vec2 BUTTON_SIZE{500, 210};
-constexpr float BUTTON_HEIGHT = 200;
+constexpr Vec2 SCROLL_CARD_SIZE{1600, 1200};
+constexpr Vec2 BUTTON_SIZE{500, 250};
+constexpr float BUTTON_HEIGHT = 210;
+constexpr Insets TEXT_INSETS{150, 120, 150, 350};
 
 Ref<Button> AnswerButton(Builder button)
 {
@@ -31,7 +33,7 @@ Ref<Popup> BuildMessage(Builder root)
 {
     const auto popup = root.Add<Popup>();
     const Builder card = BuildCard(root, *popup);
-    popup->PopupText = card.Child("Text").Stretch({150, 120, 150, 320}).Add<Text>("", BODY_TEXT);
+    popup->PopupText = card.Child("Text").Stretch(TEXT_INSETS).Add<Text>("", BODY_TEXT);
     if constexpr (std::derived_from<Popup, GenericPopupTwoButtons>)
     {
         popup->BtnCancel = AnswerButton(card.Child("BtnCancel").Offset(-280, BUTTON_HEIGHT, Bottom));
@@ -62,9 +64,10 @@ Ref<GenericPopupRandomTextTwoButtons> BuildGenericPopupRandomText(Builder root)
 Ref<GenericPopupScrollButton> BuildGenericPopupScrollButton(Builder root)
 {
     const auto popup = root.Add<GenericPopupScrollButton>();
-    const Builder card = BuildCard(root, *popup);
-    const Builder mask = card.Child("Mask").Stretch({150, 120, 150, 320}).Clipped();
-    const Builder container = mask.Child("Container");
+    const Builder card = BuildCard(root, *popup).Size(SCROLL_CARD_SIZE);
+    const Builder mask = card.Child("Mask").Stretch(TEXT_INSETS).Clipped();
+    // It has its width before the text is measured.
+    const Builder container = mask.Child("Container").Stretch();
     mask.Add<ScrollView>()->Content = popup->Container = container;
     popup->Mask = mask;
 

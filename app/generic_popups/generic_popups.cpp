@@ -5,6 +5,7 @@
 #include "framework/safe_raise.h"
 #include "host/core/random.h"
 #include "host/ui/button.h"
+#include "host/ui/scroll_view.h"
 
 namespace Moonpebble::inline AppLayer
 {
@@ -100,6 +101,8 @@ void GenericPopupScrollButton::FitText()
     container.SetSizeDelta({0, height});
     container.SetAnchors({0, anchor}, {1, anchor});
     container.SetAnchoredPosition({});
+    // Reading starts at the top.
+    Mask->GetComponent<ScrollView>()->SetNormalizedPosition(1);
 }
 
 }
