@@ -44,20 +44,23 @@ void UserTypeSelectorPage::Init(const std::string& dataAsJson, int templateID, c
         _topProgressBar->SetResourcesData(data.appTopBar->progressBar);
         _topStarsBar->SetResourcesData(data.appTopBar->starsBar);
     }
-    const auto navigator = ViewManager::Instance();
     for (const ButtonItem* button : {&data.btnGuest, &data.btnSignUpProcess, &data.btnSubscribed})
-    {
-        navigator->FirstPagesIDs.push_back(button->targetPageID);
-        // After a relaunch the page may exist already, and is then not built again.
-        if (const auto saved = navigator->GetSavedPage(button->targetPageID))
-            saved->pageComponent->StopLoadingScreenOnPage = true;
-    }
+        ViewManager::Instance()->FirstPagesIDs.push_back(button->targetPageID);
     OnPageBaseBuilt();
 
     Service<VersionCheckGate>().IsOpen.Subscribe(this, [this](bool isOpen) {
-        if (isOpen && IsPageShown)
+        if (isOpen && ToBeShownOnLoaded)
             CheckAppProperties();
     });
+}
+
+void UserTypeSelectorPage::ShowPage(bool isShow)
+{
+    // The page that follows a relaunch may come from the cache or the history, and then does not know that the loading
+    // screen is its to take away.
+    if (IsPageShown && !isShow && ViewManager::Instance()->CurrentlyShownPage()->Name() != Object()->Name())
+        IocContainer::Instance()->LoadingScreen->Hide();
+    Page::ShowPage(isShow);
 }
 
 void UserTypeSelectorPage::CheckAppProperties()
@@ -73,6 +76,9 @@ void UserTypeSelectorPage::CheckAppProperties()
 void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
 {
     constexpr char METHOD[] = "UserTypeSelectorPage.ParseAppProperties";
+    // A newer launch has a check of its own.
+    if (!ToBeShownOnLoaded)
+        return;
     const Result<AppProperties> read = Json::Read<AppProperties>(dataAsJson);
     if (!read)
         QvDebug::LogError(read.Error(), METHOD);

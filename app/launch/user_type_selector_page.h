@@ -24,6 +24,8 @@ public:
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
+    using Page::ShowPage;
+    void ShowPage(bool isShow) override;
     void CheckAppProperties();
     void OnAppVersionIsLowerRecommendedPopupOkClick();
     void OnPopupButtonOkClick();

@@ -11,6 +11,9 @@ namespace Moonpebble::inline AppLayer
 namespace
 {
 
+/// Sprites are retried for ever. After this many seconds the page is shown without those that are still out.
+constexpr double LONGEST_COVER = 15;
+
 Ref<IResourceSystem> Resources()
 {
     return IocContainer::Instance()->Resources;
@@ -74,7 +77,10 @@ void PageViewBase::UpdateLoadingState()
     if (_actualLoading.size() < 2)
         screen->LockHide(this);
     else if (!screen->IsShowed())
+    {
         screen->LockShow(this);
+        CallAfter(LONGEST_COVER, {this, [this, screen] { screen->LockHide(this); }});
+    }
 }
 
 void PageViewBase::PlaySound(const std::string& resourceId)

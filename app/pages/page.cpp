@@ -21,6 +21,7 @@ namespace
 
 constexpr float CLICK_DELAY = 0.5f;
 constexpr float PREBUILD_POLL_TIME = 0.1f;
+constexpr int PREBUILD_POLLS = 300;
 constexpr float PREBUILD_SETTLE_TIME = 1;
 constexpr char SETTINGS_PAGE_ID[] = "Settings_Subscribed_W";
 
@@ -284,8 +285,13 @@ void Page::ShowSettingPage(const ButtonItem& button)
 Routine Page::WaitPrebuildPage(std::string pageId, Callback<> callback)
 {
     AppManager::Instance()->PrebuildPage(pageId);
-    while (!ViewManager::Instance()->isPageExist(pageId))
+    for (int polls = 0; !ViewManager::Instance()->isPageExist(pageId); ++polls)
+    {
+        // A wait that never ended would open the page long after the parent who asked for it has gone.
+        if (polls == PREBUILD_POLLS)
+            co_return QvDebug::LogError("Cannot load the page " + pageId, "Page.WaitPrebuildPage");
         AWAIT(Seconds(PREBUILD_POLL_TIME));
+    }
     AWAIT(Seconds(PREBUILD_SETTLE_TIME));
     callback();
 }
@@ -299,7 +305,7 @@ void Page::PreloadPageData(const std::string& targetPageID)
 
 void Page::ShowPage(bool isShow)
 {
-    if (CheckInternetConnection())
+    if ((isShow && _isAbandoned) || CheckInternetConnection())
         return;
     IsPageShown = isShow;
     SetObjectActive(isShow);
@@ -335,7 +341,7 @@ bool Page::CheckInternetConnection()
 {
     if (Service<Device>().IsInternetReachable())
         return false;
-    QvDebug::LogError("Network is not reachable", "Page.CheckInternetConnection");
+    QvDebug::LogError("LogInAlternativePage: Network is not reachable");
     ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
     return true;
 }

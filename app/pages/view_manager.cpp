@@ -31,6 +31,13 @@ PageEvents& PageSignals()
     return GlobalSignalsManager::Instance().Page;
 }
 
+/// The page must not come back with a late item.
+void Leave(Ref<Page>& awaitedPage)
+{
+    if (const Ref<Page> left = std::exchange(awaitedPage, {}))
+        left->ToBeShownOnLoaded = false;
+}
+
 }
 
 Ref<ViewManager> ViewManager::Instance()
@@ -57,9 +64,7 @@ bool ViewManager::CurrentPageOnLoading() const
 
 void ViewManager::GoToPage(const std::string& pageID)
 {
-    // The page that is being left must not come back with a late item.
-    if (const Ref<Page> left = std::exchange(_pageThatMustBeShowed, {}))
-        left->ToBeShownOnLoaded = false;
+    Leave(_pageThatMustBeShowed);
     _viewManagerModel->CurrentPageId = pageID;
     _currentState = State::NextPageLoading;
     _cache.CountNavigation();
@@ -100,7 +105,9 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
     if (pageID != CurrentPageId() || _pageThatMustBeShowed)
         return;
 
-    if (const Result<int> templateID = GetTemplateID(dataAsJson))
+    if (dataAsJson.empty())
+        AppManager::Instance()->OnError("Cannot load the page " + pageID);
+    else if (const Result<int> templateID = GetTemplateID(dataAsJson))
         InitPage(pageID, dataAsJson, *templateID, true);
     else
         AppManager::Instance()->OnError(fmt::format("Cannot load the page {}: {}", pageID, templateID.Error()));
@@ -141,7 +148,17 @@ void ViewManager::InitPage(const std::string& pageID, const std::string& dataAsJ
         DownloadManager::Instance()->StopAllDownloads();
         _cache.RetireIf([](const SavedPage& entry) { return !entry.pageComponent->IsPageLoaded(); });
     }
-    page->Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    try
+    {
+        page->Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
+    }
+    catch (const std::exception&)
+    {
+        // A page that is half built never reports itself.
+        Log::CurrentException();
+        if (page != _failedPage)
+            OnPageFailed(page, "Cannot build the page " + pageID);
+    }
 
     // A page that met no network in its Init knows nothing of itself.
     const bool isUnfit = page == _failedPage || page->TemplateID() != templateID;
@@ -263,6 +280,7 @@ void ViewManager::DeleteAllPages()
 
 void ViewManager::RetireAllPages()
 {
+    Leave(_pageThatMustBeShowed);
     _recordRequests = std::make_unique<Tracked>();
     _currentlyLoadingPageName.clear();
     _pagesToPrebuildList.clear();

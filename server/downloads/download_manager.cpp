@@ -209,6 +209,8 @@ void DownloadManager::DeleteCache()
 {
     _locations.ForgetProductRoots();
     StopAllDownloads();
+    // Those under way come from the old roots, so no later request may join them.
+    _inProgress.clear();
     _cache.DeleteCache();
 }
 

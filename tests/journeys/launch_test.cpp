@@ -84,30 +84,73 @@ TEST_F(Journey, LaunchOfflineOffersToTryAgainUntilThereIsANetwork)
 TEST_F(Journey, LaunchGoesOnWithoutTheLaunchReplyAndTheSdkList)
 {
     StartAtHome();
+    EXPECT_TRUE(SDKsUsage::IsSdkUsageAllowed(Model::SDKType::Facebook));
+    EXPECT_FALSE(SDKsUsage::IsSdkUsageAllowed(Model::SDKType::Google));
     Quit();
     Fail("launchapplication");
     Fail("ExternalSDKsList", StandIn::Fault::Kind::Garbage);
     Start();
     UntilPage(HOME_PAGE_ID);
+    EXPECT_TRUE(Logged.Contains("AppManager.OnResponseAPICallErrorAppLaunch"));
     EXPECT_FALSE(SDKsUsage::IsSdkUsageAllowed(Model::SDKType::Facebook));
 }
 
 TEST_F(Journey, LaunchWithoutAFileThatItNeedsOffersANewLaunch)
 {
     StartAtHome();
-    for (const char* file : {"UserTypeSelectorPage_w.json", "Properties.json", "HP_Subscribed_W.json", "/popups?"})
+    for (const char* file : {"UserTypeSelectorPage_w.json", "Properties.json", "HP_Subscribed_W.json"})
     {
         SCOPED_TRACE(file);
         Quit();
+        ForgetRequests();
         Fail(file);
         Start();
-        Until([&] { return IsShown("NoInternetPopUp") || !ViewManager::Instance()->CurrentPageOnLoading(); }, 60);
+        Until("NoInternetPopUp");
         Wait(1);
         Recover();
-        if (IsShown("NoInternetPopUp"))
-            Tap("NoInternetPopUp/Card/BtnOk");
-        UntilPage(HOME_PAGE_ID, 60);
+        Tap("NoInternetPopUp/Card/BtnOk");
+        UntilPage(HOME_PAGE_ID);
+        EXPECT_THAT(Requests("launchapplication"), SizeIs(2));
     }
+}
+
+TEST_F(Journey, LaunchWaitsForAConfigurationThatFailsAtFirst)
+{
+    Fail("/popups?", 503, 1);
+    StartAtHome();
+    EXPECT_THAT(Requests("/popups?"), SizeIs(2));
+    EXPECT_THAT(Requests("Properties.json"), SizeIs(1));
+}
+
+TEST_F(Journey, LaunchAgainAfterTheNetworkWasLostUncoversTheCachedHomePage)
+{
+    StartAtHome();
+    const Ref<SceneObject> home = Find(HOME_PAGE_ID);
+    Net(false);
+    Until("NoInternetPopUp", 4.1);
+    AppManager::Instance()->GoToPage(HOME_PAGE_ID);
+    Wait(9);
+    EXPECT_THAT(FindActive("NoInternetPopUp"), SizeIs(1));
+
+    Net(true);
+    ForgetRequests();
+    Tap("NoInternetPopUp/Card/BtnOk");
+    Until("UserTypeSelectorPage_w");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_EQ(Find(HOME_PAGE_ID), home);
+    EXPECT_THAT(Requests("Properties.json"), SizeIs(1));
+}
+
+TEST_F(Journey, LaunchAgainFallsBackToThePageBeforeAndUncoversIt)
+{
+    StartAtHome();
+    AppManager::Instance()->CleanVisitedPages();
+    Open("HP_Cinema_W");
+    ViewManager::Instance()->RetireAllPages();
+    Fail("HP_Subscribed_W.json");
+    AppManager::Instance()->LaunchApplication();
+    Until("UserTypeSelectorPage_w");
+    UntilPage("HP_Cinema_W");
 }
 
 TEST_F(Journey, LaunchOfAnOldVersionLeadsToTheStoreAndQuits)

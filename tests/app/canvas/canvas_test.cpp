@@ -1,0 +1,68 @@
+#include "app/canvas/canvas_controller.h"
+#include "app/canvas/resolution_containers.h"
+#include "app/ioc_container.h"
+#include "host/scene/screen.h"
+#include "tests/support/host_test.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using enum DeviceResolutionType;
+
+class MainCanvas : public HostTest
+{
+protected:
+    Ref<CanvasController> Controller = Instantiate([](Builder root) {
+        const auto controller = root.Add<IocContainer>()->MainCanvas = root.Add<CanvasController>();
+        controller->RootCanvas = root.Add<Canvas>();
+        return controller;
+    });
+
+    void Resize(Vec2 size)
+    {
+        Screen::Resize(size);
+        RunFrames();
+    }
+};
+
+TEST_F(MainCanvas, TheShapeOfTheScreenChoosesTheWidthAndTheDevice)
+{
+    for (const auto& [size, width, device] : {std::tuple{Vec2(2048, 1536), 2200, Tablet},
+                                              {{1599, 1000}, 2200, Tablet},
+                                              {{1280, 800}, 2560, Mobile},
+                                              {{1920, 1080}, 2560, Mobile},
+                                              {{2160, 1080}, 2880, Mobile},
+                                              {{2960, 1440}, 2960, Mobile},
+                                              {{2400, 1080}, 3120, Mobile}})
+    {
+        Resize(size);
+        EXPECT_EQ(Controller->RootCanvas->ReferenceResolution(), Vec2(width, 1440)) << size.x;
+        EXPECT_EQ(Controller->DeviceType(), device) << size.x;
+    }
+
+    Controller->SetSettings(CanvasSettingsType::MatchToHeight);
+    EXPECT_FLOAT_EQ(Controller->RootCanvas->ScaleFactor(), 1080 / 1668.0f);
+    Controller->SetSettings(CanvasSettingsType::CMSPages);
+    EXPECT_EQ(Controller->RootCanvas->ReferenceResolution(), Vec2(3120, 1668));
+    EXPECT_EQ(Controller->RootCanvas->MatchWidthOrHeight(), 0.5f);
+}
+
+TEST_F(MainCanvas, AContainerShowsTheElementOfTheDevice)
+{
+    const auto phone = SceneObject::Create("Phone"), tablet = SceneObject::Create("Tablet");
+    const auto both = SceneObject::Create("Both");
+    for (const auto& [size, isPhone] : {std::pair{Vec2(1280, 720), true}, {{1024, 768}, false}})
+    {
+        Resize(size);
+        Spawn<ProvidedElementWithResolution>(Spawn<TransformUIContainer>(phone, tablet));
+        Spawn<ProvidedElementWithResolution>(Spawn<TransformUIContainer>(both, both));
+        EXPECT_EQ(phone->IsActiveSelf(), isPhone);
+        EXPECT_EQ(tablet->IsActiveSelf(), !isPhone);
+        EXPECT_TRUE(both->IsActiveSelf());
+    }
+}
+
+}
+}
