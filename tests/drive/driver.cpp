@@ -1,5 +1,7 @@
 #include "tests/drive/driver.h"
 
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "host/core/log.h"
@@ -68,12 +70,14 @@ void Driver::Start()
         return _isOnline ? Ask(_servers, request) : HttpResponse::NetworkError("The network is unreachable");
     };
 
-    _runtime.emplace(RuntimeOptions{.ScreenSize = _options.Size, .Seed = _options.Seed + _runs++, .VirtualTime = true});
+    const std::optional<Deployment>& real = _options.RealServers;
+    _runtime.emplace(
+        RuntimeOptions{.ScreenSize = _options.Size, .Seed = _options.Seed + _runs++, .VirtualTime = !real});
     _fingers.clear();
     Launch({.Home = _options.Data,
             .Shipped = SampleFolders::Shipped(),
-            .Servers = *Deployment::Parse(_servers.Deployment()),
-            .Network = MakeHandlerTransport(ask),
+            .Servers = real ? *real : *Deployment::Parse(_servers.Deployment()),
+            .Network = real ? MakeNetworkTransport(real->CaFile) : MakeHandlerTransport(ask),
             .Machine = std::move(machine),
             .Audio = _audio},
            _options.Scene);
@@ -175,6 +179,8 @@ void Driver::LowMemory()
 
 void Driver::Step()
 {
+    if (_options.RealServers)
+        std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
     _elapsed += FRAME;
     _runtime.value().Step(FRAME);
 }

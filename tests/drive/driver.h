@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/audio/virtual_audio_devices.h"
+#include "host/config/deployment.h"
 #include "host/config/sample_folders.h"
 #include "host/input/input.h"
 #include "host/runtime.h"
@@ -20,6 +21,8 @@ struct DriverOptions : LaunchOptions
     /// The stand-in's state; kept in memory when empty.
     std::filesystem::path Database;
     std::uint64_t Seed = 1;
+    /// Servers to reach over real sockets, in place of those in process. Frames then take real time.
+    std::optional<Deployment> RealServers;
 };
 
 /// The whole app and the stand-in in one process, without a window, in virtual time. It touches the app only as a
