@@ -1,5 +1,6 @@
 #include "app/look/look.h"
 #include "content/widgets/text_number_counter_controller.h"
+#include "framework/layout/canvas_helper.h"
 #include "games/common/game_layout.h"
 #include "games/common/stars_controller.h"
 #include "games/wheel/recorder/wheel_game_recorder.h"
@@ -123,10 +124,11 @@ Ref<WheelGame> BuildWheelGame(Builder root)
     game->Recorder = BuildRecorder(recorder);
     game->TutorialMic = BuildHint(recorder.Child("MicHint"));
 
-    game->BtnPause = BuildPauseButton(stage);
+    const Builder hud = SafeArea(stage);
+    game->BtnPause = BuildPauseButton(hud);
     game->Counter = BuildCounter(stage.Child("Counter").At(Top, 40).Size(768, 160));
-    game->ScoreCounter = BuildScorePlate(stage);
-    game->Stars = BuildStarRow(stage.Child("Stars").At(TopRight, {MARGIN, MARGIN + HUD_PLATE.y + 24}));
+    game->ScoreCounter = BuildScorePlate(hud);
+    game->Stars = BuildStarRow(hud.Child("Stars").At(TopRight, {MARGIN, MARGIN + HUD_PLATE.y + 24}));
     game->ContinueButton =
         PictureButton(PopIn(stage.Child("BtnNext").Inactive().At(BottomRight, 70).Size(280).Pivot(Middle)));
 
