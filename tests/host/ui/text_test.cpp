@@ -73,11 +73,12 @@ TEST_F(Labels, OnlyKnownTagsAreHidden)
 
 TEST_F(Labels, HebrewComesFromAnotherFontAndIsNotReordered)
 {
-    const auto& glyphs = Make("aאב", {500, 100}, {.Face = Font::Boogaloo})->Layout().Glyphs;
+    auto glyphs = Make("aאב", {500, 100}, {.Face = Font::Boogaloo})->Layout().Glyphs;
+    std::ranges::sort(glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.Pen.x; });
     EXPECT_EQ(glyphs.at(0).Shape.Face, Font::Boogaloo);
     EXPECT_EQ(glyphs.at(1).Shape.Face, Font::Rubik);
     EXPECT_EQ(glyphs.at(1).Shape.Code, U'א');
-    EXPECT_LT(glyphs.at(1).Pen.x, glyphs.at(2).Pen.x);
+    EXPECT_EQ(glyphs.at(2).Shape.Code, U'ב');
 }
 
 TEST_F(Labels, TheOutlineSurroundsTheLetterOnScreen)
