@@ -24,6 +24,7 @@ namespace
 
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr float INTERNET_CHECK_INTERVAL = 4;
+constexpr float CONTENT_PATIENCE = 25;
 constexpr float LOADING_CHECK_INTERVAL = 0.1f;
 
 GlobalSignalsManager& Signals()
@@ -80,9 +81,17 @@ void AppInitApplicationState::OnLaunchDataLoaded()
     Service<VersionCheckGate>().IsOpen.SetValue(false);
     const auto services = IocContainer::Instance();
     const std::string rootUrl = MultiEnvironments::GetRootUrl();
+    ScheduledUpdate(CONTENT_PATIENCE, true);
     services->Resources->Initialize(rootUrl);
     services->Content->Initialize(rootUrl, {this, &AppInitApplicationState::OnContentLoaded});
     services->PopUpSystem->Initialize();
+}
+
+void AppInitApplicationState::OnScheduledUpdate()
+{
+    // The configurations are retried until they arrive, so the pop-up has only to say why nothing happens.
+    if (!Service<VersionCheckGate>().IsOpen.Value())
+        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
 }
 
 void AppInitApplicationState::OnContentLoaded()

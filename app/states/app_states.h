@@ -27,6 +27,9 @@ public:
     void Start(const StateArgs& args) override;
     void Finish() override;
 
+protected:
+    void OnScheduledUpdate() override;
+
 private:
     void OnLaunchDataLoaded();
     void OnContentLoaded();
