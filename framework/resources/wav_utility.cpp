@@ -119,8 +119,8 @@ Result<AudioClipPtr> ToAudioClip(ByteView bytes, std::string name)
     // Asked for its warning only: the bit depth decides how the samples are read.
     FormatCode(ReadLittleEndian<std::uint16_t>(bytes, 20));
     const SoundFormat format{ReadLittleEndian<std::uint16_t>(bytes, 22), ReadLittleEndian<std::int32_t>(bytes, 24)};
-    if (format.Channels == 0 || format.Frequency <= 0)
-        return Failure{"The WAV data has no channels or no sample rate"};
+    if (!format.IsPlayable())
+        return Failure{"The WAV data has a number of channels or a sample rate that cannot be played"};
 
     const std::uint64_t start = std::uint64_t{28} + ReadLittleEndian<std::uint32_t>(bytes, 16);
     if (start > bytes.size())
