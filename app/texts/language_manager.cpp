@@ -1,5 +1,7 @@
 #include "app/texts/language_manager.h"
 
+#include <algorithm>
+
 #include "host/text/pattern.h"
 #include "host/text/utf8.h"
 
