@@ -88,11 +88,13 @@ struct Servers::State
         }
     }
 
-    std::optional<Fault> TakeFault(const std::string& url)
+    std::optional<Fault> TakeFault(const Request& request)
     {
         const std::scoped_lock lock(RecordsMutex);
-        const auto fault = std::ranges::find_if(
-            Faults, [&](const Fault& other) { return other.Times != 0 && Strings::Contains(url, other.UrlText); });
+        const auto fault = std::ranges::find_if(Faults, [&](const Fault& other) {
+            return other.Times != 0 && Strings::Contains(request.Url, other.UrlText) &&
+                   (!other.Only || other.Only(request));
+        });
         if (fault == Faults.end())
             return std::nullopt;
         if (fault->Times)
@@ -127,7 +129,7 @@ Response Servers::Handle(const Request& request)
 
 Response Servers::HandleStreaming(const Request& request)
 {
-    const std::optional<Fault> fault = _state->TakeFault(request.Url);
+    const std::optional<Fault> fault = _state->TakeFault(request);
     Response response = fault ? Misbehave(*fault) : _state->Answer(request);
     if (request.Method == "HEAD")
         response.Body.clear();

@@ -44,6 +44,8 @@ struct Fault
     int Status = 500;
     /// For how many requests; all of them when empty.
     std::optional<int> Times;
+    /// Narrows the match.
+    std::function<bool(const Request&)> Only;
 };
 
 /// The defaults suit a test: nothing is written to disk and nothing is slow.

@@ -86,8 +86,8 @@ void Driver::Start()
 
 void Driver::Wait(double seconds)
 {
-    for (auto frames = std::llround(seconds / FRAME); frames > 0 && IsRunning(); --frames)
-        Step();
+    for (auto frames = std::llround(seconds / FRAME); frames > 0 && IsRunning(); frames -= Stride())
+        Step(static_cast<int>(std::min<long long>(frames, Stride())));
 }
 
 bool Driver::Until(const std::function<bool()>& condition, double seconds)
@@ -97,7 +97,7 @@ bool Driver::Until(const std::function<bool()>& condition, double seconds)
     {
         if (_elapsed >= deadline || !IsRunning())
             return false;
-        Step();
+        Step(Stride());
     }
     return true;
 }
@@ -177,12 +177,12 @@ void Driver::LowMemory()
     Step();
 }
 
-void Driver::Step()
+void Driver::Step(int frames)
 {
     if (_options.RealServers)
         std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
-    _elapsed += FRAME;
-    _runtime.value().Step(FRAME);
+    _elapsed += frames * FRAME;
+    _runtime.value().Step(frames * FRAME);
 }
 
 void Driver::Send(InputEvent event)

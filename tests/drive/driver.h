@@ -23,6 +23,8 @@ struct DriverOptions : LaunchOptions
     std::uint64_t Seed = 1;
     /// Servers to reach over real sockets, in place of those in process. Frames then take real time.
     std::optional<Deployment> RealServers;
+    /// While no finger is down, a wait takes this many frames in one step. Long runs save time with it.
+    int IdleStride = 1;
 };
 
 /// The whole app and the stand-in in one process, without a window, in virtual time. It touches the app only as a
@@ -42,6 +44,8 @@ public:
     /// False also when the app has quit by itself.
     bool IsRunning() const { return _runtime && !_runtime->HasQuit(); }
 
+    /// Virtual seconds since the servers started.
+    double Elapsed() const { return _elapsed; }
     void Wait(double seconds);
     /// Moves the servers' clock on without running frames.
     void AgeServers(double seconds) { _elapsed += seconds; }
@@ -72,7 +76,8 @@ public:
     VirtualAudioDevices& Audio() { return *_audio; }
 
 private:
-    void Step();
+    void Step(int frames = 1);
+    int Stride() const { return _fingers.empty() ? _options.IdleStride : 1; }
     void Send(InputEvent event);
     void SendPointer(TouchPhase phase, int finger);
 

@@ -38,24 +38,6 @@ void Dismiss(Journey& parent, std::string_view message)
     parent.Tap(POPUP_OK);
 }
 
-void PassTheGate(Journey& parent)
-{
-    parent.Until("ParentalGate");
-    parent.Wait(1.6);
-    for (const ObjectView& answer : ActiveTree())
-        if (answer.Picture == "gate/7")
-            parent.App().Tap(answer.Area.Center());
-    parent.UntilGone("ParentalGate");
-}
-
-void OpenSettings(Journey& parent)
-{
-    parent.Tap("BtnParentsZone");
-    PassTheGate(parent);
-    parent.UntilPage("Settings_Subscribed_W");
-    parent.Wait(0.5);
-}
-
 void Choose(Journey& parent, const std::string& entry)
 {
     if (!parent.IsShown("BtnBackgroundTint"))
@@ -100,7 +82,7 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
     const std::string account = UserDataManager::Instance()->appUserID();
 
     StartAtHome();
-    OpenSettings(*this);
+    OpenSettings();
     Choose(*this, "MyAccount");
     UntilText("dana@example.com");
     Shot("my_account");
@@ -189,7 +171,7 @@ TEST_F(Journey, AccountOfAnOperatorGoesThroughTheSignatures)
     Tap("AboveEighteen");
     Shot("age_legal");
     Tap("BtnTermsAndConditions");
-    PassTheGate(*this);
+    PassTheGate();
     EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/terms"));
     Fail("saveoptin", 500, 1);
     Tap("BtnContinue");
@@ -234,7 +216,7 @@ TEST_F(Journey, AccountIsMadeWithTheSocialNetwork)
 TEST_F(Journey, SettingsLeadToEverySectionAndSendAMessage)
 {
     StartAtHome();
-    OpenSettings(*this);
+    OpenSettings();
     Shot("menu");
     Choose(*this, "Help");
     Tap("Question#1");
@@ -262,7 +244,7 @@ TEST_F(Journey, SettingsLeadToEverySectionAndSendAMessage)
     EXPECT_THAT(mail.Subject + mail.Text, AllOf(HasSubstr("An idea"), HasSubstr("More owls,\nplease")));
 
     Choose(*this, "Terms");
-    PassTheGate(*this);
+    PassTheGate();
     EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/terms"));
     App().Tap(Vec2(Options.Size) * 0.8f);
     UntilPage(HOME_PAGE_ID);
@@ -275,7 +257,7 @@ TEST_F(Journey, SettingsStayUsableWhenTheAccountCannotBeFetched)
     SignUp(*this, "dana@example.com");
     UntilPage("AgeOptIn_W");
     StartAtHome();
-    OpenSettings(*this);
+    OpenSettings();
     Fail("/appuser/");
     Choose(*this, "MyAccount");
     Tap("BtnLogOut");
@@ -289,7 +271,7 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
     StartAtHome();
     Open("LogIn_W");
     Open(HOME_PAGE_ID);
-    OpenSettings(*this);
+    OpenSettings();
     Fail("edituser", 500, 1);
     ChooseLanguage(*this, "Português");
     Dismiss(*this, "Something went wrong");
@@ -297,7 +279,7 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
 
     ChooseLanguage(*this, "תירבע");
     UntilPage(HOME_PAGE_ID);
-    OpenSettings(*this);
+    OpenSettings();
     Shot("menu_he");
     EXPECT_EQ(TextOf("Entries/Help"), "הרזע");
     Choose(*this, "Help");
@@ -316,7 +298,7 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
 TEST_F(Journey, SettingsOpenTheParentsZone)
 {
     StartAtHome();
-    OpenSettings(*this);
+    OpenSettings();
     Choose(*this, "ParentZone");
     UntilPage("ParentsZone_W");
     Wait(1);

@@ -1,6 +1,7 @@
 #include "tests/journeys/journey.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest-spi.h>
 
 #include "host/text/strings.h"
 #include "host/text/utf8.h"
@@ -49,6 +50,30 @@ Journey::Journey()
 Driver& Journey::App()
 {
     return _driver ? *_driver : _driver.emplace(Options);
+}
+
+void Journey::StartOver()
+{
+    _driver.reset();
+    _journal.clear();
+    std::filesystem::remove_all(Options.Data);
+}
+
+bool Journey::Attempt(const std::function<void()>& steps)
+{
+    testing::TestPartResultArray failures;
+    const testing::ScopedFakeTestPartResultReporter intercepted(&failures);
+    bool isAtEnd = false;
+    _isAttempting = true;
+    try
+    {
+        steps();
+        isAtEnd = failures.size() == 0;
+    }
+    catch (const std::exception&)
+    {}
+    _isAttempting = false;
+    return isAtEnd;
 }
 
 void Journey::Until(std::string_view name, double seconds, Place place)
@@ -160,6 +185,8 @@ void Journey::Require(const Result<>& outcome, Place place)
 
 void Journey::Abandon(const std::string& reason, Place place)
 {
+    if (_isAttempting)
+        throw std::runtime_error(reason);
     const int line = static_cast<int>(place.line());
     ADD_FAILURE_AT(place.file_name(), line) << reason << '\n'
                                             << (App().IsRunning() ? DescribeScreen() : "The app is not running.");

@@ -37,17 +37,32 @@ public:
     /// Starts the app, or starts it again, on what the last run left.
     void Start() { App().Start(); }
     void Quit() { App().Quit(); }
+    /// Ends the app and the stand-in, and forgets all that they stored.
+    void StartOver();
+    /// Takes the steps for as far as they go, and tells whether that was to their end. Only an exception that escapes
+    /// in the app fails the test.
+    bool Attempt(const std::function<void()>& steps);
 
-    /// Starts as somebody who has been through the first-time flow and has consented, and waits for the home page.
+    /// Starts as somebody who has been through the first-time flow and has consented.
+    void StartAsKnownUser();
+    /// The same, and waits for the home page.
     void StartAtHome(Place place = Place::current());
     /// Goes straight to a page, as a button with that target would, and waits until it can be used.
     void Open(const std::string& pageId, Place place = Place::current());
+    /// From the home page, through the parental gate.
+    void OpenSettings();
+    void PassTheGate();
+    bool IsLoading() const;
     /// Until that page is shown and no loading screen covers it.
     void UntilPage(const std::string& pageId, double seconds = Driver::PATIENCE, Place place = Place::current());
 
     /// Before the start: has the stand-in serve the sample content with every file of that name changed.
     void EditContent(std::string_view fileName, const std::function<std::string(std::string)>& change);
     void EditContent(std::string_view fileName, std::string_view from, std::string_view to);
+    /// Takes the edits back.
+    void RestoreContent();
+    /// Before the start: every picture is served as a small grey square, for decoding them is most of a journey's time.
+    void ShrinkPictures();
 
     void Wait(double seconds) { App().Wait(seconds); }
     void Until(std::string_view name, double seconds = Driver::PATIENCE, Place place = Place::current());
@@ -89,13 +104,18 @@ public:
     /// Saves SUITE.TEST.NAME.png, but only when MOONPEBBLE_SHOTS names a folder: drawing is slow.
     void Shot(std::string_view name, Place place = Place::current());
 
-private:
-    void Require(const Result<>& outcome, Place place);
-    [[noreturn]] void Abandon(const std::string& reason, Place place);
+    /// Ends the test as a step that cannot be taken does.
+    [[noreturn]] void Abandon(const std::string& reason, Place place = Place::current());
 
-    TemporaryFolder _home;
+private:
+    void CopyContent();
+    void Require(const Result<>& outcome, Place place);
+
+    TemporaryFolder _home, _contentCopy;
     std::vector<StandIn::Exchange> _journal;
     std::optional<Driver> _driver;
+    std::map<std::filesystem::path, std::string> _uneditedContent;
+    bool _isAttempting = false;
 };
 
 }

@@ -4,7 +4,7 @@
 #include "app/ioc_container.h"
 #include "app/pages/template_catalog.h"
 #include "games/quiz/practice_page.h"
-#include "tests/journeys/game_journey.h"
+#include "tests/journeys/players/quiz_player.h"
 
 namespace Moonpebble
 {
@@ -17,42 +17,8 @@ using testing::SizeIs;
 constexpr char PAGE[] = "Quiz_PebblePark";
 constexpr char EXIT_PAGE[] = "Franchise_PebblePark";
 constexpr char QUESTIONS_FILE[] = "Questions_PebblePark.json";
-/// The sample questions list the right answer first.
-constexpr int RIGHT = 0, WRONG = 1;
 
-class Player : public CardPlayer<CardController>
-{
-public:
-    using CardPlayer::CardPlayer;
-
-    void Touch(int answer) const { CardPlayer::Touch(Cards().at(answer)); }
-
-    /// Until all cards have turned over and take a tap. Gives the question.
-    std::string UntilAsked() const
-    {
-        Until([] { return !std::ranges::all_of(Cards(), IsFaceUp); });
-        Until([] { return std::ranges::all_of(Cards(), IsFaceUp); });
-        _app.Wait(0.2);
-        return ViewOf(*FindActive("Question/Text").at(0)).Text;
-    }
-
-    /// 'q' is a quick right answer, 'l' a late one and 'w' a wrong one. Gives the questions.
-    std::set<std::string> Play(std::string_view answers) const
-    {
-        std::set<std::string> questions;
-        for (const char answer : answers)
-        {
-            questions.insert(UntilAsked());
-            EXPECT_TRUE(Cards().back()->FrontMeshTextureImage->Texture);
-            _app.Wait(answer == 'l' ? 5 : 0);
-            Touch(answer == 'w' ? WRONG : RIGHT);
-        }
-        return questions;
-    }
-
-private:
-    static bool IsFaceUp(const Card& card) { return !card->BackTexture->IsActiveSelf(); }
-};
+using Player = QuizPlayer;
 
 int CorrectAnswersIn(const std::vector<StandIn::Exchange>& saves)
 {
@@ -148,16 +114,16 @@ TEST_F(Journey, QuizTapsDuringAnimationsCountForNothing)
     Until("Question");
     Wait(1.1);
     Shot("backs");
-    player.Touch(WRONG);
+    player.Touch(Player::WRONG);
     EXPECT_FALSE(IsShown("Levels/Mark"));
 
     player.UntilAsked();
     Shot("asked");
-    for (const int answer : {RIGHT, RIGHT, WRONG})
+    for (const int answer : {Player::RIGHT, Player::RIGHT, Player::WRONG})
         player.Touch(answer);
     Wait(1.3);
     Shot("right");
-    EXPECT_TRUE(player.Cards()[RIGHT]->AfterImageObjectImage->IsActiveAndEnabled());
+    EXPECT_TRUE(player.Cards()[Player::RIGHT]->AfterImageObjectImage->IsActiveAndEnabled());
     EXPECT_THAT(FindActive("Levels/Mark"), SizeIs(1));
     EXPECT_EQ(TextOf("ScorePlate/Score"), "150");
 

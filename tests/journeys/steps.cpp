@@ -4,6 +4,7 @@
 #include "app/pages/view_manager.h"
 #include "app/signals/global_signals_manager.h"
 #include "host/files/files.h"
+#include "host/graphics/texture.h"
 #include "host/text/strings.h"
 #include "server/account/gdpr_system.h"
 #include "tests/journeys/journey.h"
@@ -11,7 +12,7 @@
 namespace Moonpebble
 {
 
-void Journey::StartAtHome(Place place)
+void Journey::StartAsKnownUser()
 {
     Start();
     const auto services = IocContainer::Instance();
@@ -21,6 +22,11 @@ void Journey::StartAtHome(Place place)
     services->LoadingScreen->Initialize();
     GlobalSignalsManager::Instance().Game.LaunchDataLoaded.Add(
         services, [services] { services->GdprSystem->SendUserConsent({.userSignedConsent = true}); });
+}
+
+void Journey::StartAtHome(Place place)
+{
+    StartAsKnownUser();
     UntilPage(HOME_PAGE_ID, Driver::PATIENCE, place);
 }
 
@@ -30,31 +36,71 @@ void Journey::Open(const std::string& pageId, Place place)
     UntilPage(pageId, Driver::PATIENCE, place);
 }
 
+void Journey::PassTheGate()
+{
+    Until("ParentalGate");
+    Wait(1.6);
+    for (const ObjectView& answer : ActiveTree())
+        if (answer.Picture == "gate/7")
+            App().Tap(answer.Area.Center());
+    UntilGone("ParentalGate");
+}
+
+void Journey::OpenSettings()
+{
+    Tap("BtnParentsZone");
+    PassTheGate();
+    UntilPage("Settings_Subscribed_W");
+    Wait(0.5);
+}
+
+bool Journey::IsLoading() const
+{
+    const auto isUp = [](const SceneObject& view) { return view.IsActiveSelf(); };
+    return ViewManager::Instance()->CurrentPageOnLoading() ||
+           std::ranges::any_of(IocContainer::Instance()->LoadingScreen->Object()->EachChild(), isUp);
+}
+
 void Journey::UntilPage(const std::string& pageId, double seconds, Place place)
 {
     const auto isUsable = [&] {
-        const auto isUp = [](const SceneObject& view) { return view.IsActiveSelf(); };
         const Ref<SceneObject> shown = ViewManager::Instance()->CurrentlyShownPage();
-        return shown && shown->Name() == pageId && !ViewManager::Instance()->CurrentPageOnLoading() &&
-               std::ranges::none_of(IocContainer::Instance()->LoadingScreen->Object()->EachChild(), isUp);
+        return shown && shown->Name() == pageId && !IsLoading();
     };
     if (!App().Until(isUsable, seconds))
         Abandon("The page " + pageId + " did not come up", place);
 }
 
+void Journey::CopyContent()
+{
+    namespace fs = std::filesystem;
+    if (Options.Content == _contentCopy.Path())
+        return;
+    std::error_code cannotLink;
+    fs::copy(Options.Content, _contentCopy.Path(), fs::copy_options::recursive | fs::copy_options::create_hard_links,
+             cannotLink);
+    if (cannotLink)
+        fs::copy(Options.Content, _contentCopy.Path(), fs::copy_options::recursive | fs::copy_options::skip_existing);
+    Options.Content = _contentCopy.Path();
+}
+
+void Journey::ShrinkPictures()
+{
+    namespace fs = std::filesystem;
+    constexpr int SIDE = 16;
+    CopyContent();
+    const Bytes picture = *Texture::FromRgba(SIDE, SIDE, Bytes(SIDE * SIDE * 4, 0xC0))->EncodeToPng();
+    for (const fs::path& file : std::vector<fs::path>(fs::recursive_directory_iterator(Options.Content), {}))
+        if (file.extension() == ".png" || file.extension() == ".jpg")
+        {
+            EXPECT_TRUE(Files::Write(file, picture));
+        }
+}
+
 void Journey::EditContent(std::string_view fileName, const std::function<std::string(std::string)>& change)
 {
     namespace fs = std::filesystem;
-    if (const fs::path copy = Options.Data / "content"; Options.Content != copy)
-    {
-        fs::create_directories(Options.Data);
-        std::error_code cannotLink;
-        fs::copy(Options.Content, copy, fs::copy_options::recursive | fs::copy_options::create_hard_links, cannotLink);
-        if (cannotLink)
-            fs::copy(Options.Content, copy, fs::copy_options::recursive | fs::copy_options::skip_existing);
-        Options.Content = copy;
-    }
-
+    CopyContent();
     std::vector<fs::path> files;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(Options.Content))
         if (file.path().filename() == fileName)
@@ -62,7 +108,17 @@ void Journey::EditContent(std::string_view fileName, const std::function<std::st
     ASSERT_FALSE(files.empty()) << "The content has no " << fileName;
     // Writing replaces the link, and leaves the sample alone.
     for (const fs::path& file : files)
-        ASSERT_TRUE(Files::WriteText(file, change(*Files::ReadText(file))));
+    {
+        const std::string text = *Files::ReadText(file);
+        _uneditedContent.emplace(file, text);
+        ASSERT_TRUE(Files::WriteText(file, change(text)));
+    }
+}
+
+void Journey::RestoreContent()
+{
+    for (const auto& [file, text] : std::exchange(_uneditedContent, {}))
+        ASSERT_TRUE(Files::WriteText(file, text));
 }
 
 void Journey::EditContent(std::string_view fileName, std::string_view from, std::string_view to)

@@ -1,0 +1,235 @@
+#include <nlohmann/json.hpp>
+
+#include "app/launch/app_manager.h"
+#include "host/files/files.h"
+#include "host/text/strings.h"
+#include "tests/journeys/faults/monkey.h"
+#include "tests/journeys/faults/tour.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+using Document = nlohmann::json;
+
+constexpr double PLAY_TIME = 10;
+/// In the name of every file that the content tries to smuggle out of its folder.
+constexpr char SMUGGLED[] = "smuggled";
+constexpr std::string_view UNSAFE_NAME = "unsafe name";
+
+struct Flaw
+{
+    std::string_view Name;
+    bool (*Fits)(const Document& value);
+    /// Null takes the key away.
+    Document (*Spoil)(const Document& value);
+};
+
+bool IsAnything(const Document&)
+{
+    return true;
+}
+
+constexpr Flaw FLAWS[]{
+    {"missing", IsAnything, [](const Document&) { return Document(); }},
+    {"wrong type", IsAnything,
+     [](const Document& value) { return value.is_structured() ? Document(7) : Document::array({7}); }},
+    {"empty list", [](const Document& value) { return value.is_array(); },
+     [](const Document&) { return Document::array(); }},
+    {"short list", [](const Document& value) { return value.is_array() && value.size() > 1; },
+     [](const Document& list) { return Document::array({list.front()}); }},
+    {"negative", [](const Document& value) { return value.is_number(); }, [](const Document&) { return Document(-1); }},
+    {"huge", [](const Document& value) { return value.is_number(); },
+     [](const Document&) { return Document(2'000'000'000); }},
+    {UNSAFE_NAME, [](const Document& value) { return value.is_string(); },
+     [](const Document& name) {
+         return Document(fmt::format("../../{}{}", SMUGGLED, fs::path(name.get<std::string>()).extension().string()));
+     }},
+};
+
+/// Calls `visit` with the key and the value of every member, at any depth, the inner ones first.
+void ForEachMember(Document& node, const std::function<void(const std::string&, Document&)>& visit)
+{
+    if (!node.is_structured())
+        return;
+    for (const auto& member : node.items())
+    {
+        ForEachMember(member.value(), visit);
+        if (node.is_object())
+            visit(member.key(), member.value());
+    }
+}
+
+/// A file with the page that reads it; none for a file of the start.
+struct Source
+{
+    std::string File, Page;
+};
+
+Source RecordOf(const std::string& page)
+{
+    return {page + ".json", page};
+}
+
+class ContentTrials
+{
+public:
+    explicit ContentTrials(Journey& child) : _child(child) {}
+
+    void Run(const std::vector<Source>& sources)
+    {
+        const std::map<std::string, Trial> trials = ListTrials(sources);
+        const auto names = trials | std::views::keys;
+        _tour.RunTrials(Sample({names.begin(), names.end()}, 3),
+                        [&](const std::string& name) { Try(trials.at(name)); });
+    }
+
+private:
+    struct Trial
+    {
+        std::string File, Page, Key;
+        const Flaw* Spoiling;
+    };
+
+    /// Each flaw on each key that it fits, wherever in the file the key stands.
+    std::map<std::string, Trial> ListTrials(const std::vector<Source>& sources)
+    {
+        std::map<std::string, Trial> trials;
+        for (const Source& source : sources)
+            _child.EditContent(source.File, [&](const std::string& text) {
+                Document document = Document::parse(text);
+                ForEachMember(document, [&](const std::string& key, const Document& value) {
+                    for (const Flaw& flaw : FLAWS)
+                        if (flaw.Fits(value))
+                            trials[fmt::format("{} {}: {}", source.File, key, flaw.Name)] = {source.File, source.Page,
+                                                                                             key, &flaw};
+                });
+                return text;
+            });
+        return trials;
+    }
+
+    /// The caches of pictures and sounds last from trial to trial, which saves most of the time.
+    void Try(const Trial& trial)
+    {
+        _child.Quit();
+        _child.RestoreContent();
+        _child.EditContent(trial.File, [&](const std::string& text) {
+            Document document = Document::parse(text);
+            ForEachMember(document, [&](const std::string& key, Document& value) {
+                if (key == trial.Key && trial.Spoiling->Fits(value))
+                    value = trial.Spoiling->Spoil(value);
+            });
+            return document.dump();
+        });
+        for (const fs::path& file : Files::FilesIn(_child.DataFolder()))
+            if (Strings::Contains(file.filename().string(), ".cms."))
+                fs::remove(file);
+
+        if (trial.Page.empty())
+            MeetAtStart(trial.File);
+        else
+            MeetOnPage(trial);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_child.Options.Data))
+            EXPECT_TRUE(!Strings::Contains(entry.path().filename().string(), SMUGGLED) ||
+                        Files::IsInside(entry, _child.DataFolder()))
+                << entry;
+    }
+
+    /// Without these files there may be no home page, but the user is told, and a later try finds them mended.
+    void MeetAtStart(const std::string& file)
+    {
+        if (file == "ftue.json")
+        {
+            fs::remove_all(_child.DataFolder());
+            _child.Start();
+        }
+        else
+            _child.StartAsKnownUser();
+        _tour.UntilAnswered();
+        std::ignore = _child.App().Tap(file == "popups.json" ? "BtnParentsZone" : "BtnStickerBook");
+        Play();
+        _child.Quit();
+        _child.RestoreContent();
+        _tour.FindWayHome();
+    }
+
+    void MeetOnPage(const Trial& trial)
+    {
+        _child.StartAtHome();
+        AppManager::Instance()->GoToPage(trial.Page);
+        _tour.UntilAnswered();
+        std::ignore = _child.App().Tap("BtnSkip");
+        Play();
+        // No page can be left for one that does not exist.
+        if (trial.Key == "targetPageID" && trial.Spoiling->Name == UNSAFE_NAME)
+            _child.Quit();
+        _tour.FindWayHome();
+    }
+
+    void Play()
+    {
+        Monkey monkey(_child.App(), RunSeed());
+        monkey.HasMishaps = false;
+        monkey.Play(PLAY_TIME);
+    }
+
+    Journey& _child;
+    Tour _tour{_child};
+};
+
+TEST_F(Journey, BadContentAtTheStart)
+{
+    ContentTrials(*this).Run({{"UserTypeSelectorPage_w.json"},
+                              {"Properties.json"},
+                              {"ExternalSDKsList.json"},
+                              {"ConfigSettings.json"},
+                              {"HP_Subscribed_W.json"}});
+}
+
+TEST_F(Journey, BadContentInTheConfigurations)
+{
+    ContentTrials(*this).Run({{"popups.json"}, {"ftue.json"}, {"collections.json"}, {"sticker-book.json"}});
+}
+
+TEST_F(Journey, BadContentOfTheStories)
+{
+    ContentTrials(*this).Run(
+        {RecordOf("Franchise_Quillmoor"), RecordOf("HP_Cinema_W"), RecordOf("Video_ADayInThePark")});
+}
+
+TEST_F(Journey, BadContentOfTheMemoryGame)
+{
+    ContentTrials(*this).Run({RecordOf("Memory_PebblePark"), {"Words_PebblePark.json", "Memory_PebblePark"}});
+}
+
+TEST_F(Journey, BadContentOfTheQuiz)
+{
+    ContentTrials(*this).Run({RecordOf("Quiz_PebblePark"), {"Questions_PebblePark.json", "Quiz_PebblePark"}});
+}
+
+TEST_F(Journey, BadContentOfTheWheel)
+{
+    ContentTrials(*this).Run({RecordOf("Wheel_PebblePark"),
+                              {"Words_PebblePark.json", "Wheel_PebblePark"},
+                              {"Jokers_PebblePark.json", "Wheel_PebblePark"}});
+}
+
+TEST_F(Journey, BadContentOfTheParentsPages)
+{
+    ContentTrials(*this).Run({RecordOf("Settings_Subscribed_W"),
+                              RecordOf("SignUp_W"),
+                              RecordOf("LogIn_W"),
+                              RecordOf("LogInOperator_W"),
+                              RecordOf("ForgotPassword_W"),
+                              RecordOf("ParentsZone_W"),
+                              RecordOf("ParentsWorlds_W"),
+                              RecordOf("Legal_W"),
+                              RecordOf("AgeOptIn_W"),
+                              {"LanguagesList.json", "Settings_Subscribed_W"}});
+}
+
+}
+}
