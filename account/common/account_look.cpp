@@ -29,12 +29,6 @@ Builder Row(Builder parent, std::string name, float top, Vec2 size, float x)
     return parent.Child(std::move(name)).Offset(x, -top - size.y / 2, Top).Size(size);
 }
 
-Ref<Button> ContentButton(Builder object)
-{
-    object.Picture(Fit::Contain);
-    return object.Button();
-}
-
 Ref<Button> CornerButton(Builder parent, std::string name, Vec2 corner)
 {
     return ContentButton(parent.Child(std::move(name)).At(corner, 40).Size(PARENT_BUTTON));

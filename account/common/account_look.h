@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/look/content_button.h"
 #include "app/look/look.h"
 #include "host/ui/input_field.h"
 
@@ -22,7 +23,6 @@ Builder Board(Builder parent, Vec2 size, Color rim, std::string_view leftFriend,
 /// A child across the middle of the parent, whose top edge is that far below the parent's.
 Builder Row(Builder parent, std::string name, float top, Vec2 size, float x = 0);
 
-Ref<Button> ContentButton(Builder object);
 Ref<Button> CornerButton(Builder parent, std::string name, Vec2 corner);
 /// For a page whose record has no button that leaves it.
 void AddWayOut(Builder parent, const Ref<AccountPage>& page);

@@ -1,4 +1,5 @@
 #include "app/generic_popups/generic_popups.h"
+#include "app/look/content_button.h"
 #include "app/look/look.h"
 
 namespace Moonpebble::inline AppLayer
@@ -14,8 +15,7 @@ constexpr Insets TEXT_INSETS{150, 120, 150, 350};
 
 Ref<Button> AnswerButton(Builder button)
 {
-    button.Size(BUTTON_SIZE).Picture(Fit::Contain);
-    return button.Button();
+    return ContentButton(button.Size(BUTTON_SIZE));
 }
 
 /// The record brings the card's picture. A plain card lies under it, so that the text can be read without one.

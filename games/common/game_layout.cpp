@@ -47,15 +47,9 @@ void BuildGameStage(Builder root, LearningGame& game, Model::TemplateType generi
     game.PauseMenu_Template = BuildPauseMenu;
 }
 
-Ref<Button> PictureButton(Builder object)
-{
-    object.Picture(Fit::Contain);
-    return object.Button();
-}
-
 Ref<Button> BuildPauseButton(Builder parent)
 {
-    return PictureButton(parent.Child("BtnPause").At(TopLeft, {MARGIN, 30}).Size(CHILD_BUTTON));
+    return ContentButton(parent.Child("BtnPause").At(TopLeft, {MARGIN, 30}).Size(CHILD_BUTTON));
 }
 
 Ref<TextNumberCounterController> BuildScorePlate(Builder parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/look/content_button.h"
 #include "host/animation/animator.h"
 #include "host/animation/particles.h"
 #include "host/ui/ui.h"
@@ -20,9 +21,6 @@ PanelStyle HudPlateStyle();
 /// Starts a game's template with the background, its animations and the pause pop-up. `genericType` is the first of
 /// the game's seven template types.
 void BuildGameStage(Builder root, LearningGame& game, Model::TemplateType genericType);
-
-/// A button whose picture arrives later.
-Ref<Button> PictureButton(Builder object);
 
 /// In the top left corner of the parent.
 Ref<Button> BuildPauseButton(Builder parent);

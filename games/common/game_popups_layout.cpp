@@ -31,11 +31,11 @@ Ref<PauseMenuPopupController> BuildPauseMenu(Builder root)
     popup->BackGround = board;
     Spin(board.Child("Rays").Offset(0, 145).Size(560).Art("sunburst").Tinted(Palette::YELLOW.WithAlpha(0.7f)), 24);
     Sway(board.Child("Mascot").Offset(-590, 390).Size(360).Art("mascot"), 7);
-    popup->BtnContinue = PictureButton(Pulse(board.Child("BtnContinue").Offset(0, 145).Size(400), 1.05f));
-    popup->BtnExit = PictureButton(board.Child("BtnExit").Offset(-APART, ROW).Size(SMALL));
-    popup->BtnRestart = PictureButton(board.Child("BtnRestart").Offset(0, ROW).Size(SMALL));
-    popup->BtnSoundOn = PictureButton(board.Child("BtnSoundOn").Offset(APART, ROW).Size(SMALL));
-    popup->BtnSoundOff = PictureButton(board.Child("BtnSoundOff").Offset(APART, ROW).Size(SMALL));
+    popup->BtnContinue = ContentButton(Pulse(board.Child("BtnContinue").Offset(0, 145).Size(400), 1.05f));
+    popup->BtnExit = ContentButton(board.Child("BtnExit").Offset(-APART, ROW).Size(SMALL));
+    popup->BtnRestart = ContentButton(board.Child("BtnRestart").Offset(0, ROW).Size(SMALL));
+    popup->BtnSoundOn = ContentButton(board.Child("BtnSoundOn").Offset(APART, ROW).Size(SMALL));
+    popup->BtnSoundOff = ContentButton(board.Child("BtnSoundOff").Offset(APART, ROW).Size(SMALL));
     return popup;
 }
 
@@ -59,7 +59,7 @@ Ref<BestScorePopupController> BuildBestScoreBoard(Builder root)
     const Builder score = board.Child("Points").At(Bottom, 90).Size(700, 160);
     score.Label("", TITLE_TEXT);
     popup->ScoreTextNumberCounter = score.Add<TextNumberCounterController>();
-    popup->BtnClose = PictureButton(board.Child("BtnClose").At(TopRight, -40).Size(CHILD_BUTTON));
+    popup->BtnClose = ContentButton(board.Child("BtnClose").At(TopRight, -40).Size(CHILD_BUTTON));
     popup->CharacterEffect = board.Child("Confetti").Add<ParticleSystem>(Confetti());
     return popup;
 }

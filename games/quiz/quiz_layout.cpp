@@ -80,7 +80,7 @@ Ref<SkipableVideoController> BuildSkipableVideo(Builder root)
     const auto video = root.Named("Intro").Stretch().Add<SkipableVideoController>();
     video->MediaPlayer = root.Add<VideoPlayer>();
     video->MediaPlayer->Surface = root.Child("Screen").Stretch().Picture(Fit::Cover);
-    video->BtnSkip = PictureButton(root.Child("BtnSkip").At(BottomRight, MARGIN).Size(CHILD_BUTTON));
+    video->BtnSkip = ContentButton(SafeArea(root).Child("BtnSkip").At(BottomRight, MARGIN).Size(CHILD_BUTTON));
     return video;
 }
 
@@ -95,7 +95,7 @@ Ref<PracticePage> BuildPracticePage(Builder root)
     page->ProgressBar_Level_Template_wide = BuildProgressBarLevelWide;
     page->SkipableVideo_Template = BuildSkipableVideo;
 
-    const Builder hud = root.Child("Hud").Stretch().With<CanvasHelper>();
+    const Builder hud = SafeArea(root);
     page->BtnPause = BuildPauseButton(hud);
     page->StarsContainer = BuildStarRow(hud.Child("Stars").At(Top, {0, MARGIN}));
     page->ScoreCounter = BuildScorePlate(hud);

@@ -130,7 +130,7 @@ Ref<WheelGame> BuildWheelGame(Builder root)
     game->ScoreCounter = BuildScorePlate(hud);
     game->Stars = BuildStarRow(hud.Child("Stars").At(TopRight, {MARGIN, MARGIN + HUD_PLATE.y + 24}));
     game->ContinueButton =
-        PictureButton(PopIn(stage.Child("BtnNext").Inactive().At(BottomRight, 70).Size(280).Pivot(Middle)));
+        ContentButton(PopIn(hud.Child("BtnNext").Inactive().At(BottomRight, 70).Size(280).Pivot(Middle)));
 
     game->ParticleBlast = stage.Child("Blast").Offset(0, 150).Size(200).Scale(1.6f).Add<ParticleSystem>(Sparkles(36));
     game->ParticleFlow = BuildScoreFlow(stage, game->ScoreCounter->Object());

@@ -87,7 +87,7 @@ void BuildControls(Builder controls, const Ref<WheelGameRecorder>& recorder)
 
     const Builder play = PopIn(controls.Child("RecPlay"));
     recorder->RecPlay = play;
-    PictureButton(play.Child("BtnPlayRecord").Size(BUTTON))->Clicked.Add(recorder, &WheelGameRecorder::PlayRecord);
+    ContentButton(play.Child("BtnPlayRecord").Size(BUTTON))->Clicked.Add(recorder, &WheelGameRecorder::PlayRecord);
 }
 
 }
