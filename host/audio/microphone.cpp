@@ -34,6 +34,7 @@ Result<AudioClipPtr> Microphone::Start(const std::string& deviceName, int second
     _input = *std::move(input);
     _clip = clip;
     _recordedFrames = 0;
+    _frequency = frequency;
     _startedAt = Time::RealNow();
     return clip;
 }

@@ -27,6 +27,9 @@ public:
     Result<AudioClipPtr> Start(const std::string& deviceName, int seconds, int frequency);
     void End();
     bool IsRecording() const { return _input != nullptr; }
+    /// The seconds that the last clip has been filled with. A real device starts late and delivers in blocks, so this
+    /// runs behind every other clock.
+    double RecordedTime() const { return static_cast<double>(_recordedFrames) / _frequency; }
 
     void RouteToLoudspeaker() { _devices.RouteToLoudspeaker(); }
 
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<AudioInput> _input;
     std::weak_ptr<AudioClip> _clip;
     std::size_t _recordedFrames = 0;
+    int _frequency = 1;
     double _startedAt = 0;
 };
 

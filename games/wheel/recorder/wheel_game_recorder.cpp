@@ -106,7 +106,7 @@ void WheelGameRecorder::PlayVocab()
 {
     if (_attempt != Attempt::Ready)
         return;
-    Reactivate(VocabCTA);
+    VocabCallToAction();
     RecActive->SetActive(false);
     After(WORD_DELAY, {this, &WheelGameRecorder::PlayVocabSound});
 }
@@ -157,7 +157,6 @@ Routine WheelGameRecorder::StartRecordRoutine()
         AWAIT(NextFrame());
 
     const auto capture = isIos ? StartRecordiOS() : StartRecordAndroid();
-    _timeStamp = Time::RealNow();
     if (capture)
         _audioClip = *capture;
     else
@@ -172,7 +171,7 @@ void WheelGameRecorder::Update()
     if (_attempt != Attempt::Recording || _isHold || Time::Now() < _timer)
         return;
     _timer = Time::Now() + SilenceRule::INV_PART;
-    if (_audioClip && _silence.HasFallenSilent(*_audioClip, Time::RealNow() - _timeStamp))
+    if (_audioClip && _silence.HasFallenSilent(*_audioClip, Service<Microphone>().RecordedTime()))
         FinishRecord();
 }
 
@@ -189,7 +188,7 @@ void WheelGameRecorder::FinishRecord()
     if (!_audioClip)
         return OnRespond(std::nullopt);
 
-    _audioClip = MakeSubclip(*_audioClip, Time::RealNow() - _timeStamp);
+    _audioClip = MakeSubclip(*_audioClip, Service<Microphone>().RecordedTime());
     if (_word.empty())
         return Log::Error("FinishRecord word == null, choose another vocab");
 

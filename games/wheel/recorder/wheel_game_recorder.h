@@ -65,6 +65,7 @@ private:
     RoutineHandle After(double seconds, Callback<> action);
     void FixAspect();
     void PlayVocab();
+    void VocabCallToAction() { Reactivate(VocabCTA); }
     void PlayVocabSound();
     void RenderRecActive();
 
@@ -81,8 +82,6 @@ private:
     std::string _word, _sound;
     /// The capture while it runs, and then what was cut from it.
     AudioClipPtr _audioClip;
-    /// When the microphone started, in real time.
-    double _timeStamp = 0;
     /// The game time of the next check for silence.
     double _timer = 0;
     SilenceRule _silence;
