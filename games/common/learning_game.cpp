@@ -124,6 +124,13 @@ void LearningGame::OnBtnContinuePauseMenuPopupClick()
     ReportClick(_data.pausePopup.btnContinue);
 }
 
+void LearningGame::OnButtonExitClick(const ButtonItem& button, bool exitFromPausePopup)
+{
+    if (exitFromPausePopup)
+        OnMissionAbandoned(MissionExitReasonType::Exit);
+    OnButtonItemClick(button);
+}
+
 void LearningGame::OnBtnCloseBestScorePopupClick(const ButtonItem& button)
 {
     bestScorePopupController->Hide();
@@ -141,10 +148,10 @@ void LearningGame::PlaySound(Model::Sound sound) const
     PlayEffect(GetSound(sound));
 }
 
-void LearningGame::SynchronizeUserProgress(int stars) const
+void LearningGame::SynchronizeUserProgress(int stars, Callback<const BaseResponseWithoutData&> replied) const
 {
     _userProgressModel->SetUserAchievedProgress(_userProgress->Progress().Value() + stars);
-    _serverUserProgressSystem->SaveProgress(_userProgressModel->GetUserProgressData());
+    _serverUserProgressSystem->SaveProgress(_userProgressModel->GetUserProgressData(), std::move(replied));
 }
 
 }

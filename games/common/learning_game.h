@@ -24,6 +24,9 @@ public:
 
     TitlesByStars StarsTitles() const override { return _data.summaryPopup.titles; }
 
+    /// Follows an exit button. From the pause pop-up that abandons the mission; after the summary there is none.
+    void OnButtonExitClick(const ButtonItem& button, bool exitFromPausePopup);
+
 protected:
     /// The background with its animation, the pause button and the pause pop-up. A record with a picture of its own
     /// to animate gets the animation of `genericType`.
@@ -59,12 +62,15 @@ protected:
     virtual void OnBtnRestartPauseMenuPopupClick() = 0;
     virtual void OnBtnExitPauseMenuPopupClick() = 0;
 
+    /// The page plays on, behind the loading screen, until the one that the child has asked for is up.
+    bool HasBeenLeft() const { return !ToBeShownOnLoaded; }
+
     /// A click that leads nowhere, whatever target its record names.
     void ReportClick(const ButtonItem& button) { OnButtonItemClick(button.ID, ""); }
     static void SetObjectsCollectionActiveState(const std::vector<Ref<SceneObject>>& objects, bool state);
     void PlaySound(Model::Sound sound) const;
     /// Adds them to the account's stars, here and on the server.
-    void SynchronizeUserProgress(int stars) const;
+    void SynchronizeUserProgress(int stars, Callback<const BaseResponseWithoutData&> replied = {}) const;
 
     Ref<PauseMenuPopupController> pauseMenuPopupController;
     Ref<BestScorePopupController> bestScorePopupController;

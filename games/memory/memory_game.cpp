@@ -44,6 +44,7 @@ void MemoryGame::ShowPage(bool isShow)
 void MemoryGame::BuildPage()
 {
     BuildGameBase(_memoryGameData, Model::TemplateType::MEMORY_GAME_PAGE_GENERIC);
+    SetObjectsCollectionActiveState({LeftCharacter, RightCharacter}, false);
     BuildBestScorePopup(_memoryGameData.bestScorePopUp);
     CardsFirstSetup();
     LoadUserDataJson();
@@ -51,6 +52,11 @@ void MemoryGame::BuildPage()
     TextPointsOnCorrectAnimated->SetValue(fmt::format("+{}", _memoryGameData.correctAnswerPoints));
     for (const auto& label : {ScoreCounter->GetComponent<Text>(), TextPointsOnCorrectAnimated})
         FontsManager::SetStyle(Model::TextLabelsIDs::MEMORY_GAME_SCORE, label);
+}
+
+void MemoryGame::SetSideCharactersVisibility()
+{
+    SetObjectsCollectionActiveState({LeftCharacter, RightCharacter}, Level().ShowSideCharacters);
 }
 
 void MemoryGame::CardsFirstSetup()
@@ -101,8 +107,13 @@ void MemoryGame::LoadUserDataJsonCallBack(VocabsUserData record)
 {
     _vocabsUserData = std::move(record);
     ReadRates(_vocabsUserData);
-    LoadContentFile<VocabsData>(_memoryGameData.vocabsList, {this, &MemoryGame::ParseVocabsList});
+    LoadVocabsList();
     OnItemDownloaded();
+}
+
+void MemoryGame::LoadVocabsList()
+{
+    LoadContentFile<VocabsData>(_memoryGameData.vocabsList, {this, &MemoryGame::ParseVocabsList});
 }
 
 void MemoryGame::ParseVocabsList(VocabsData vocabs)
@@ -155,8 +166,7 @@ void MemoryGame::OnBtnRestartPauseMenuPopupClick()
 void MemoryGame::OnBtnExitPauseMenuPopupClick()
 {
     SaveUserDataJson();
-    OnMissionAbandoned(MissionExitReasonType::Exit);
-    OnButtonItemClick(_memoryGameData.pausePopup.btnExit);
+    OnButtonExitClick(_memoryGameData.pausePopup.btnExit, true);
 }
 
 void MemoryGame::OnBtnContinueSummaryPopupClick()
@@ -167,7 +177,7 @@ void MemoryGame::OnBtnContinueSummaryPopupClick()
 
 void MemoryGame::OnBtnExitSummaryPopupClick()
 {
-    OnButtonItemClick(_memoryGameData.summaryPopup.btnExit);
+    OnButtonExitClick(_memoryGameData.summaryPopup.btnExit, false);
 }
 
 }

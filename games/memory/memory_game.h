@@ -16,7 +16,7 @@ class MemoryGame : public LearningGame
 {
 public:
     Ref<MemoryGameCardsHolderView> CardsHolderClassic, CardsHolderWide;
-    Ref<SceneObject> CardsContainer;
+    Ref<SceneObject> CardsContainer, LeftCharacter, RightCharacter;
     Template<MemoryGameCardController> Card_Template;
     Ref<TextNumberCounterController> ScoreCounter;
     Ref<Text> TextPointsOnCorrectAnimated;
@@ -34,6 +34,9 @@ public:
               bool toBeShownOnLoaded) override;
     using LearningGame::ShowPage;
     void ShowPage(bool isShow) override;
+
+    /// They are hidden until this is called; only the smallest grid leaves room for them.
+    void SetSideCharactersVisibility();
 
 private:
     using Card = Ref<MemoryGameCardController>;
@@ -58,6 +61,7 @@ private:
     void SetSoundIntoHolder(const AudioClipPtr& clip) override;
     void LoadUserDataJson();
     void LoadUserDataJsonCallBack(VocabsUserData record);
+    void LoadVocabsList();
     void ParseVocabsList(VocabsData vocabs);
     void LoadNextBatchVocabs();
     void SaveUserDataJson();
@@ -82,7 +86,13 @@ private:
     void RunGameSummarySequence();
     Routine CallForActionTimer();
     Routine SetScoreAndAnimated(int score, float delay);
+    void SetScore(int score);
+    void SetCurrentRoundLevel();
     void ReStartCallForActionTimer();
+    void StopCallForActionTimer() { _callForActionTimerRoutine.Stop(); }
+    void UnAssignFlippedCardsID() { _firstCardFlipped = _secondCardFlipped = nullptr; }
+    void HideAllCards();
+    void SetCardsScale();
     void SetCardsClickable(bool isClickable);
     void StopAllRoutinesCustom();
     RoutineHandle Run(Routine routine) { return _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }

@@ -14,6 +14,7 @@ constexpr Vec2 CARD{MemoryGameCardController::BASE_CARD_X_RATIO, 560};
 /// The room for the cards, below the pause button and the score.
 constexpr Vec2 WIDE_TABLE{2400, 1090}, CLASSIC_TABLE{1980, 1140};
 constexpr float TABLE_Y = -105;
+constexpr float CHARACTER = 280;
 
 Ref<MemoryGameCardsHolderView> BuildCardsHolder(Builder root, Vec2 room)
 {
@@ -92,9 +93,12 @@ Ref<MemoryGame> BuildMemoryGame(Builder root)
     game->BestScorePopup_Template = BuildBestScoreBoard;
     game->Card_Template = BuildMemoryCard;
 
-    const Builder hud = root.Child("Hud").Stretch().With<CanvasHelper>();
+    const Builder hud = SafeArea(root);
     game->BtnPause = BuildPauseButton(hud);
     game->ScoreCounter = BuildScorePlate(hud);
+
+    game->LeftCharacter = root.Child("LeftCharacter").At(BottomLeft, MARGIN).Size(CHARACTER).Art("mascot");
+    game->RightCharacter = root.Child("RightCharacter").At(BottomRight, MARGIN).Size(CHARACTER).Art("mascot");
 
     const Builder table = root.Child("Table").Offset(0, TABLE_Y);
     game->CardsHolderClassic = BuildCardsHolder(table.Child("Classic"), CLASSIC_TABLE);

@@ -13,6 +13,7 @@ namespace Moonpebble::inline Pages
 struct LevelInfo
 {
     int NumberOfRaws = 0, NumberOfColumns = 0;
+    bool ShowSideCharacters = false;
     int goToPreviousLevelThreshold = 0, goToNextLevelThreshold = 0;
 
     constexpr int NumberOfCardsInLevel() const { return NumberOfRaws * NumberOfColumns; }
@@ -28,7 +29,7 @@ struct LevelInfo
 using LevelsInfo = std::array<LevelInfo, 5>;
 
 /// The grids, without their thresholds.
-inline constexpr LevelsInfo MEMORY_LEVELS{{{2, 2}, {2, 3}, {2, 4}, {3, 4}, {3, 6}}};
+inline constexpr LevelsInfo MEMORY_LEVELS{{{2, 2, true}, {2, 3}, {2, 4}, {3, 4}, {3, 6}}};
 
 /// None when there are fewer thresholds than levels.
 std::optional<LevelsInfo> BuildLevelsInfo(std::span<const MemoryGameData::Threshold> thresholds);

@@ -50,7 +50,7 @@ void MemoryGame::ChangeGameState(MemoryGameState state)
         break;
     case PlaceCards: Run(PlaceRoundCards()); break;
     case WaitForUserFirstInput:
-        _firstCardFlipped = _secondCardFlipped = nullptr;
+        UnAssignFlippedCardsID();
         SetCardsClickable(true);
         [[fallthrough]];
     case WaitForUserSecondInput: ReStartCallForActionTimer(); break;
@@ -59,6 +59,7 @@ void MemoryGame::ChangeGameState(MemoryGameState state)
     case IncorrectSequence: Run(RunInCorrectSequence()); break;
     case CorrectClearSequence: Run(RunCorrectClearSequence()); break;
     case GameSummary: RunGameSummarySequence(); break;
+    default: QvDebug::LogWarning("Uncovered game state", "MemoryGame.ChangeGameState");
     }
 }
 
@@ -72,11 +73,11 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
     pauseMenuPopupController->Hide();
     bestScorePopupController->Hide();
     _actualStepsPlayerTook = 0;
-    _currentScore = 0;
-    ScoreCounter->SetNumber(0);
     _inGameCardsDictionary.clear();
-    for (const Card& card : _cardsControllers)
-        card->Hide();
+    SetCardsScale();
+    SetScore(0);
+    UnAssignFlippedCardsID();
+    HideAllCards();
     SetObjectsCollectionActiveState(DisableBeforeSummary, true);
     ChangeGameState(MemoryGameState::PlaceCards);
     OnMissionStarted();
@@ -90,14 +91,11 @@ Ref<MemoryGameCardsHolderView> MemoryGame::CardsHolder() const
 Routine MemoryGame::PlaceRoundCards()
 {
     PlaySound(Sound::CARD_IN);
-    const int rows = Level().NumberOfRaws, columns = Level().NumberOfColumns;
-    const float cellWidth = CardsHolder()->GetCardsLayout(rows, columns)->Style.CellSize.x;
-    std::vector<Ref<SceneObject>> places = CardsHolder()->GetCardsPos(rows, columns);
+    std::vector<Ref<SceneObject>> places = CardsHolder()->GetCardsPos(Level().NumberOfRaws, Level().NumberOfColumns);
     Random::Shuffle(places);
     for (const Card& card : std::span(_cardsControllers).first(places.size()))
     {
         card->Place().SetPosition(places[card->Id]->Place().Position());
-        card->Place().SetScale(cellWidth / MemoryGameCardController::BASE_CARD_X_RATIO);
         card->ScaleCardInnerImage();
         card->Reset();
         card->Animate(Animation::In);
@@ -141,7 +139,7 @@ Routine MemoryGame::RunSecondCardFlipToFrontSequence()
 
 void MemoryGame::EvaluateSecondInput()
 {
-    _callForActionTimerRoutine.Stop();
+    StopCallForActionTimer();
     if (_firstCardFlipped->vocabId != _secondCardFlipped->vocabId)
         return ChangeGameState(MemoryGameState::IncorrectSequence);
 
@@ -187,7 +185,8 @@ Routine MemoryGame::RunCorrectClearSequence()
     for (std::size_t index = 0; index < ParticleSystemsClear.size(); ++index)
         Run(PlayParticleSystemDelayed(ParticleSystemsClear[index], BETWEEN_BLAST_TO_CLEAN_FIREWORK_TIMES[index]));
     AWAIT(Seconds(BEFORE_SHOW_GAME_SUMMARY_TIME));
-    ChangeGameState(MemoryGameState::GameSummary);
+    if (!HasBeenLeft())
+        ChangeGameState(MemoryGameState::GameSummary);
 }
 
 Routine MemoryGame::RunInCorrectSequence()
@@ -214,8 +213,7 @@ void MemoryGame::RunGameSummarySequence()
                      {this, &MemoryGame::OnBtnExitSummaryPopupClick});
 
     const int stars = StarsEarned();
-    // The open bounds of the first and the last level keep it in range.
-    _currentLevel += Level().StepFor(_currentScore);
+    SetCurrentRoundLevel();
     SaveUserDataJson();
     LoadNextBatchVocabs();
     SynchronizeUserProgress(stars);
@@ -224,6 +222,12 @@ void MemoryGame::RunGameSummarySequence()
         SetBestScore(_currentScore);
         QvDebug::Log("A new best score; its pop-up is not shown", "MemoryGame.RunGameSummarySequence");
     }
+}
+
+void MemoryGame::SetCurrentRoundLevel()
+{
+    // The open bounds of the first and the last level keep it in range.
+    _currentLevel += Level().StepFor(_currentScore);
 }
 
 Routine MemoryGame::CallForActionTimer()
@@ -242,8 +246,14 @@ Routine MemoryGame::CallForActionTimer()
 
 void MemoryGame::ReStartCallForActionTimer()
 {
-    _callForActionTimerRoutine.Stop();
+    StopCallForActionTimer();
     _callForActionTimerRoutine = Run(CallForActionTimer());
+}
+
+void MemoryGame::SetScore(int score)
+{
+    _currentScore = score;
+    ScoreCounter->SetNumber(score);
 }
 
 Routine MemoryGame::SetScoreAndAnimated(int score, float delay)
@@ -251,6 +261,19 @@ Routine MemoryGame::SetScoreAndAnimated(int score, float delay)
     AWAIT(Seconds(delay));
     _currentScore = score;
     ScoreCounter->CountToNumber(score);
+}
+
+void MemoryGame::HideAllCards()
+{
+    for (const Card& card : _cardsControllers)
+        card->Hide();
+}
+
+void MemoryGame::SetCardsScale()
+{
+    const Ref<GridLayout> grid = CardsHolder()->GetCardsLayout(Level().NumberOfRaws, Level().NumberOfColumns);
+    for (const Card& card : _cardsControllers)
+        card->Place().SetScale(grid->Style.CellSize.x / MemoryGameCardController::BASE_CARD_X_RATIO);
 }
 
 void MemoryGame::SetCardsClickable(bool isClickable)

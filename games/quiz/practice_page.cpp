@@ -20,13 +20,32 @@ void PracticePage::Init(const std::string& dataAsJson, int templateID, const std
                         bool toBeShownOnLoaded)
 {
     LearningGame::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
-    auto record = ReadRecord<PracticePageData>(dataAsJson);
-    if (!record)
-        return;
-    if (record->progressBar.levelsNumber != LEVELS_NUMBER)
+    if (auto record = ReadRecord<PracticePageData>(dataAsJson))
+    {
+        _practicePageData = *std::move(record);
+        ChangeGameState(PracticeState::LoadGameBase);
+    }
+}
+
+void PracticePage::ChangeGameState(PracticeState state)
+{
+    _currentPracticeState = state;
+    switch (state)
+    {
+    case PracticeState::LoadGameBase: return LoadGameBase();
+    case PracticeState::AfterGameBaseLoaded: return AfterGameBaseLoaded();
+    case PracticeState::AfterIntroVideoEnded: return AfterIntroVideoEnded();
+    case PracticeState::PrepareNextRound: return PrepareNextRound();
+    case PracticeState::LoadNextQuestion: return Run(LoadNextQuestion());
+    default: return;
+    }
+}
+
+void PracticePage::LoadGameBase()
+{
+    if (_practicePageData.progressBar.levelsNumber != LEVELS_NUMBER)
         return Abandon("PracticePage: LevelsNumber isn't as defined in the application");
 
-    _practicePageData = *std::move(record);
     BuildGameBase(_practicePageData, Model::TemplateType::PRACTICE_PAGE_GENERIC);
     BuildStars(_practicePageData.star, *StarsContainer);
     BuildProgressBar();
@@ -46,12 +65,12 @@ void PracticePage::ShowPage(bool isShow)
         return;
 
     if (_isFirstGame)
-        PlayIntro();
+        ChangeGameState(PracticeState::AfterGameBaseLoaded);
     else if (_currentPracticeState == PracticeState::PrepareNextRound ||
              _currentQuestion == _currentRoundQuestionsList.size())
-        PrepareNextRound();
+        ChangeGameState(PracticeState::PrepareNextRound);
     else
-        Run(LoadNextQuestion());
+        ChangeGameState(PracticeState::LoadNextQuestion);
 }
 
 void PracticePage::BuildProgressBar()
@@ -143,9 +162,8 @@ void PracticePage::SaveUserDataJson()
     UserProgressionManager::Instance()->SaveUserData(_questionsUserData);
 }
 
-void PracticePage::PlayIntro()
+void PracticePage::AfterGameBaseLoaded()
 {
-    _currentPracticeState = PracticeState::AfterGameBaseLoaded;
     StarsContainer->Init();
     if (const auto animation = BackgroundAnimation())
         DisableBeforeVideo.push_back(animation->Object());
@@ -153,14 +171,14 @@ void PracticePage::PlayIntro()
     _intro ? _intro->Play() : OnVideoEnded();
 }
 
-void PracticePage::OnVideoEnded()
+void PracticePage::AfterIntroVideoEnded()
 {
     if (_intro)
         _intro->Dispose();
     VideoItemContainer->SetActive(false);
     SetObjectsCollectionActiveState(DisableBeforeVideo, true);
     AudioManager::Instance()->PlaySound(BackgroundMusicHolder, Model::SoundType::BACKGROUND);
-    PrepareNextRound();
+    ChangeGameState(PracticeState::PrepareNextRound);
 }
 
 void PracticePage::OnBtnSkipClick()
@@ -173,26 +191,25 @@ void PracticePage::OnBtnRestartPauseMenuPopupClick()
 {
     OnMissionAbandoned(MissionExitReasonType::Replay);
     SaveUserDataJson();
-    PrepareNextRound();
+    ChangeGameState(PracticeState::PrepareNextRound);
     ReportClick(_practicePageData.pausePopup.btnRestart);
 }
 
 void PracticePage::OnBtnExitPauseMenuPopupClick()
 {
     SaveUserDataJson();
-    OnMissionAbandoned(MissionExitReasonType::Exit);
-    OnButtonItemClick(_practicePageData.pausePopup.btnExit);
+    OnButtonExitClick(_practicePageData.pausePopup.btnExit, true);
 }
 
 void PracticePage::OnBtnContinueSummaryPopupClick()
 {
     ReportClick(_practicePageData.summaryPopup.btnContinue);
-    PrepareNextRound();
+    ChangeGameState(PracticeState::PrepareNextRound);
 }
 
 void PracticePage::OnBtnExitSummaryPopupClick()
 {
-    OnButtonItemClick(_practicePageData.summaryPopup.btnExit);
+    OnButtonExitClick(_practicePageData.summaryPopup.btnExit, false);
 }
 
 }

@@ -58,16 +58,21 @@ private:
     {
         LoadGameBase,
         AfterGameBaseLoaded,
+        AfterIntroVideoEnded,
         PrepareNextRound,
         LoadNextQuestion,
         WaitForAnswerClick,
         ProcessingClickedAnswer,
         CardsOut,
+        /// Never entered: the last answer is being processed for as long as the summary shows.
+        SummaryScreen,
     };
 
     static constexpr double NEVER = std::numeric_limits<double>::infinity();
 
     // Building, the intro, drawing and saving: practice_page.cpp.
+    void ChangeGameState(PracticeState state);
+    void LoadGameBase();
     void BuildProgressBar();
     void BuildIntro();
     void BuildSounds();
@@ -76,8 +81,9 @@ private:
     void OnUserData(QuestionsUserData record);
     void PrepareNextQuestionsBatch();
     void SaveUserDataJson();
-    void PlayIntro();
-    void OnVideoEnded();
+    void AfterGameBaseLoaded();
+    void AfterIntroVideoEnded();
+    void OnVideoEnded() { ChangeGameState(PracticeState::AfterIntroVideoEnded); }
     void OnBtnSkipClick();
     void OnBtnRestartPauseMenuPopupClick() override;
     void OnBtnExitPauseMenuPopupClick() override;
@@ -119,7 +125,8 @@ private:
     std::vector<QuestionItem> _currentRoundQuestionsList;
     /// The spoken questions, by their position in the round.
     std::array<AudioClipPtr, LEVELS_NUMBER> _currentQuestionBatchAskSoundsHolders;
-    std::vector<CardSet> _currentRoundCardControllersLists;
+    /// One for each question; with lazy loading the first serves them all.
+    std::array<CardSet, LEVELS_NUMBER> _currentRoundCardControllersLists;
     /// From left to right.
     std::vector<Card> _placedCards;
     std::size_t _currentQuestion = 0;

@@ -1,3 +1,4 @@
+#include "app/log/qv_debug.h"
 #include "app/texts/fonts_manager.h"
 #include "content/answer_bar/progress_bar_controller.h"
 #include "content/widgets/text_number_counter_controller.h"
@@ -30,11 +31,12 @@ constexpr float CARDS_OUT_DELAY = 0.5f;
 constexpr float SHOW_SUMMARY_POPUP_DELAYED_TIME = 1;
 constexpr float REPEAT_TIME = 8;
 
+constexpr int HTTP_OK = 200;
+
 }
 
 void PracticePage::PrepareNextRound()
 {
-    _currentPracticeState = PracticeState::PrepareNextRound;
     OnMissionStarted();
     StopAllRoutinesCustom();
     CardsFirstSetup();
@@ -60,7 +62,6 @@ void PracticePage::StopAllRoutinesCustom()
 void PracticePage::CardsFirstSetup()
 {
     CardsContainer->DestroyChildren();
-    _currentRoundCardControllersLists.assign(UseLazyCardTextureLoading ? 1 : LEVELS_NUMBER, {});
     for (CardSet& set : _currentRoundCardControllersLists)
         for (int id = 0; id < MAX_NUMBER_OF_ANSWERS; ++id)
         {
@@ -94,7 +95,7 @@ Routine PracticePage::StartRound()
     }
     if (!UseLazyCardTextureLoading)
         AWAIT(PreloadRoundImages());
-    AWAIT(LoadNextQuestion());
+    ChangeGameState(PracticeState::LoadNextQuestion);
 }
 
 Routine PracticePage::PreloadRoundImages()
@@ -113,7 +114,6 @@ Routine PracticePage::PreloadRoundImages()
 
 Routine PracticePage::LoadNextQuestion()
 {
-    _currentPracticeState = PracticeState::LoadNextQuestion;
     for (const Card& card : _placedCards)
         card->Hide();
     while (!_currentQuestionBatchAskSoundsHolders.at(_currentQuestion) && !AreAllItemsIn())
@@ -127,7 +127,7 @@ Routine PracticePage::LoadNextQuestion()
         AWAIT(LoadCardImages());
     AWAIT(PlaceCardsDelayed());
 
-    _currentPracticeState = PracticeState::WaitForAnswerClick;
+    ChangeGameState(PracticeState::WaitForAnswerClick);
     _bonusWindowEnd = Time::Now() + _practicePageData.points.bonusTime;
 }
 
@@ -190,7 +190,7 @@ void PracticePage::OnAnswerClick(int cardID)
 {
     if (_currentPracticeState != PracticeState::WaitForAnswerClick)
         return;
-    _currentPracticeState = PracticeState::ProcessingClickedAnswer;
+    ChangeGameState(PracticeState::ProcessingClickedAnswer);
     _repeatQuestionTime = NEVER;
 
     const int correctID = Question().correctAnswerID;
@@ -244,7 +244,7 @@ void PracticePage::SetScoreAndStars(int score)
 Routine PracticePage::CardsOutDelayed(float delay)
 {
     AWAIT(Seconds(delay));
-    _currentPracticeState = PracticeState::CardsOut;
+    ChangeGameState(PracticeState::CardsOut);
     QuestionPlate->SetActive(false);
     for (const Card& card : _placedCards | std::views::reverse)
     {
@@ -253,7 +253,7 @@ Routine PracticePage::CardsOutDelayed(float delay)
         PlaySound(Sound::CARD_IN);
     }
     AWAIT(Seconds(CARDS_OUT_DELAY));
-    Run(LoadNextQuestion());
+    ChangeGameState(PracticeState::LoadNextQuestion);
 }
 
 Routine PracticePage::EndRoundDelayed(float delay)
@@ -264,12 +264,18 @@ Routine PracticePage::EndRoundDelayed(float delay)
     for (int place = 0; const Card& card : _placedCards)
         card->Animate(CardAnimations::Clear, BETWEEN_CARDS_OUT_DELAY * place++, GetSound(Sound::CARD_OUT));
     AWAIT(Seconds(SHOW_SUMMARY_POPUP_DELAYED_TIME));
+    if (HasBeenLeft())
+        co_return;
 
     pauseMenuPopupController->Hide();
     OnMissionComplete();
     ShowSummaryPopup(_progressBarController, {this, &PracticePage::OnBtnContinueSummaryPopupClick},
                      {this, &PracticePage::OnBtnExitSummaryPopupClick});
-    SynchronizeUserProgress(StarsEarned());
+    const auto replied = [](const BaseResponseWithoutData& reply) {
+        if (reply.statusCode == HTTP_OK)
+            QvDebug::Log(fmt::format("The stars are saved, status {}", reply.statusCode), "PracticePage");
+    };
+    SynchronizeUserProgress(StarsEarned(), {this, replied});
 }
 
 }

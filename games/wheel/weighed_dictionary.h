@@ -31,6 +31,8 @@ public:
         Sort();
     }
 
+    void Sort() { std::ranges::stable_sort(_table, {}, &Table::Weight); }
+
     int Length() const { return static_cast<int>(_table.size()); }
     const TValue& operator[](int index) const { return _table.at(index).Value; }
 
@@ -82,8 +84,6 @@ private:
         int PlaceInList = 0;
         int Weight = 0;
     };
-
-    void Sort() { std::ranges::stable_sort(_table, {}, &Table::Weight); }
 
     std::optional<int> IndexOf(const TKey& key) const
     {

@@ -93,6 +93,7 @@ void WheelGame::BuildPage()
 
 void WheelGame::BuildCounter()
 {
+    Counter->Setup(this);
     const auto& [counterBar, rd1, rd2, rd3, rd4, rd5] = _data.counter;
     SetImageItem(counterBar, Counter->Background);
     SetImageItem(_data.score.glow, Counter->Glow);
@@ -141,7 +142,13 @@ void WheelGame::BuildSounds()
 void WheelGame::SetSoundIntoHolder(const AudioClipPtr& clip)
 {
     LearningGame::SetSoundIntoHolder(clip);
+    SetSound(clip);
+}
+
+bool WheelGame::SetSound(const AudioClipPtr& clip)
+{
     _soundHolder[clip->Name()] = clip;
+    return true;
 }
 
 AudioClipPtr WheelGame::GetSound(const std::string& name) const
@@ -165,28 +172,32 @@ ImageLoader WheelGame::LendImageLoader()
 void WheelGame::LoadUserData()
 {
     ++itemsToDownload;
-    const auto arrived = [this](UserData record) {
-        _userData = std::move(record);
-        OnItemDownloaded();
-    };
-    UserProgressionManager::Instance()->LoadUserData<UserData>({this, arrived}, _data.franchiseID);
+    UserProgressionManager::Instance()->LoadUserData<UserData>({this, &WheelGame::LoadUserDataJsonCallBack},
+                                                               _data.franchiseID);
+}
+
+void WheelGame::LoadUserDataJsonCallBack(UserData record)
+{
+    _userData = std::move(record);
+    OnItemDownloaded();
 }
 
 void WheelGame::LoadVocabsData()
 {
-    const auto arrived = [this](VocabsData file) {
-        _vocabsData = std::move(file.vocabsList);
-        if (SortedVocabulary(_vocabsData).Length() < ITEMS_COUNT)
-            Abandon("WheelGame: " + _data.vocabsList + " has too few words for the wheel");
-    };
-    LoadContentFile<VocabsData>(_data.vocabsList, {this, arrived});
+    LoadContentFile<VocabsData>(_data.vocabsList, {this, &WheelGame::ParseVocabsList});
+}
+
+void WheelGame::ParseVocabsList(VocabsData file)
+{
+    _vocabsData = std::move(file.vocabsList);
+    if (SortedVocabulary(_vocabsData).Length() < ITEMS_COUNT)
+        Abandon("WheelGame: " + _data.vocabsList + " has too few words for the wheel");
 }
 
 void WheelGame::LoadBonusVocabsData()
 {
-    const auto arrived = [this](VocabsAvatarsData file) { _bonusVocabsData = std::move(file.avatarsList); };
     if (!_data.avatarsList.empty())
-        LoadContentFile<VocabsAvatarsData>(_data.avatarsList, {this, arrived});
+        LoadContentFile<VocabsAvatarsData>(_data.avatarsList, {this, &WheelGame::ParseBonusVocabsList});
 }
 
 Routine WheelGame::StartGame()
@@ -304,8 +315,7 @@ void WheelGame::OnBtnRestartPauseMenuPopupClick()
 
 void WheelGame::OnBtnExitPauseMenuPopupClick()
 {
-    OnMissionAbandoned(MissionExitReasonType::Exit);
-    OnButtonItemClick(_data.pausePopup.btnExit);
+    OnButtonExitClick(_data.pausePopup.btnExit, true);
     SaveUserDataJson();
     HidePage();
     Object()->Destroy();
@@ -321,7 +331,7 @@ void WheelGame::OnBtnContinueSummaryPopupClick()
 void WheelGame::OnBtnExitSummaryPopupClick()
 {
     SettleFinishedGame();
-    OnButtonItemClick(_data.summaryPopup.btnExit);
+    OnButtonExitClick(_data.summaryPopup.btnExit, false);
 }
 
 }

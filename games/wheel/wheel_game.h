@@ -50,6 +50,8 @@ public:
     int Score() const override { return _currentScore; }
     bool IsNeedFinishGame() const { return _currentLevel >= ITEMS_COUNT; }
 
+    /// Keeps the clip under its name.
+    bool SetSound(const AudioClipPtr& clip);
     /// By its URL; null when it has not arrived.
     AudioClipPtr GetSound(const std::string& name) const;
     void ShowGenericErrorPopup();
@@ -81,8 +83,11 @@ private:
     void PlaySound(WheelSound sound) const;
     ImageLoader LendImageLoader();
     void LoadUserData();
+    void LoadUserDataJsonCallBack(UserData record);
     void LoadVocabsData();
+    void ParseVocabsList(VocabsData file);
     void LoadBonusVocabsData();
+    void ParseBonusVocabsList(VocabsAvatarsData file) { _bonusVocabsData = std::move(file.avatarsList); }
 
     Routine StartGame();
     Routine AskMicrophonePermission();

@@ -6,6 +6,8 @@
 namespace Moonpebble::inline Pages
 {
 
+class WheelGame;
+
 /// Which of the game's words is being played.
 class WheelGameCounter : public Component
 {
@@ -18,7 +20,9 @@ public:
     /// Each in a holder of its own, in which the glow goes behind it.
     std::vector<Ref<RawImage>> Items;
     Ref<SceneObject> Glow;
+    Ref<WheelGame> Game;
 
+    void Setup(Ref<WheelGame> game) { Game = std::move(game); }
     /// An index past the last step selects the first.
     void Select(int index);
     bool Show() const { return Object()->IsActiveSelf(); }

@@ -52,6 +52,11 @@ void Device::SetScreenNeverSleeps(bool never)
     _options.AllowScreenSleep(!never);
 }
 
+bool Device::OpenAppSettings() const
+{
+    return IsIos() && _options.OpenUrl("app-settings:");
+}
+
 void Device::OpenUrl(const std::string& url) const
 {
     const bool allowed = std::ranges::count(LINK_SCHEMES, Url::Scheme(url)) > 0 &&

@@ -103,6 +103,8 @@ public:
 
     /// Hands a web or store link to the system; anything else is refused and logged.
     void OpenUrl(const std::string& url) const;
+    /// Opens the app's page in the system's settings, which only iOS has.
+    [[nodiscard]] bool OpenAppSettings() const;
 
 private:
     Options _options;

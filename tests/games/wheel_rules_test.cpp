@@ -109,6 +109,11 @@ TEST(Wave, TruncatesAndClampsItsSamples)
     EXPECT_EQ(std::tuple(wave.SampleRate(), wave.Chanels(), wave.BytesPerSample()), std::tuple(1000, 2, 2));
     EXPECT_EQ(Wave(*clip, 0.0025).TotalSize(), 8);
     EXPECT_EQ(Wave(*clip, 9).TotalSize(), 16);
+
+    Bytes file = wave.GetData();
+    Wave::Copy(file, 24, 96'000);
+    EXPECT_EQ(Wave(file).SampleRate(), 96'000);
+    EXPECT_THROW(Wave::Copy(file, file.size() - 3, 0), std::out_of_range);
 }
 
 using WheelParts = HostTest;

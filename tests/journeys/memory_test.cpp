@@ -171,6 +171,24 @@ TEST_F(Journey, MemoryLeavingWhileTheNextWordsLoadLosesNothingEvenAcrossARestart
     EXPECT_THAT(player.Cards(), SizeIs(6));
 }
 
+TEST_F(Journey, MemoryNoSummaryFollowsTheChildOutOfTheGame)
+{
+    Fail(std::string(EXIT_PAGE) + ".json", StandIn::Fault::Kind::Hang);
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    Open(PAGE);
+    player.UntilDealt();
+    for (const Card& card : player.Cards())
+        player.Turn(card);
+    Tap("BtnPause");
+    Tap("PauseMenu/Board/BtnExit");
+    Wait(5);
+    ASSERT_TRUE(IsShown(PAGE));
+    EXPECT_FALSE(IsShown("SummaryPopUp"));
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "Exit"));
+}
+
 TEST_F(Journey, MemoryEveryLevelFitsBothLayouts)
 {
     for (const auto& [size, page] :

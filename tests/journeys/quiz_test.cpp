@@ -192,6 +192,40 @@ TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
     EXPECT_THAT(FindActive("Cards/Card"), SizeIs(28));
 }
 
+TEST_F(Journey, QuizNoSummaryFollowsTheChildOutOfTheGame)
+{
+    Fail(std::string(EXIT_PAGE) + ".json", StandIn::Fault::Kind::Hang);
+    StartAtHome();
+    const Player player(App());
+    const MissionLog missions;
+    Open(PAGE);
+    Tap("BtnSkip");
+    player.Play("qqqqqqq");
+    Tap("BtnPause");
+    Tap("PauseMenu/Board/BtnExit");
+    Wait(5);
+    ASSERT_TRUE(IsShown(PAGE));
+    EXPECT_FALSE(IsShown("SummaryPopUp"));
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "Exit"));
+}
+
+TEST_F(Journey, QuizShownAgainAsksTheSameQuestionAgain)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    Tap("BtnSkip");
+    player.Play("q");
+    const std::string question = player.UntilAsked();
+    const auto page = Find(PAGE)->GetComponent<Page>();
+    page->ShowPage(false);
+    page->ShowPage(true);
+    Wait(0.5);
+    EXPECT_THAT(player.Play("q"), ElementsAre(question));
+    Wait(1);
+    EXPECT_EQ(TextOf("ScorePlate/Score"), "300");
+}
+
 TEST_F(Journey, QuizSixQuestionsOrAnotherRoundLengthLeadBack)
 {
     EditContent(QUESTIONS_FILE, Changing<QuestionsData>([](auto& data) { data.questionsList.resize(6); }));

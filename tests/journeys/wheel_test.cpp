@@ -333,6 +333,20 @@ TEST_F(Journey, WheelAlwaysSettlesWithTheWordAskedUnderThePointer)
     }
 }
 
+TEST_F(Journey, WheelShowsNoOldPictureForAWordWhoseOwnCannotBeHad)
+{
+    StartAtHome();
+    const Player player(App());
+    Open(PAGE);
+    player.WinWord();
+    Fail("word_", 404);
+    Tap("BtnNext");
+    player.UntilWheel();
+    ASSERT_FALSE(Player::IsJoker(2));
+    EXPECT_EQ(Player::Wheel()->Items[2]->Picture->Tint.a, 0);
+    EXPECT_EQ(Player::Wheel()->Items[3]->Picture->Tint.a, 1);
+}
+
 TEST_F(Journey, WheelStaysWhereASlowDragLeavesIt)
 {
     StartAtHome();

@@ -38,6 +38,11 @@ AudioClipPtr MakeSubclip(const AudioClip& clip, double seconds)
     return AudioClip::FromSamples(clip.Name() + "-sub", clip.Format(), clip.GetData(0, FramesWithin(clip, seconds)));
 }
 
+bool NativeBindings::OpenSettingsPage()
+{
+    return Service<Device>().OpenAppSettings();
+}
+
 void iPhoneSpeaker::ForceToSpeaker()
 {
     if (Service<Device>().IsIos())

@@ -24,4 +24,12 @@ void ForceToSpeaker();
 
 }
 
+namespace NativeBindings
+{
+
+/// Where a parent can give back a permission that was refused. False where there is no such page.
+bool OpenSettingsPage();
+
+}
+
 }

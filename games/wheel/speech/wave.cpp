@@ -22,6 +22,14 @@ Wave::Wave(const AudioClip& audioClip, double length)
     : _data(Convert(audioClip, length > 0 ? FramesWithin(audioClip, length) : audioClip.Frames()))
 {}
 
+void Wave::Copy(Bytes& data, std::size_t offset, std::int32_t value)
+{
+    if (offset > data.size() || data.size() - offset < sizeof value)
+        throw std::out_of_range("Write beyond the end of the data");
+    for (std::size_t byte = 0; byte < sizeof value; ++byte)
+        data[offset + byte] = static_cast<std::uint8_t>(value >> 8 * byte);
+}
+
 Bytes Wave::Convert(const AudioClip& audioClip, std::size_t frames)
 {
     const std::vector<float> samples = audioClip.GetData(0, frames);

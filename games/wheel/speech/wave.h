@@ -22,6 +22,9 @@ public:
     int BytesPerSample() const { return ReadLittleEndian<std::uint16_t>(_data, 34) / 8; }
     int Chanels() const { return ReadLittleEndian<std::uint8_t>(_data, 22); }
 
+    /// Writes the value at that offset. Throws `std::out_of_range` where it does not fit.
+    static void Copy(Bytes& data, std::size_t offset, std::int32_t value);
+
 private:
     static Bytes Convert(const AudioClip& audioClip, std::size_t frames);
 

@@ -11,6 +11,8 @@ namespace
 constexpr float GLOW_TIME = 0.4f;
 constexpr float WORD_CHANGE_DELAY = 1;
 constexpr float JOKER_SOUND_DELAY = 0.75f;
+/// A joker's picture that has not come by then may never come.
+constexpr float LONGEST_WHIRL = 10;
 /// The joker's spin ends early once a frame's turn is this small and the picture this near to upright.
 constexpr float LAST_TURN = 8, NEAR_UPRIGHT = 30;
 
@@ -60,7 +62,7 @@ Routine WheelGameSpinnerItem::BonusReplacement()
     PlaySound(&WheelSounds::picChangeJokerStart);
 
     float time = 0;
-    for (; !_download; time += Time::Delta())
+    for (; !_download && time < LONGEST_WHIRL; time += Time::Delta())
     {
         Whirl(Clamp01(time / RotateTime));
         AWAIT(NextFrame());

@@ -21,6 +21,8 @@ public:
     float StartRotateAngle = 100, EndRotateAngle = 3000;
     float StartRotateBlur = 0, EndRotateBlur = 10;
     float RotateTime = 2;
+    /// Of the picture that was last asked for.
+    std::string PictureName;
 
     void SetSize(float size) { _size = size; }
     void MoveToAlpha(float alpha) { Picture->SetAlpha(alpha); }

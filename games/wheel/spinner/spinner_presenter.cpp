@@ -39,6 +39,9 @@ void WheelGameSpinnerPresenter::RenderItem(int bonusIndex, int index)
     const VocabsData::Media& media = Vocab(index, bonusIndex).media;
     const Ref<WheelGameSpinnerItem>& item = Items.at(index);
     item->SetSize(VocabSize(bonusIndex, index));
+    // Until the new picture is in, the old one would stand for a word that is no longer there.
+    if (std::exchange(item->PictureName, media.image.staticImage) != media.image.staticImage && index != bonusIndex)
+        item->MoveToAlpha(0);
     _setImageItem(media.image, item->Picture->Object(), {item, &WheelGameSpinnerItem::DownloadImageComplete});
     if (index != bonusIndex)
         _setSoundItem(media.audio, media.audio);

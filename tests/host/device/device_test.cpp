@@ -22,6 +22,12 @@ TEST_F(DeviceTest, TheIdOutlivesTheRunAndTheDataFolder)
     EXPECT_EQ(Service<Device>().UniqueId(), id);
 }
 
+TEST_F(DeviceTest, OnlyIosHasASettingsPageForTheApp)
+{
+    EXPECT_TRUE(Device({.Facts{.Platform = Platform::iOS}}).OpenAppSettings());
+    EXPECT_FALSE(Device({.Facts{.Platform = Platform::Android}}).OpenAppSettings());
+}
+
 TEST_F(DeviceTest, OpensOnlyWebAndStoreLinks)
 {
     std::vector<std::string> opened;
