@@ -9,7 +9,7 @@ namespace Moonpebble::inline Pages
 namespace
 {
 
-constexpr Vec2 CARD{1060, 754}, TAB{400, 210};
+constexpr Vec2 CARD{1060, 754}, TAB{430, 240};
 constexpr float LIST_HEIGHT = 800;
 
 Ref<VideosMenuItemHolder> BuildCard(Builder root, const Ref<FranchisePage>& page)
@@ -48,7 +48,7 @@ Ref<FranchiseTabItem> BuildTab(Builder root, const Ref<SceneObject>& menu)
 {
     const auto tab = root.Size(TAB).Add<FranchiseTabItem>();
     tab->TabButton = root.Button();
-    tab->DefaultImage = root.Child("Default").Stretch().Scale(0.85f).With<RawImage>(Fit::Contain);
+    tab->DefaultImage = Bob(root.Child("Default").Stretch(), 10, 1.6f).With<RawImage>(Fit::Contain);
     tab->ActiveImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
     tab->FranchiseCarousel = menu->GetComponentInParent<Carousel>();
     return tab;
@@ -67,15 +67,16 @@ Ref<FranchisePage> BuildFranchisePage(Builder root)
     page->VideosMenu = BuildList(root, "Videos");
     page->GamesMenu = BuildList(root, "Games");
 
-    const Builder bar = root.Child("TabBar").At(Bottom, {0, 40}).Size(2 * TAB.x, TAB.y).With<LineLayout>();
+    const Builder corners = SafeArea(root);
+    const Builder dock = corners.Child("Dock").Edge(Bottom, TAB.y, {MARGIN, 0, MARGIN, 36});
+    page->JuiceBar = BuildJuiceBar(dock.Child("JuiceBar").At(MiddleLeft));
+    const Builder bar = dock.Child("TabBar").At(MiddleRight).Size(2 * TAB.x, TAB.y).With<LineLayout>();
     page->TabBar = bar.Add<FranchiseTabPresenter>();
     page->TabBar->TabItems = {BuildTab(bar.Child("VideoTab"), page->VideosMenu),
                               BuildTab(bar.Child("GameTab"), page->GamesMenu)};
 
-    const Builder corners = SafeArea(root);
     page->BtnHome =
         corners.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
-    page->JuiceBar = BuildJuiceBar(corners.Child("JuiceBar").At(BottomLeft, {30, 85}).Scale(0.64f));
     BuildMenuCorner(corners, *page);
     return page;
 }

@@ -1,5 +1,6 @@
 #include "content/rewards/reward_look.h"
 #include "content/sticker_book/sticker_book_page_view.h"
+#include "framework/layout/canvas_helper.h"
 #include "host/audio/audio_source.h"
 #include "host/audio/shipped_sound.h"
 
@@ -89,7 +90,9 @@ Ref<StickerBookPageView> BuildStickerBookPage(Builder root)
     Backdrop(root, "backgrounds/pebble_park");
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles());
 
-    const Builder album = PopIn(root.Child("Album").Offset(0, -20).Size(ALBUM).Art("sticker_book/album"));
+    const Builder safe = SafeArea(root);
+    const Builder desk = safe.Child("Desk").Stretch({MARGIN, 0}).Child("Fit").Size(ALBUM).With<ScaleToFit>();
+    const Builder album = PopIn(desk.Child("Album").Offset(0, -20).Size(ALBUM).Art("sticker_book/album"));
     const Builder grid = album.Child("Slots").Stretch(SHEET).With<GridLayout>(
         GridStyle{.CellSize = Vec2(SLOT), .Spacing{2, 18}, .Columns = COLUMNS, .Padding{24, 90, 0, 0}});
     for (int index = 0; index < COLUMNS * ROWS; ++index)
@@ -97,11 +100,11 @@ Ref<StickerBookPageView> BuildStickerBookPage(Builder root)
     page->LockPanel = BuildLock(album.Child("LockPanel"));
     page->TxtTitle = BuildRibbon(album.Child("Ribbon").Offset(30, -30, Top), 1250);
 
-    page->MobileArrows = BuildArrows(root.Child("BtnArrowLeftMobile").At(MiddleLeft, {MARGIN, -20}),
-                                     root.Child("BtnArrowRightMobile").At(MiddleRight, {MARGIN, -20}));
-    page->TabletArrows = BuildArrows(root.Child("BtnArrowLeftTablet").At(Bottom, {-190, 20}),
-                                     root.Child("BtnArrowRightTablet").At(Bottom, {190, 20}));
-    page->BtnClose = root.Child("BtnClose").At(TopRight, 30).Size(CHILD_BUTTON).Art("buttons/close").Button();
+    page->MobileArrows = BuildArrows(safe.Child("BtnArrowLeftMobile").At(MiddleLeft, {MARGIN, -20}),
+                                     safe.Child("BtnArrowRightMobile").At(MiddleRight, {MARGIN, -20}));
+    page->TabletArrows = BuildArrows(safe.Child("BtnArrowLeftTablet").At(Bottom, {-190, 20}),
+                                     safe.Child("BtnArrowRightTablet").At(Bottom, {190, 20}));
+    page->BtnClose = safe.Child("BtnClose").At(TopRight, 30).Size(CHILD_BUTTON).Art("buttons/close").Button();
     page->AnimationPanel = BuildRevealPanel(root.Child("RevealPanel"));
     return page;
 }

@@ -3,6 +3,7 @@
 #include "content/video/main_video_player_contoller.h"
 #include "content/video/video_page.h"
 #include "content/video/video_popup_view.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -61,9 +62,10 @@ Ref<MainVideoPlayerContoller> BuildMainPlayer(Builder root, Builder surface, std
 
     const Builder controls = root.Child("Controls").Stretch().Inactive();
     player->VideoControlCanvas = controls.Add<CanvasGroup>();
-    player->BtnBack = Skin(controls.Child("BtnBack").At(TopLeft, MARGIN).Size(CHILD_BUTTON), wayOutArt).Button();
+    const Builder edges = SafeArea(controls);
+    player->BtnBack = Skin(edges.Child("BtnBack").At(TopLeft, MARGIN).Size(CHILD_BUTTON), wayOutArt).Button();
 
-    const Builder bar = controls.Child("Bar").Edge(Bottom, CHILD_BUTTON, {MARGIN, 0, MARGIN, 20});
+    const Builder bar = edges.Child("Bar").Edge(Bottom, CHILD_BUTTON, {MARGIN, 0, MARGIN, 20});
     // Opaque, or a film's captions would show through the slider.
     bar.Child("Tray")
         .Stretch({CHILD_BUTTON / 2, 32, 0, 24})

@@ -1,6 +1,7 @@
 """The sticker collections, and the settings and the art of the sticker book."""
 
 from samples.catalog import Catalog
+from samples.kit.languages import Text
 from samples.kit.palette import CREAM, INK, ORANGE, TEAL, WHITE, YELLOW, darker, lighter
 from samples.kit.records import picture_file
 from samples.kit.svg import Picture, circle, down, group, line, radial, rect, shadowed, silhouette, stroke
@@ -42,7 +43,7 @@ def _album() -> Picture:
     return Picture(2000, 1040, shadowed(cover, 12, 9) + sheets + seam + rings)
 
 
-def _collection(number: int, name: str, by_rarity: tuple[str, ...]) -> dict:
+def _collection(number: int, name: Text, by_rarity: tuple[str, ...]) -> dict:
     entries = [(symbol, rarity) for symbols, rarity in zip(by_rarity, RARITIES) for symbol in symbols.split()]
     stickers = [
         {
@@ -60,7 +61,7 @@ def _collection(number: int, name: str, by_rarity: tuple[str, ...]) -> dict:
     return {
         "id": number,
         "name": name,
-        "stringId": name.lower().replace(" ", "-"),
+        "stringId": name.english.lower().replace(" ", "-"),
         "orderNo": number,
         "stickers": stickers,
     }

@@ -2,6 +2,7 @@
 
 from typing import NamedTuple
 
+from samples.kit.languages import Text
 from samples.kit.palette import BLUE, PURPLE, YELLOW
 
 
@@ -16,17 +17,17 @@ RARITIES = (Rarity("common", BLUE, 50, 65), Rarity("rare", PURPLE, 35, 27), Rari
 
 # Emoji, by rarity. A sticker's id comes from its place, and the server remembers ids: change them only at the end.
 COLLECTIONS = {
-    "Garden friends": (
+    Text("Garden friends", "Amigos do jardim", "חברים מהגינה"): (
         "lady-beetle honeybee snail front-facing-baby-chick frog bug",
         "butterfly parrot swan",
         "unicorn",
     ),
-    "Sweet treats": (
+    Text("Sweet treats", "Doces delícias", "ממתקים"): (
         "cupcake doughnut lollipop soft-ice-cream candy pancakes",
         "shortcake shaved-ice honey-pot",
         "birthday-cake",
     ),
-    "Great adventures": (
+    Text("Great adventures", "Grandes aventuras", "הרפתקאות גדולות"): (
         "compass world-map tent telescope sailboat volcano",
         "ringed-planet flying-saucer sauropod",
         "dragon",

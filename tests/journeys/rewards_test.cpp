@@ -3,6 +3,7 @@
 #include "app/signals/global_signals_manager.h"
 #include "content/answer_bar/progress_bar_controller.h"
 #include "host/ui/button.h"
+#include "server/cms/content_system.h"
 #include "server/stickers/sticker_system.h"
 #include "tests/journeys/journey.h"
 
@@ -112,7 +113,7 @@ TEST_F(Journey, RewardGoesFromTheSummaryIntoTheBookAndStays)
     UntilGone("RevealPanel");
     const std::vector<int> owned = OwnedSlots();
     EXPECT_EQ(owned.size(), 1u);
-    Tap("StickerBook/BtnClose");
+    Tap("BtnClose");
     UntilGone("StickerBook");
 
     StartAtHome();
@@ -124,10 +125,12 @@ TEST_F(Journey, RewardGoesFromTheSummaryIntoTheBookAndStays)
 
 TEST_F(Journey, RewardGiftCanBeLeftForTheSummary)
 {
+    EditContent("popups.json", "youGotSticker", "somethingElse");
     StartAtHome();
     Activity video;
     video.End(5, false);
     Until("YouGotStickerPopUp");
+    EXPECT_EQ(TextOf("YouGotStickerPopUp/Ribbon"), "");
     EXPECT_FALSE(IsShown("BtnContinue"));
     Wait(1);
     Tap("BtnPresent");
@@ -215,7 +218,7 @@ TEST_F(Journey, RewardBookTurnsToLockedCollectionsOnATablet)
     Wait(3);
     EXPECT_FALSE(IsShown("BtnArrowRightTablet"));
 
-    Tap("StickerBook/BtnClose");
+    Tap("BtnClose");
     OpenBook();
     UntilText("Great adventures");
 
@@ -227,6 +230,23 @@ TEST_F(Journey, RewardBookTurnsToLockedCollectionsOnATablet)
     Wait(2);
     EXPECT_EQ(FindActive("Holder/Sticker").size(), 10u);
     EXPECT_THAT(OwnedSlots(), IsEmpty());
+}
+
+TEST_F(Journey, RewardBookClampsItsPageAndHidesSpareSlots)
+{
+    StartAtHome();
+    const auto book = IocContainer::Instance()->Content->GetData<StickerBookDataContainer>();
+    book->Collections.back().Stickers.resize(4);
+    for (const auto& [number, slots] : {std::pair{99, 4u}, {-1, 10u}})
+    {
+        book->NumberCollection = number;
+        OpenBook();
+        Wait(3);
+        EXPECT_EQ(FindActive("Slot").size(), slots) << number;
+        EXPECT_EQ(IsShown("BtnArrowLeftMobile"), number > 0);
+        EXPECT_EQ(IsShown("BtnArrowRightMobile"), number < 0);
+        Tap("BtnClose");
+    }
 }
 
 TEST_F(Journey, RewardBookDropsTheRepliesOfAPageThatWasLeft)

@@ -124,7 +124,7 @@ TEST_F(Shell, APageViewWhoseSpritesNeverArriveIsUncoveredAllTheSame)
     GlobalSignalsManager::Instance().NavigationTo.NavigatePage.Raise(PageType::StickerBook);
     Wait(5);
     EXPECT_TRUE(Cover()->IsShowed());
-    Tap("StickerBook/BtnClose");
+    Tap("StickerBook/SafeArea/BtnClose");
     UntilGone("StickerBook");
 }
 
