@@ -29,7 +29,8 @@ void AnimationPanelView::Show(SpritePtr sprite, Callback<> callback)
 
 void AnimationPanelView::Hide()
 {
-    if (_currentState != AnimationState::Show && _currentState != AnimationState::Enabled)
+    // The state does not tell: a show that completes during a hide makes it `Enabled`.
+    if (_currentState == AnimationState::Disabled || std::exchange(_isHiding, true))
         return;
     _currentState = AnimationState::Hide;
     FadeTo(0, {this, &AnimationPanelView::OnHidden});
@@ -48,8 +49,7 @@ void AnimationPanelView::FadeTo(float alpha, Callback<> done)
 
 void AnimationPanelView::OnShown()
 {
-    if (_currentState == AnimationState::Show)
-        _currentState = AnimationState::Enabled;
+    _currentState = AnimationState::Enabled;
     _onShow();
 }
 
@@ -57,6 +57,7 @@ void AnimationPanelView::OnHidden()
 {
     UiElementBase::Hide();
     _currentState = AnimationState::Disabled;
+    _isHiding = false;
     PreviewSlot->Sprite = nullptr;
     OnHide.Raise();
 }

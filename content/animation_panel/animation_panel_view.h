@@ -40,6 +40,7 @@ private:
     void OnHidden();
 
     AnimationState _currentState = AnimationState::Disabled;
+    bool _isHiding = false;
     Callback<> _onShow;
 };
 

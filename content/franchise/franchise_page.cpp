@@ -27,12 +27,21 @@ JSON_RECORD(FranchisePage::VideoItem, itemBackground, btnPlay)
 JSON_DERIVED(FranchisePage::GameItem, FranchisePage::VideoItem, targetPageID)
 JSON_RECORD(FranchisePage::FranchiseTab, activeState, defaultState)
 JSON_RECORD(FranchisePage::BottomTabBar, videoTab, gameTab)
-JSON_DERIVED(FranchisePage::FranchisePageData, MenuPage::MenuPageData, backgroundAnimationImage, logo, btnHome,
-             videosList, gamesList, bottomTabBar)
+JSON_RECORD(FranchisePage::VideoCorouselItem, videoPlayProgressColor, videoItemProgressBackground,
+            videoItemProgressSlider, defaultStarImage, activeStarImage, clockImage)
+JSON_RECORD(FranchisePage::FranchiseItem, videoItem)
+JSON_DERIVED(FranchisePage::FranchisePageData, MenuPage::MenuPageData, leftCharacter, rightCharacter,
+             backgroundAnimationImage, logo, btnHome, videosList, gamesList, bottomTabBar, franchiseItems)
 
 std::string FranchisePage::BottomTabBar::GetTabName(int index)
 {
     return index == 0 ? "Tab_Video" : index == 1 ? "Tab_Game" : "";
+}
+
+void FranchisePage::Inject(Container& container)
+{
+    Page::Inject(container);
+    container.Call(this, &FranchisePage::Construct);
 }
 
 void FranchisePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -156,6 +165,13 @@ void FranchisePage::ShowPage(bool isShow)
     TabBar->OnTabClicked.Subscribe(isShow, this, &FranchisePage::OnTabClickedHandler);
     const auto juiceBars = IocContainer::Instance()->JuiceBarSystem;
     isShow ? juiceBars->RegisterJuiceBar(JuiceBar) : juiceBars->UnRegisterJuiceBar(JuiceBar);
+}
+
+Routine FranchisePage::EnableAnimation(Ref<Animator> animator, float delay)
+{
+    AWAIT(Seconds(delay));
+    if (animator)
+        animator->SetEnabled(true);
 }
 
 void FranchisePage::OnVideosMenuItemClicked(const VideoItem& item)

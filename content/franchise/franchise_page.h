@@ -2,6 +2,7 @@
 
 #include "app/launch/top_bar.h"
 #include "content/menu_page/menu_page.h"
+#include "host/animation/animator.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/scroll_view.h"
@@ -53,13 +54,26 @@ public:
         static std::string GetTabName(int index);
     };
 
+    /// The look of a card's progress, which the cards do not show.
+    struct VideoCorouselItem
+    {
+        std::string videoPlayProgressColor;
+        ImageItem videoItemProgressBackground, videoItemProgressSlider, defaultStarImage, activeStarImage, clockImage;
+    };
+
+    struct FranchiseItem
+    {
+        VideoCorouselItem videoItem;
+    };
+
     struct FranchisePageData : MenuPageData
     {
-        ImageItem backgroundAnimationImage, logo;
+        ImageItem leftCharacter, rightCharacter, backgroundAnimationImage, logo;
         ButtonItem btnHome;
         std::vector<VideoItem> videosList;
         std::vector<GameItem> gamesList;
         BottomTabBar bottomTabBar;
+        FranchiseItem franchiseItems;
     };
 
     Ref<RawImage> Logo;
@@ -70,10 +84,13 @@ public:
     Ref<FranchiseTabPresenter> TabBar;
     Ref<IJuiceBarView> JuiceBar;
 
+    void Inject(Container& container) override;
+    void Construct(Ref<TopProgressBarModel> topProgressBar) { _topProgressBar = std::move(topProgressBar); }
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
     using Page::ShowPage;
     void ShowPage(bool isShow) override;
+    static Routine EnableAnimation(Ref<Animator> animator, float delay);
 
     void OnPointerDown(const PointerEvent& pointer) override;
     void Update() override;
@@ -96,6 +113,7 @@ private:
 
     FranchisePageData _franchisePageData;
     VideosUserData _videosUserData;
+    Ref<TopProgressBarModel> _topProgressBar;
     bool _carouselTouched = false;
     /// The game time from which a hint may start.
     double _timer = std::numeric_limits<double>::max();

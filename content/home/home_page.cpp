@@ -15,8 +15,9 @@ namespace Moonpebble
 
 JSON_RECORD(HomePage::MainMenuItem, middleItem, leftItem, rightItem, btnPlay)
 JSON_RECORD(HomePage::MainMenu, autoRotationDurationInSec, mainMenuItemsList)
-JSON_DERIVED(HomePage::HomePageData, MenuPage::MenuPageData, btnParentZone, btnLogInRegular, mainMenu, navigationMenu,
-             appExitPopup)
+JSON_DERIVED(HomePage::HomePageData, MenuPage::MenuPageData, btnParentZone, btnLogInRegular, btnLogInAlternative,
+             mainMenu, navigationMenu, appExitPopup, emailNotConfirmedPopup, verificationEmailSentPopup,
+             disabledAlternativeUserPopup, cancelledAlternativeUserPopup, noInternetConnectionPopup, genericErrorPopup)
 
 void HomePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
 {

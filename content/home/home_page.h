@@ -26,10 +26,12 @@ public:
 
     struct HomePageData : MenuPageData
     {
-        ButtonItem btnParentZone, btnLogInRegular;
+        ButtonItem btnParentZone, btnLogInRegular, btnLogInAlternative;
         MainMenu mainMenu;
         std::vector<ButtonItem> navigationMenu;
-        GenericPopupTwoButtonsItem appExitPopup;
+        GenericPopupTwoButtonsItem appExitPopup, emailNotConfirmedPopup;
+        GenericPopupOneButtonItem verificationEmailSentPopup, disabledAlternativeUserPopup,
+            cancelledAlternativeUserPopup, noInternetConnectionPopup, genericErrorPopup;
     };
 
     Ref<Button> BtnParentsZone;

@@ -52,14 +52,15 @@ void SwipeMainMenuItemsController::Init()
 
 void SwipeMainMenuItemsController::OnPointer(const PointerInput& pointer)
 {
+    const bool isFollowed = _touch && _touch->Pointer == pointer.Id;
     if (pointer.Phase == TouchPhase::Began)
     {
         if (const Ref<SceneObject> hit = ItemPartAt(pointer.Position))
             _touch = {pointer.Id, pointer.Position.x, Time::Now(), hit};
     }
-    else if (pointer.Phase == TouchPhase::Ended && _touch && _touch->Pointer == pointer.Id)
+    else if (isFollowed && pointer.Phase == TouchPhase::Ended)
         OnRelease(*std::exchange(_touch, {}), pointer.Position);
-    else if (pointer.Phase == TouchPhase::Canceled)
+    else if (isFollowed && pointer.Phase == TouchPhase::Canceled)
         _touch.reset();
 }
 

@@ -14,15 +14,27 @@ constexpr Color RIGHT_TINT{0, 1, 0, 1}, WRONG_TINT{1, 0, 0, 1};
 
 }
 
+void InteractiveVideoPlayerController::OnCreated()
+{
+    using Self = InteractiveVideoPlayerController;
+    _fsm.On(State::Waiting, {.Update{this, &Self::Waiting_Update}});
+    _fsm.On(State::Correct, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.correct); }}});
+    _fsm.On(State::Incorrect, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.incorrect); }},
+                               .Update{this, &Self::FinishBeforeTheRightReply}});
+    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::FinishBeforeTheRightReply}});
+    _fsm.On(State::Finish, {.Enter{this, &Self::Finish_Enter}});
+    _fsm.ChangeState(State::None);
+}
+
 void InteractiveVideoPlayerController::Initialize(InteractivePointsListItem point)
 {
     _data = std::move(point);
     _pointLife = std::make_unique<Tracked>();
     VideoPlayer->Open(DownloadManager::Instance()->GetVideoUrl(_data.feedbacks.videoList.high));
-    VideoPlayer->Finished.Add(_pointLife.get(), [this] { Finish(); });
+    VideoPlayer->Finished.Add(_pointLife.get(), [this] { _fsm.ChangeState(State::Finish); });
     for (int index = 0; index < std::ssize(AnswersButtonsArray); ++index)
         PrepareAnswer(index);
-    _state = State::Waiting;
+    _fsm.ChangeState(State::Waiting);
 }
 
 void InteractiveVideoPlayerController::PrepareAnswer(int index)
@@ -41,25 +53,26 @@ void InteractiveVideoPlayerController::PrepareAnswer(int index)
 
 void InteractiveVideoPlayerController::Dispose()
 {
-    _state = State::None;
+    _fsm.ChangeState(State::None);
     _pointLife.reset();
-    InteractiveLayer->SetActive(false);
+    HideAnswers();
     for (const AnswerButton& button : AnswersButtonsArray)
         button.Picture->Tint = Colors::WHITE;
 }
 
-void InteractiveVideoPlayerController::Update()
+void InteractiveVideoPlayerController::Waiting_Update()
 {
     const Frames& marks = _data.feedbacks.frames;
-    if (_state == State::Waiting)
-    {
-        if (IsNearing(marks.incorrect))
-            _state = State::OnNoInput;
-        InteractiveLayer->SetActive(_state == State::Waiting &&
-                                    CurrentFrame(*VideoPlayer) > static_cast<float>(marks.wait));
-    }
-    else if ((_state == State::Incorrect || _state == State::OnNoInput) && IsNearing(marks.correct))
-        Finish();
+    if (CurrentFrame(*VideoPlayer) > static_cast<float>(marks.wait))
+        InteractiveLayer->SetActive(true);
+    if (IsNearing(marks.incorrect))
+        _fsm.ChangeState(State::OnNoInput);
+}
+
+void InteractiveVideoPlayerController::FinishBeforeTheRightReply()
+{
+    if (IsNearing(_data.feedbacks.frames.correct))
+        _fsm.ChangeState(State::Finish);
 }
 
 bool InteractiveVideoPlayerController::IsNearing(int mark) const
@@ -69,17 +82,20 @@ bool InteractiveVideoPlayerController::IsNearing(int mark) const
 
 void InteractiveVideoPlayerController::OnAnswerClicked(int index)
 {
-    if (_state != State::Waiting)
+    if (_fsm.State() != State::Waiting)
         return;
     const bool isCorrect = index == _data.correctAnswerID;
     AnswersButtonsArray.at(index).Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
-    CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { InteractiveLayer->SetActive(false); }});
-    _state = isCorrect ? State::Correct : State::Incorrect;
-    const Frames& marks = _data.feedbacks.frames;
-    VideoPlayer->Seek(SecondsAtFrame(*VideoPlayer, isCorrect ? marks.correct : marks.incorrect));
+    CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { HideAnswers(); }});
+    _fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
 }
 
-void InteractiveVideoPlayerController::Finish()
+void InteractiveVideoPlayerController::SeekTo(int mark) const
+{
+    VideoPlayer->Seek(SecondsAtFrame(*VideoPlayer, mark));
+}
+
+void InteractiveVideoPlayerController::Finish_Enter()
 {
     Dispose();
     // Its last picture stays until the episode is back.

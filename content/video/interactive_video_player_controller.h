@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/video/video_records.h"
+#include "host/core/enum_state_machine.h"
 #include "host/ui/image.h"
 #include "host/ui/pointer.h"
 #include "host/video/video_player.h"
@@ -20,6 +21,7 @@ public:
         Correct,
         Incorrect,
         OnNoInput,
+        Finish,
     };
 
     struct AnswerButton
@@ -38,17 +40,22 @@ public:
     void Initialize(InteractivePointsListItem point);
     void Dispose();
 
-    void Update() override;
+    void OnCreated() override;
+    void Update() override { _fsm.Update(); }
 
 private:
     void PrepareAnswer(int index);
     void OnAnswerClicked(int index);
     /// Whether the clip has all but reached that mark.
     bool IsNearing(int mark) const;
-    void Finish();
+    void Waiting_Update();
+    void FinishBeforeTheRightReply();
+    void Finish_Enter();
+    void SeekTo(int mark) const;
+    void HideAnswers() const { InteractiveLayer->SetActive(false); }
 
     InteractivePointsListItem _data;
-    State _state = State::None;
+    EnumStateMachine<State> _fsm;
     /// Owns what waits on the present point: its pictures, its taps, its timer and the end of its clip.
     std::unique_ptr<Tracked> _pointLife;
 };

@@ -7,6 +7,7 @@ namespace Moonpebble::inline Pages
 
 /// The file names of one video by quality. Only `high` is played.
 using VideoItem = PageRecords::AnimatedImageItem;
+using InteractiveVideo = VideoItem;
 
 /// The marks that cut a feedback clip into question, wait, and the replies to a wrong and to the right answer.
 struct Frames
@@ -51,7 +52,7 @@ struct VideoPageData : PageRecords::BasePageData
     VideoEnd onVideoEnd;
     SliderItem slider;
     PageRecords::PageSounds sounds;
-    VideoItem interactiveVideo;
+    InteractiveVideo interactiveVideo;
     std::vector<InteractivePointsListItem> interactivePointsList;
 };
 

@@ -60,6 +60,7 @@ TEST_F(AnimationPanel, AHideDuringTheShowLetsBothComplete)
     panel->BtnHidePanel->Clicked.Raise();
     RunFor(0.8);
     EXPECT_THAT(calls, testing::ElementsAre("shown"));
+    EXPECT_EQ(panel->CurrentState(), AnimationPanelView::AnimationState::Enabled);
     panel->Hide();
     RunFor(0.3);
     EXPECT_FALSE(panel->IsShowed());

@@ -198,6 +198,7 @@ TEST_F(Journey, HomeFranchiseTabsSwitchTheListsAndAPlaceholderHidesOne)
     Shot("games");
     EXPECT_FALSE(IsShown("VideosMenu"));
     EXPECT_TRUE(IsShown("GameTab/Active") && IsShown("VideoTab/Default"));
+    EXPECT_TRUE(Logged.Contains("UIAction = Tab_Game,UIName = Franchise_Quillmoor"));
 
     Tap("GamesMenu/Card");
     UntilPage("Franchise_Tavelune");

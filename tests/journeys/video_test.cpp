@@ -6,7 +6,9 @@
 #include "content/video/video_page.h"
 #include "host/ui/image.h"
 #include "host/video/video_player.h"
+#include "server/user/user_data_manager.h"
 #include "tests/journeys/game_journey.h"
+#include "tests/support/media_files.h"
 
 namespace Moonpebble
 {
@@ -158,6 +160,69 @@ TEST_F(Journey, VideoOnNewAndroidRunsOnSilentlyBehindAQuestion)
     Until([] { return IsInFront("Episode"); });
     EXPECT_FALSE(episode.Mute());
     EXPECT_NEAR(episode.Position(), asked + 1, 0.2);
+}
+
+TEST_F(Journey, VideoQuestionInTheLastMomentIsAskedOnce)
+{
+    EditContent("Video_ADayInThePark.json", R"("frame":450)", R"("frame":765)");
+    StartAtHome();
+    const MissionLog missions;
+    Open(INTERACTIVE_EPISODE);
+    App().Tap(OnSlider(0.9f));
+    Until("Answers");
+    Tap("Answer#0");
+    Until([] { return IsInFront("Episode"); });
+    Wait(1);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 0"));
+}
+
+TEST_F(Journey, VideoShorterThanASecondIsFullyWatchedAtItsEnd)
+{
+    const std::string film = MediaFiles::OutputOf("ffmpeg -v error -f lavfi -i color=s=64x36:d=0.6 -pix_fmt yuv420p "
+                                                  "-movflags frag_keyframe -f mp4 -");
+    EditContent("the_little_band_T.mp4", [&](const std::string&) { return film; });
+    StartAtHome();
+    const MissionLog missions;
+    AppManager::Instance()->GoToPage(PLAIN_EPISODE);
+    Until("SummaryPopUp");
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3"));
+}
+
+TEST_F(Journey, VideoStartsAfreshWhenItsPageIsActiveAgain)
+{
+    StartAtHome();
+    const MissionLog missions;
+    Open(INTERACTIVE_EPISODE);
+    const auto page = Find(INTERACTIVE_EPISODE)->GetComponent<VideoPage>();
+    Until("Answers");
+    page->SetObjectActive(false);
+    page->SetObjectActive(true);
+    Until("Controls");
+    EXPECT_TRUE(IsInFront("Episode"));
+    EXPECT_FALSE(IsShown("Answers"));
+    EXPECT_EQ(TextOf("VideoProgress"), "00:00");
+    EXPECT_LT(page->Score(), 60);
+    Tap("BtnBack");
+    Wait(2);
+    EXPECT_THAT(missions.Signals, ElementsAre("started", "Exit"));
+}
+
+TEST_F(Journey, VideoStarsWinAStickerAndTheBookClosesOnTheFranchise)
+{
+    StartAtHome();
+    UserDataManager::Instance()->Progress().actualStars = 3;
+    Open(FRANCHISE);
+    Open(PLAIN_EPISODE);
+    Until("YouGotStickerPopUp", 60);
+    Wait(1);
+    Tap("BtnPresent");
+    Tap("BtnToCollection");
+    Wait(3);
+    Tap("RevealPanel");
+    Tap("BtnClose");
+    UntilPage(FRANCHISE);
+    EXPECT_EQ(TextOf("JuiceBar"), "1/5");
+    EXPECT_TRUE(CanTap("GameTab"));
 }
 
 TEST_F(Journey, VideoPromoPageEndsWithoutASummary)
