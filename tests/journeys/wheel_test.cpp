@@ -34,19 +34,13 @@ bool IsMusicMuted()
 
 using Player = WheelPlayer;
 
-class WheelOnEachPlatform : public Journey, public testing::WithParamInterface<Platform>
-{};
-
-INSTANTIATE_TEST_SUITE_P(Journey, WheelOnEachPlatform, testing::Values(Platform::Android, Platform::iOS),
-                         [](const auto& test) { return EnumName(test.param); });
-
-TEST_P(WheelOnEachPlatform, FiveSpokenWordsMakeAGameThatIsBookedOnce)
+void PlayAWholeGame(Journey& journey, Platform platform)
 {
-    Options.Platform = GetParam();
-    StartAtHome();
+    journey.Options.Platform = platform;
+    journey.StartAtHome();
     const MissionLog missions;
-    const Player player(App());
-    Open(PAGE);
+    const Player player(journey.App());
+    journey.Open(PAGE);
 
     int total = 0;
     std::vector<std::string> words;
@@ -54,26 +48,36 @@ TEST_P(WheelOnEachPlatform, FiveSpokenWordsMakeAGameThatIsBookedOnce)
     {
         total += player.WinWord();
         words.push_back(Player::Word());
-        Tap("BtnNext");
+        journey.Tap("BtnNext");
     }
-    Until("SummaryPopUp");
+    journey.Until("SummaryPopUp");
     ASSERT_GE(total, 350);
     player.LeaveSummary("BtnExit");
-    UntilPage(EXIT_PAGE);
-    Wait(5);
+    journey.UntilPage(EXIT_PAGE);
+    journey.Wait(5);
 
     EXPECT_THAT(missions.Signals, ElementsAre("started", "completed 3"));
-    const auto saved = LastPosted<WheelGameUserData>(Requests(SAVE));
+    const auto saved = LastPosted<WheelGameUserData>(journey.Requests(SAVE));
     EXPECT_EQ(std::tuple(saved.franchiseID, saved.level, saved.score, saved.bestScore), std::tuple(1, 0, 0, total));
     EXPECT_THAT(saved.CommonVocabs.keys, testing::UnorderedElementsAreArray(words));
     EXPECT_THAT(saved.CommonVocabs.values, ElementsAre(1, 1, 1, 1, 1));
-    EXPECT_EQ(LastPosted<UserProgressData>(Requests("/stars")).userProgress, 3);
-    EXPECT_EQ(App().Audio().IsRoutedToLoudspeaker, GetParam() == Platform::iOS);
+    EXPECT_EQ(LastPosted<UserProgressData>(journey.Requests("/stars")).userProgress, 3);
+    EXPECT_EQ(journey.App().Audio().IsRoutedToLoudspeaker, platform == Platform::iOS);
 
-    const std::string upload = Requests(SPEECH).at(0).Asked.Body;
+    const std::string upload = journey.Requests(SPEECH).at(0).Asked.Body;
     const int rate = ReadLittleEndian<std::int32_t>(AsBytes(upload), upload.find("RIFF") + 24);
-    EXPECT_EQ(rate, GetParam() == Platform::iOS ? 48'000 : 16'000);
-    EXPECT_FALSE(Logged.Contains(BuildKeys::SPEECH_KEY));
+    EXPECT_EQ(rate, platform == Platform::iOS ? 48'000 : 16'000);
+    EXPECT_FALSE(journey.Logged.Contains(BuildKeys::SPEECH_KEY));
+}
+
+TEST_F(Journey, WheelFiveSpokenWordsMakeAGameThatIsBookedOnceOnAndroid)
+{
+    PlayAWholeGame(*this, Platform::Android);
+}
+
+TEST_F(Journey, WheelFiveSpokenWordsMakeAGameThatIsBookedOnceOnIos)
+{
+    PlayAWholeGame(*this, Platform::iOS);
 }
 
 TEST_F(Journey, WheelShowsTheHintTheWordAndItsScore)
