@@ -2,9 +2,19 @@
 
 #include "account/common/account_page.h"
 #include "app/texts/language_manager.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
+namespace
+{
+
+Builder Corner(Builder parent, std::string name, Vec2 corner)
+{
+    return SafeArea(parent).Child(std::move(name)).At(corner, 40).Size(PARENT_BUTTON);
+}
+
+}
 
 void BuildPageRoot(Builder root, AccountPage& page)
 {
@@ -31,17 +41,12 @@ Builder Row(Builder parent, std::string name, float top, Vec2 size, float x)
 
 Ref<Button> CornerButton(Builder parent, std::string name, Vec2 corner)
 {
-    return ContentButton(parent.Child(std::move(name)).At(corner, 40).Size(PARENT_BUTTON));
+    return ContentButton(Corner(parent, std::move(name), corner));
 }
 
 void AddWayOut(Builder parent, const Ref<AccountPage>& page)
 {
-    parent.Child("BtnBack")
-        .At(TopLeft, 40)
-        .Size(PARENT_BUTTON)
-        .Art("buttons/back")
-        .Button()
-        ->Clicked.Add(page, &AccountPage::Leave);
+    Corner(parent, "BtnBack", TopLeft).Art("buttons/back").Button()->Clicked.Add(page, &AccountPage::Leave);
 }
 
 Ref<InputField> Field(Builder object, ContentType type, int characterLimit)

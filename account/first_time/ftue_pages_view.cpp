@@ -121,6 +121,8 @@ ScreenType FtuePagesView::GetStartedScreen()
 void FtuePagesView::UpdateState(ScreenType type)
 {
     using enum ScreenType;
+    if (type == None)
+        return;
     RegistrationInfo()->LastScreen = type;
     RegistrationInfo()->SetChanges();
 
@@ -132,7 +134,11 @@ void FtuePagesView::UpdateState(ScreenType type)
     case MovieScreen: _moviesScreenView->Show(); break;
     case RegistrationScreen: ShowEmailScreen(UiFlow::SignUp); break;
     case LoginScreen: ShowEmailScreen(UiFlow::Login); break;
-    case VerificationScreen: _verificationScreenView->Show(); break;
+    case VerificationScreen:
+        // Only a log-in has had a code mailed for this screen.
+        if (_strategy == FtueStrategyType::Login)
+            _verificationScreenView->Show();
+        break;
     default: QvDebug::LogWarning("Cannot implement for " + EnumName(type));
     }
     NavigationPanel->SetStep(static_cast<int>(std::ranges::find(STEPS, type) - STEPS.begin()));
@@ -157,6 +163,8 @@ void FtuePagesView::OnBackLoginScreenClicked()
 {
     if (_strategy == FtueStrategyType::SignUp)
         return UpdateState(ScreenType::MovieScreen);
+    if (_strategy != FtueStrategyType::Login && !IsSocial())
+        return;
     _strategy = FtueStrategyType::None;
     UpdateState(ScreenType::Welcome);
 }

@@ -43,7 +43,7 @@ void LogInAlternativePage::Build()
     SetImageItem(data.backgroundFooter, BackgroundFooter);
     BuildTitles(data);
     BuildOperators();
-    BuildField(InputAreaCode, data.textFields.small, INPUT_AREA_CODE, {TextInvalidMSISDN});
+    BuildField(InputAreaCode, data.textFields.small, INPUT_AREA_CODE, {});
     InputAreaCode->ValueChanged.Add(this, &LogInAlternativePage::OnAreaCodeValueChanged);
     BuildField(InputMSISDN, data.textFields.medium, INPUT_MSISDN, {TextInvalidMSISDN});
     BuildNote(TextInvalidMSISDN, INVALID_MSISDN);

@@ -13,8 +13,6 @@ namespace Moonpebble::inline Pages
 namespace
 {
 
-constexpr char LOG_PREFIX[] = "LogInRegularPage: ";
-
 enum TextIndex : std::size_t
 {
     INPUT_EMAIL = 2,
@@ -70,7 +68,7 @@ void LogInRegularPage::OnBtnLogInClicked()
 void LogInRegularPage::OnBtnLogInFacebookClicked()
 {
     AskSocialAddress(
-        {.Page = "LogInRegularPage", .ProfilePrefix = "LogInRegularPage: FB - ", .AddressPrefix = LOG_PREFIX},
+        {.Page = "LogInRegularPage", .ProfilePrefix = "LogInRegularPage: FB - ", .AddressPrefix = "LogInRegularPage: "},
         {this, [this](const std::string& email) { APICallLogInRegular(RegistrationType::FACEBOOK, email, {}); }});
 }
 
@@ -102,7 +100,9 @@ void LogInRegularPage::APICallLogInRegular(RegistrationType type, const std::str
 
 void LogInRegularPage::OnResponseAPICallLogInRegular(const LogInIAPResponseData& reply)
 {
-    LogReply(reply, LOG_PREFIX);
+    QvDebug::Log("LogInRegularPage: productID=" + reply.productID);
+    QvDebug::Log("LogInRegularPage: appUserID=" + reply.appUserID);
+    QvDebug::Log(fmt::format("LogInRegularPage: userType={}", reply.userType));
     QvDebug::Log(fmt::format("LogInRegularPage: isSucceeded={}", reply.isSucceeded));
     NeedWaitApiResponse = false;
     if (reply.isSucceeded != 1)

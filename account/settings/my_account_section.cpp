@@ -23,10 +23,22 @@ void SettingsPage::BuildMyAccount()
         PlayClickEffect();
         _logOutPopup->Show(true);
     });
-    if (const ButtonItem& logIn = _settingsPageData.myAccount.myAccountGuest.btnLogInRegular;
-        !logIn.targetPageID.empty())
-        SetButtonItem(logIn, section.BtnLogInRegular);
+    if (OffersLogIn())
+        SetButtonItem(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular, section.BtnLogInRegular,
+                      {this, &SettingsPage::GoToLogIn});
     ShowAccount();
+}
+
+bool SettingsPage::OffersLogIn() const
+{
+    return !_settingsPageData.myAccount.myAccountGuest.btnLogInRegular.targetPageID.empty();
+}
+
+void SettingsPage::GoToLogIn()
+{
+    // The address is fetched only when the section is opened, and the next user's will be another.
+    ChangeCategory(Category::Default);
+    OnButtonItemClick(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular);
 }
 
 void SettingsPage::ShowAccount() const
@@ -34,7 +46,7 @@ void SettingsPage::ShowAccount() const
     const std::string& email = UserDataManager::Instance()->email();
     SectionMyAccount.TxtMyAccountEmailValue->SetValue(email.empty() ? "—" : email);
     SectionMyAccount.BtnLogOut->SetObjectActive(!AppManager::IsUserGuest());
-    SectionMyAccount.BtnLogInRegular->SetObjectActive(AppManager::IsUserGuest());
+    SectionMyAccount.BtnLogInRegular->SetObjectActive(AppManager::IsUserGuest() && OffersLogIn());
 }
 
 void SettingsPage::RequestUser()

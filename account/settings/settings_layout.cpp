@@ -1,5 +1,6 @@
 #include "account/common/account_look.h"
 #include "account/settings/settings_page.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -175,9 +176,13 @@ void BuildSideMenu(Builder root, SettingsPage& page)
     page.BtnBackgroundTint = tint.Button();
     page.BtnBackgroundTint->DisableFeedback();
 
-    constexpr float HIDDEN = MENU_WIDTH + 60;
-    const Builder menu = root.Child("Menu").Edge(MiddleLeft, MENU_WIDTH, {-HIDDEN, 0, 0, 0}).Blocker();
-    menu.Fill({.Fill = Palette::CREAM, .Shadow{Palette::SHADOW, {14, 0}, 50}});
+    // The entries keep clear of a notch, while the panel behind them reaches the edges of the screen.
+    constexpr float BLEED = 240, HIDDEN = MENU_WIDTH + BLEED + 60;
+    const Builder menu = SafeArea(root).Child("Menu").Edge(MiddleLeft, MENU_WIDTH, {-HIDDEN, 0, 0, 0});
+    menu.Child("Panel")
+        .Stretch({-BLEED, -BLEED, 0, -BLEED})
+        .Blocker()
+        .Fill({.Fill = Palette::CREAM, .Shadow{Palette::SHADOW, {14, 0}, 50}});
     page.DefaultMenuBackground = menu.Child("MenuBackground").Stretch().Picture(Fit::Cover)->Object();
     menu.Child("Logo").At(Top, 30).Size(560, 280).Art("logo");
     page.MenuList = BuildEntries(menu.Child("View").Stretch({0, 330, 0, 0}));

@@ -51,6 +51,8 @@ private:
     void CloseMenu(Callback<> callback = {});
 
     void BuildMyAccount();
+    bool OffersLogIn() const;
+    void GoToLogIn();
     void ShowAccount() const;
     void RequestUser();
     void OnUser(const GetAppUserByIDResponseData& reply);

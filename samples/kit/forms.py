@@ -14,6 +14,7 @@ from samples.tables.worlds import THEME_TUNE
 PARENTS_ZONE_PAGE = "ParentsZone_W"
 SIGN_UP_PAGE = "SignUp_W"
 LOG_IN_PAGE = "LogIn_W"
+FIRST_LOG_IN_PAGE = "FirstLogIn_W"
 OPERATOR_PAGE = "LogInOperator_W"
 RESET_PAGE = "ForgotPassword_W"
 AGE_PAGE = "AgeOptIn_W"

@@ -16,6 +16,8 @@ OR = Text("or", "ou", "או")
 PASSWORD = Text("Password", "Senha", "סיסמה")
 INVALID_EMAIL = Text("Please check the address", "Confira o endereço", "בדקו את הכתובת")
 CONTINUE = Text("Continue", "Continuar", "המשך")
+WELCOME_BACK = Text("Welcome back!", "Que bom ver você!", "טוב שחזרתם!")
+ACCOUNT_READY = Text("Your account is ready!", "Sua conta está pronta!", "החשבון שלכם מוכן!")
 PRIVACY = {
     "externalLink": forms.PRIVACY_LINK,
     "btnPrivacy": link("Privacy", Text("Privacy policy", "Política de privacidade", "מדיניות פרטיות")),
@@ -40,7 +42,9 @@ def publish(out: Catalog):
         out.page(page_id, template, **common, **fields)
 
     page(forms.SIGN_UP_PAGE, 509, PEBBLE_PARK, **_sign_up())
-    page(forms.LOG_IN_PAGE, 507, GLIMMERHOLT, **_log_in())
+    page(forms.LOG_IN_PAGE, 507, GLIMMERHOLT, **_log_in(WELCOME_BACK, HOME_PAGE))
+    # Signing up only makes the account: it takes a log-in for the running app to know its user.
+    page(forms.FIRST_LOG_IN_PAGE, 507, PEBBLE_PARK, **_log_in(ACCOUNT_READY, forms.AGE_PAGE))
     page(forms.OPERATOR_PAGE, 508, MARROWIND, **_operator())
     page(forms.RESET_PAGE, 510, TAVELUNE, **_reset())
     page(forms.AGE_PAGE, 506, HARROWDALE, **_age())
@@ -68,7 +72,7 @@ def _sign_up() -> dict:
             Text("The passwords differ", "As senhas são diferentes", "הסיסמאות שונות"),
             OR,
         ],
-        "btnSignUp": word_button("SignUp", SIGN_UP, GREEN, forms.AGE_PAGE),
+        "btnSignUp": word_button("SignUp", SIGN_UP, GREEN, forms.FIRST_LOG_IN_PAGE),
         "btnSignUpFacebook": _social("Facebook", darker(BLUE, 0.15)),
         "btnSignUpGoogle": _social("Google", RED),
         "emailAlreadyExistsPopup": message_popup(
@@ -77,13 +81,13 @@ def _sign_up() -> dict:
     }
 
 
-def _log_in() -> dict:
+def _log_in(title: Text, next_page: str) -> dict:
     return CLOSED_ACCOUNTS | {
         "backgroundFooter": FOOTER,
         "backgroundDelimiter": image("form_rule", Picture(460, 10, rect(0, 2, 460, 6, INK, 3, opacity=0.18))),
         "textField": field(1160),
         "texts": [
-            Text("Welcome back!", "Que bom ver você!", "טוב שחזרתם!"),
+            title,
             Text("Log in to your family's account", "Entre na conta da sua família", "היכנסו לחשבון המשפחה"),
             EMAIL,
             INVALID_EMAIL,
@@ -95,7 +99,7 @@ def _log_in() -> dict:
         "btnForgotPassword": link(
             "ForgotPassword", Text("Forgot your password?", "Esqueceu a senha?", "שכחתם את הסיסמה?"), forms.RESET_PAGE
         ),
-        "btnLogIn": word_button("LogIn", LOG_IN, GREEN, HOME_PAGE),
+        "btnLogIn": word_button("LogIn", LOG_IN, GREEN, next_page),
         "btnLogInFacebook": _social("Facebook", darker(BLUE, 0.15)),
         "btnLogInGoogle": _social("Google", RED),
         "emailDoesnotExistPopup": UNKNOWN_EMAIL,

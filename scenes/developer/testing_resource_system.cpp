@@ -43,10 +43,10 @@ void TestingResourceSystem::Begin()
     UpdateDisplay();
 }
 
-ResourceSavingInfo TestingResourceSystem::CurrentResourceInfo() const
+std::string TestingResourceSystem::CurrentResourceId() const
 {
     const auto found = std::ranges::find(Resources, _currentResourceType, &ResourceInspectorItemInfo::ResourceType);
-    return {found == Resources.end() ? "" : found->Url, _currentResourceType};
+    return found == Resources.end() ? "" : found->Url;
 }
 
 void TestingResourceSystem::UpdateDisplay() const

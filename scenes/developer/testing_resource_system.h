@@ -28,7 +28,8 @@ public:
     void Begin() override;
 
 private:
-    ResourceSavingInfo CurrentResourceInfo() const;
+    std::string CurrentResourceId() const;
+    ResourceSavingInfo CurrentResourceInfo() const { return {CurrentResourceId(), _currentResourceType}; }
     bool IsSaved() const { return _resourceSaving.Exists(CurrentResourceInfo()); }
 
     void UpdateDisplay() const;

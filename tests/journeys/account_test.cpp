@@ -1,3 +1,4 @@
+#include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "host/files/files.h"
 #include "host/text/strings.h"
@@ -76,7 +77,7 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
     EXPECT_TRUE(IsShown("InvalidEmail") && IsShown("InvalidPassword") && IsShown("InvalidReEnterPassword"));
     EXPECT_THAT(Requests("appuser/signup"), IsEmpty());
     SignUp(*this, "Dana@Example.com");
-    UntilPage("AgeOptIn_W");
+    UntilPage("FirstLogIn_W");
     EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body,
                 HasSubstr(R"("registrationType":1,"email":"dana@example.com")"));
     const std::string account = UserDataManager::Instance()->appUserID();
@@ -105,12 +106,50 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
         EXPECT_FALSE(Strings::Contains(Files::ReadText(file).ValueOr(""), PASSWORD)) << file;
 }
 
+TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
+{
+    const auto expectAccount = [this](std::string_view email) {
+        UntilPage(HOME_PAGE_ID);
+        OpenSettings(*this);
+        Choose(*this, "MyAccount");
+        UntilText(email);
+        EXPECT_TRUE(IsShown("BtnLogOut"));
+    };
+    const auto logOut = [this] {
+        Tap("BtnLogOut");
+        Tap(POPUP_OK);
+        UntilPage(HOME_PAGE_ID);
+    };
+    StartAtHome();
+    // Whoever skipped the first-time flow stays a guest; nobody can skip it with the shipped screens.
+    IocContainer::Instance()->PlayerModel.RegistrationData()->IsSkipped = false;
+
+    for (const char* email : {"dana@example.com", "robin@example.com"})
+    {
+        Open("SignUp_W");
+        SignUp(*this, email);
+        UntilPage("FirstLogIn_W");
+        LogIn(*this, email, PASSWORD);
+        UntilPage("AgeOptIn_W");
+        Tap("BtnBack");
+        expectAccount(email);
+        logOut();
+    }
+
+    OpenSettings(*this);
+    Choose(*this, "MyAccount");
+    Tap("BtnLogIn");
+    UntilPage("LogIn_W");
+    LogIn(*this, "dana@example.com", PASSWORD);
+    expectAccount("dana@example.com");
+}
+
 TEST_F(Journey, AccountLogInAnswersEachRefusalAndAResetMailsANewPassword)
 {
     StartAtHome();
     Open("SignUp_W");
     SignUp(*this, "dana@example.com");
-    UntilPage("AgeOptIn_W");
+    UntilPage("FirstLogIn_W");
     Open("LogIn_W");
     for (const auto& [email, message] : {std::pair{"nobody@example.com", "no account with this address"},
                                          {"cancelled@example.com", "has been cancelled"},
@@ -208,7 +247,7 @@ TEST_F(Journey, AccountIsMadeWithTheSocialNetwork)
     StartAtHome();
     Open("SignUp_W");
     Tap("BtnSignUpFacebook");
-    UntilPage("AgeOptIn_W");
+    UntilPage("FirstLogIn_W");
     EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("registrationType":2)"));
     EXPECT_THAT(Requests("appuser/signup").at(0).Asked.Body, HasSubstr(R"("password":"")"));
 }
@@ -255,7 +294,7 @@ TEST_F(Journey, SettingsStayUsableWhenTheAccountCannotBeFetched)
     StartAtHome();
     Open("SignUp_W");
     SignUp(*this, "dana@example.com");
-    UntilPage("AgeOptIn_W");
+    UntilPage("FirstLogIn_W");
     StartAtHome();
     OpenSettings();
     Fail("/appuser/");

@@ -1,5 +1,6 @@
 #include "account/first_time/ftue_pages_view.h"
 #include "account/first_time/layout/screen_parts.h"
+#include "framework/layout/canvas_helper.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -72,9 +73,11 @@ void BuildFirstTimeFlow(Builder root)
         {ScreenType::Welcome, BuildWelcomeScreen},     {ScreenType::AgeScreen, BuildAgeScreen},
         {ScreenType::GenderScreen, BuildGenderScreen}, {ScreenType::MovieScreen, BuildMoviesScreen},
         {ScreenType::LoginScreen, BuildEmailScreen},   {ScreenType::VerificationScreen, BuildVerificationScreen}};
-    view->NavigationPanel = BuildStepDots(root.Child("StepDots"));
 
-    const Builder privacy = root.Child("BtnPrivacy").At(TopRight, MARGIN).Size(560, 110);
+    const Builder edges = SafeArea(root);
+    view->NavigationPanel = BuildStepDots(edges.Child("StepDots"));
+
+    const Builder privacy = edges.Child("BtnPrivacy").At(TopRight, MARGIN).Size(560, 110);
     view->BtnPrivacyPolice = privacy.Fill(Colors::WHITE.WithAlpha(0.85f), PanelStyle::ROUND).Button();
     privacy.Child("Icon").At(MiddleLeft, {36, 0}).Size(60).Art("icons/lock").Tinted(LINK_COLOR);
     view->TxtPrivacyPolice =
