@@ -1,6 +1,5 @@
 #include "account/settings/side_menu.h"
 
-#include "account/common/account_look.h"
 #include "app/pages/settings_menu_model.h"
 #include "app/texts/fonts_manager.h"
 
@@ -18,7 +17,6 @@ void MenuListPresenter::InitMenu(const std::vector<PageRecords::ActionButton>& b
     {
         item->ItemText->SetValue(text);
         FontsManager::SetStyle(Model::TextLabelsIDs::SETTINGS_MENU_BUTTON, item->ItemText);
-        AlignByScript(item->ItemText);
         item++->ItemButton->Clicked.Add(action);
     }
     Placement& content = ContentItemParent->Place();

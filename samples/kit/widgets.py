@@ -22,14 +22,18 @@ from samples.kit.svg import (
 )
 from samples.kit.symbols import emoji, glyph
 
-# A generous average for Boogaloo, as a share of the font size.
+# Generous averages for Boogaloo and for Rubik's Hebrew, as shares of the font size.
 LETTER_WIDTH = 0.43
+HEBREW_LETTER_WIDTH = 0.58
+RIGHT_TO_LEFT_MARK = "\u200f"
 
 
 def label(text: str, x: float, y: float, size: float, fill: str = INK, width: float | None = None, **style) -> str:
     """One line centred on x, y, made smaller where it would be wider than `width`."""
     size = _fitted(text, size, width)
     font = {"font_family": "Boogaloo, Rubik", "font_size": size, "text_anchor": "middle"}
+    if _is_hebrew(text):
+        text += RIGHT_TO_LEFT_MARK  # Keeps a closing "?" at the end of the words.
     return element("text", escape(text), x=x, y=y + size * 0.34, fill=fill, **font, **style)
 
 
@@ -120,5 +124,10 @@ def sunburst(x: float, y: float, radius: float, fill: str = "#ffffff30", rays: i
     return "".join(group(ray, x, y, turn=360 * index / rays) for index in range(rays))
 
 
+def _is_hebrew(text: str) -> bool:
+    return any("א" <= letter <= "ת" for letter in text)
+
+
 def _fitted(text: str, size: float, width: float | None) -> float:
-    return min(size, width / (LETTER_WIDTH * len(text))) if width else size
+    letter_width = HEBREW_LETTER_WIDTH if _is_hebrew(text) else LETTER_WIDTH
+    return min(size, width / (letter_width * len(text))) if width else size
