@@ -1,6 +1,8 @@
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "host/files/files.h"
+#include "host/net/http_client.h"
+#include "host/net/http_transport.h"
 #include "host/text/strings.h"
 #include "server/user/user_data_manager.h"
 #include "tests/journeys/journey.h"
@@ -110,7 +112,7 @@ TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
 {
     const auto expectAccount = [this](std::string_view email) {
         UntilPage(HOME_PAGE_ID);
-        OpenSettings(*this);
+        OpenSettings();
         Choose(*this, "MyAccount");
         UntilText(email);
         EXPECT_TRUE(IsShown("BtnLogOut"));
@@ -136,7 +138,7 @@ TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
         logOut();
     }
 
-    OpenSettings(*this);
+    OpenSettings();
     Choose(*this, "MyAccount");
     Tap("BtnLogIn");
     UntilPage("LogIn_W");
@@ -224,6 +226,20 @@ TEST_F(Journey, AccountOfAnOperatorGoesThroughTheSignatures)
 
     StartAtHome();
     EXPECT_EQ(UserDataManager::Instance()->legal().isSigned + UserDataManager::Instance()->ageOptIn().isSigned, 2);
+}
+
+TEST_F(Journey, AccountFormBearsMissingTextsAndOperators)
+{
+    EditContent("LogInOperator_W.json", R"("texts")", R"("unknown")");
+    StartAtHome();
+    AppManager::Instance()->OperatorsList.clear();
+    Open("LogInOperator_W");
+    EXPECT_EQ(TextOf("Board/Title"), "");
+
+    Tap("InputAreaCode");
+    Type("11900000001\n");
+    Dismiss(*this, "Something went wrong");
+    EXPECT_THAT(Requests("loginalternative"), IsEmpty());
 }
 
 TEST_F(Journey, AccountFormRisesOverTheKeyboardOfAPhone)
@@ -332,6 +348,24 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
     EXPECT_EQ(TextOf("Board/Title"), "Que bom ver você!");
     StartAtHome();
     EXPECT_EQ(AppManager::FullProductID(), "tirvexmoonpebble-pt");
+}
+
+TEST_F(Journey, SettingsKeepTheLanguageWhenTheServerRefusesTheChange)
+{
+    StartAtHome();
+    OpenSettings();
+    Choose(*this, "Settings");
+    UntilText("English");
+    const std::string product = AppManager::FullProductID();
+    Service<HttpClient>().SetTransport(MakeHandlerTransport([](const HttpRequest&) {
+        return HttpResponse{.Status = 200,
+                            .Body = R"({"productID":"tirvexmoonpebble-pt","isSucceeded":0,"failureReason":1})"};
+    }));
+
+    ChooseLanguage(*this, "Português");
+    Dismiss(*this, "Something went wrong");
+    EXPECT_EQ(TextOf("Languages/Label"), "English");
+    EXPECT_EQ(AppManager::FullProductID(), product);
 }
 
 TEST_F(Journey, SettingsOpenTheParentsZone)

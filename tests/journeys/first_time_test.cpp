@@ -1,3 +1,4 @@
+#include "account/first_time/screens/login_screen_view.h"
 #include "app/ioc_container.h"
 #include "app/signals/global_signals_manager.h"
 #include "host/ui/button.h"
@@ -304,6 +305,32 @@ TEST_F(FirstTimeJourney, SocialLogInSignsInWithoutACode)
     for (const StandIn::Exchange& request : Requests("/appuser/"))
         EXPECT_THAT(request.Asked.Body, testing::Not(HasSubstr(R"("field":"gender")"))) << "Nothing was asked";
     EXPECT_THAT(Mail(), IsEmpty());
+}
+
+TEST_F(FirstTimeJourney, TheHiddenAppleButtonSignsIn)
+{
+    GoToSignUp();
+    Find("EmailScreen")->GetComponent<LoginScreenView>()->AppleContainer->SetActive(true);
+    UntilTappable("BtnApple");
+    Fail("apple/login", 500, 1);
+    Tap("BtnApple");
+    Until([&] { return !Signals.empty(); });
+    EXPECT_THAT(Signals, ElementsAre("NotFinishedAuthenticationAtTheApple"));
+
+    Tap("BtnApple");
+    UntilHome();
+    EXPECT_THAT(Signals.back(), EndsWith("first"));
+    EXPECT_EQ(IocContainer::Instance()->PlayerModel.UserType(), UserType::Registered);
+}
+
+TEST_F(FirstTimeJourney, TheHiddenSkipButtonLeavesAGuest)
+{
+    GoToSignUp();
+    Find("EmailScreen")->GetComponent<LoginScreenView>()->BtnSkip->SetObjectActive(true);
+    Tap("BtnSkip");
+    UntilHome();
+    EXPECT_TRUE(Record().IsSkipped && Record().FtueFinished);
+    EXPECT_EQ(IocContainer::Instance()->PlayerModel.UserType(), UserType::Guest);
 }
 
 TEST_F(FirstTimeJourney, AFailedOrRefusedSignInBringsTheEmailScreenBack)
