@@ -2,6 +2,7 @@
 
 #include "account/validation/validations.h"
 #include "app/log/qv_debug.h"
+#include "app/pages/way_out.h"
 #include "host/ui/input_field.h"
 
 namespace Moonpebble::inline Pages
@@ -31,8 +32,8 @@ void ForgotPasswordPage::Build()
     BuildNote(ErrorText, INVALID_EMAIL, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_INVALID);
 
     const Callback<> send{this, &ForgotPasswordPage::OnBtnSendNow};
-    SetButtonItem(data.btnBack, BtnBack);
-    SetButtonItem(data.btnHome, BtnHome);
+    SetButtonItem(WayOut(data.btnBack), BtnBack);
+    SetButtonItem(WayOut(data.btnHome), BtnHome);
     SetButtonItem(data.btnSendNow, BtnSendNow, send);
     FinishForm(data, send);
     _emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);

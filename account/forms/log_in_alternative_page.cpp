@@ -4,6 +4,7 @@
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "app/log/qv_debug.h"
+#include "app/pages/way_out.h"
 #include "app/texts/fonts_manager.h"
 #include "host/text/enum_names.h"
 #include "host/ui/input_field.h"
@@ -49,7 +50,7 @@ void LogInAlternativePage::Build()
     BuildNote(TextInvalidMSISDN, INVALID_MSISDN);
 
     const Callback<> enter{this, &LogInAlternativePage::OnBtnEnterClicked};
-    SetButtonItem(data.btnHome, BtnHome);
+    SetButtonItem(WayOut(data.btnHome), BtnHome);
     SetButtonItem(data.btnEnterForNotSignedUp, BtnEnter, enter);
     PreloadPageData(data.btnEnterForSignedUp.targetPageID);
     SetButtonItem(data.btnLogInRegular, BtnLogInRegular);

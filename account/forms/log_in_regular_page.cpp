@@ -3,6 +3,7 @@
 #include "account/validation/validations.h"
 #include "app/ioc_container.h"
 #include "app/log/qv_debug.h"
+#include "app/pages/way_out.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "host/ui/input_field.h"
@@ -45,7 +46,7 @@ void LogInRegularPage::Build()
     BuildNote(TextInCorrectPassword, PASSWORD_INVALID);
 
     const Callback<> logIn{this, &LogInRegularPage::OnBtnLogInClicked};
-    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(_logInRegularPageData.btnHome); }});
+    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(WayOut(_logInRegularPageData.btnHome)); }});
     SetButtonItem(data.btnForgotPassword, BtnForgotPassword);
     SetButtonItem(data.btnLogIn, BtnLogIn, logIn);
     SetButtonItem(data.btnLogInGoogle, BtnLogInGoogle, {this, &LogInRegularPage::OnBtnLogInGoogleClicked});

@@ -1,5 +1,6 @@
 #include "account/parents_zone/parent_zone_pages.h"
 
+#include "app/pages/way_out.h"
 #include "app/texts/fonts_manager.h"
 #include "framework/extensions/enum_extensions.h"
 
@@ -12,7 +13,7 @@ void ParentZoneMenuPage::Init(const std::string& dataAsJson, int templateID, con
     InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _data, [this] {
         SetStyledText(TextTitle, _data.title, Labels::PARENTS_ZONE_MENU_TITLE);
         SetButtonItem(_data.btnSettingsMenu, BtnSettingsMenu,
-                      {this, [this] { ShowSettingPage(_data.btnSettingsMenu); }});
+                      {this, [this] { ShowSettingPage(WayOut(_data.btnSettingsMenu)); }});
         SetButtonItem(_data.btnOurVision, BtnOurVision);
         SetButtonItem(_data.btnOurCourses, BtnOurCourses);
         SetButtonItem(_data.btnPracticeTogether, BtnPracticeTogether);
@@ -24,8 +25,8 @@ void ParentZoneTopicPage::BuildTopic(const auto& data, Labels titleStyle, Labels
     SetStyledText(TextTitle, data.title, titleStyle);
     TextTitle->SetBestFit(true);
     SetStyledText(Text, data.text, textStyle);
-    SetButtonItem(data.btnHome, BtnHome);
-    SetButtonItem(data.btnBack, BtnBack);
+    SetButtonItem(WayOut(data.btnHome), BtnHome);
+    SetButtonItem(WayOut(data.btnBack), BtnBack);
 }
 
 void ParentZoneGridPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -68,7 +69,7 @@ void ComingSoonPage::Init(const std::string& dataAsJson, int templateID, const s
     const auto fit = [this] { EnumExtensions::ChangeSizeToBorderLimit(InnerBackground->Place(), Border->Place()); };
     InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _data, [&] {
         SetImageItem(_data.innerBackground, InnerBackground, {this, fit});
-        SetButtonItem(_data.btnHome, BtnHome);
+        SetButtonItem(WayOut(_data.btnHome), BtnHome);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/launch/app_manager.h"
 #include "app/log/qv_debug.h"
 #include "app/pages/view_manager.h"
+#include "app/pages/way_out.h"
 #include "app/texts/fonts_manager.h"
 #include "app/texts/language_manager.h"
 
@@ -83,7 +84,7 @@ void SettingsPage::BuildMenu()
                         entry(data.help.buttonText, Category::Help, stay),
                         entry(data.contactUs.buttonText, Category::ContactUs, stay),
                         entry(data.termsAndConditions.buttonText, Category::TermsAndConditions, openTerms),
-                        entry(data.btnHome.description, Category::GoHome, leaveBy(data.btnHome))};
+                        entry(data.btnHome.description, Category::GoHome, leaveBy(WayOut(data.btnHome)))};
     for (const TablesButtonsItem& extra : data.tablesButtons)
         buttons.push_back({LanguageManager::GetText(extra.title), {this, [title = extra.title] { Log::Info(title); }}});
     MenuList->InitMenu(buttons);

@@ -1,6 +1,7 @@
 #include "account/signatures/signature_pages.h"
 
 #include "app/log/qv_debug.h"
+#include "app/pages/way_out.h"
 #include "app/texts/fonts_manager.h"
 #include "host/device/device.h"
 
@@ -145,7 +146,7 @@ void LegalPage::Build()
     if (_data.btnClose.image.staticImage.empty())
         BtnClose->SetObjectActive(false);
     else
-        SetButtonItem(_data.btnClose, BtnClose);
+        SetButtonItem(WayOut(_data.btnClose), BtnClose);
     if (_data.btnContinue.image.staticImage.empty())
         BtnContinue->SetObjectActive(false);
     else

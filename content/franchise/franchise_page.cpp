@@ -2,6 +2,7 @@
 
 #include "app/ioc_container.h"
 #include "app/log/qv_debug.h"
+#include "app/pages/way_out.h"
 #include "content/backgrounds/themes.h"
 #include "content/franchise/franchise_tabs.h"
 #include "host/core/log.h"
@@ -127,7 +128,7 @@ void FranchisePage::BuildButtons()
 {
     SetImageItem(_franchisePageData.btnHome.image, BtnHome->Object());
     PreloadPageData(_franchisePageData.btnHome.targetPageID);
-    BtnHome->Clicked.Add(this, [this] { OnButtonItemClickAfterDelay(_franchisePageData.btnHome); });
+    BtnHome->Clicked.Add(this, [this] { OnButtonItemClickAfterDelay(WayOut(_franchisePageData.btnHome)); });
     BuildMenuButtons(_franchisePageData);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
+#include "app/pages/way_out.h"
 #include "app/popups/moon_pebble_pop_up_system.h"
 #include "content/video/interactive_video_player_controller.h"
 #include "content/video/main_video_player_contoller.h"
@@ -200,7 +201,7 @@ void VideoPage::OnBackButtonClicked()
     MainPlayer->PauseVideo();
     MainPlayer->VideoControlSetActive(false);
     Dispose();
-    OnButtonItemClickAfterDelay(_videoPageData.btnBack.ID, _videoPageData.btnBack.targetPageID, LEAVE_DELAY);
+    OnButtonItemClickAfterDelay(_videoPageData.btnBack.ID, WayOut(_videoPageData.btnBack).targetPageID, LEAVE_DELAY);
 }
 
 void VideoPage::OnMainVideoFinished()
@@ -226,7 +227,7 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
 void VideoPage::FinishVideoPage()
 {
     Dispose();
-    OnButtonItemClickAfterDelay("OnMainVideoEnded", _videoPageData.onVideoEnd.targetPageID, LEAVE_DELAY);
+    OnButtonItemClickAfterDelay("OnMainVideoEnded", WayOut(_videoPageData.onVideoEnd).targetPageID, LEAVE_DELAY);
 }
 
 void VideoPage::Dispose()

@@ -1,5 +1,6 @@
 #include "games/common/learning_game.h"
 
+#include "app/pages/way_out.h"
 #include "app/texts/fonts_manager.h"
 #include "games/common/effect_sound.h"
 #include "games/common/stars_controller.h"
@@ -128,7 +129,7 @@ void LearningGame::OnButtonExitClick(const ButtonItem& button, bool exitFromPaus
 {
     if (exitFromPausePopup)
         OnMissionAbandoned(MissionExitReasonType::Exit);
-    OnButtonItemClick(button);
+    OnButtonItemClick(WayOut(button));
 }
 
 void LearningGame::OnBtnCloseBestScorePopupClick(const ButtonItem& button)

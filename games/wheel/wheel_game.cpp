@@ -1,5 +1,6 @@
 #include "games/wheel/wheel_game.h"
 
+#include "app/pages/way_out.h"
 #include "app/generic_popups/generic_popups.h"
 #include "app/log/qv_debug.h"
 #include "app/pages/view_manager.h"
@@ -231,7 +232,7 @@ Routine WheelGame::AskMicrophonePermission()
         if (answer == PermissionAnswer::Denied)
         {
             OnMissionAbandoned(MissionExitReasonType::DeniedPermissionForMicrophone);
-            OnButtonItemClick(_data.pausePopup.btnExit);
+            OnButtonItemClick(WayOut(_data.pausePopup.btnExit));
             HidePage();
             co_return;
         }
