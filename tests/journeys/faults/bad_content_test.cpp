@@ -148,6 +148,7 @@ private:
         }
         else
             _child.StartAsKnownUser();
+        _child.App().LowMemory();
         _tour.UntilAnswered();
         std::ignore = _child.App().Tap(file == "popups.json" ? "BtnParentsZone" : "BtnStickerBook");
         Play();
@@ -158,7 +159,10 @@ private:
 
     void MeetOnPage(const Trial& trial)
     {
-        _child.StartAtHome();
+        _child.StartAsKnownUser();
+        // Nothing is built ahead then.
+        _child.App().LowMemory();
+        _child.UntilPage(HOME_PAGE_ID);
         AppManager::Instance()->GoToPage(trial.Page);
         _tour.UntilAnswered();
         std::ignore = _child.App().Tap("BtnSkip");

@@ -50,8 +50,9 @@ public:
         std::vector<std::string> media, others;
         for (const std::string& trial : RecordTrials())
             (Strings::Contains(trial, ".cdn.") && !Strings::Contains(trial, ".json") ? media : others).push_back(trial);
-        for (const auto& trials : {others, media})
-            _tour.RunTrials(Sample(trials, 1), [&](const std::string& trial) { Try(trial); });
+        const auto run = std::bind_front(&RequestTrials::Try, this);
+        _tour.RunTrials(Sample(others, 3), run);
+        _tour.RunTrials(Sample(media, 1), run);
     }
 
 private:
@@ -62,7 +63,7 @@ private:
     std::vector<std::string> RecordTrials()
     {
         Prepare();
-        _child.Start();
+        Start();
         std::set<std::string> names;
         if (!IsFirstLaunch())
             _child.UntilPage(HOME_PAGE_ID);
@@ -97,7 +98,7 @@ private:
                                            return matches;
                                        }});
         const auto play = [&] { (_tour.*_leg)(); };
-        _child.Start();
+        Start();
         const bool wasPlayed = _child.Attempt(play);
         if (!wasPlayed)
             _tour.UntilAnswered();
@@ -108,6 +109,14 @@ private:
         if (!wasPlayed && !IsFirstLaunch())
             play();
         ExpectNothingLost();
+    }
+
+    /// Building ahead makes most of the requests, and is left to the later launch.
+    void Start()
+    {
+        _child.Start();
+        if (_leg != &Tour::VisitSettings)
+            _child.App().LowMemory();
     }
 
     /// But for the first launch, the device knows a user who has played elsewhere.
