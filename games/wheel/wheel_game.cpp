@@ -1,9 +1,9 @@
 #include "games/wheel/wheel_game.h"
 
-#include "app/pages/way_out.h"
 #include "app/generic_popups/generic_popups.h"
 #include "app/log/qv_debug.h"
 #include "app/pages/view_manager.h"
+#include "app/pages/way_out.h"
 #include "content/widgets/text_number_counter_controller.h"
 #include "games/common/effect_sound.h"
 #include "games/common/stars_controller.h"

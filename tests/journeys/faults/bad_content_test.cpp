@@ -198,6 +198,22 @@ TEST_F(Journey, BadContentInTheConfigurations)
     ContentTrials(*this).Run({{"popups.json"}, {"ftue.json"}, {"collections.json"}, {"sticker-book.json"}});
 }
 
+TEST_F(Journey, BadContentWithoutTargetsStillLeadsOutOfEveryPage)
+{
+    Tour tour(*this);
+    constexpr const char* PAGES[]{Tour::FRANCHISE,    "Video_TheLittleBand", "Memory_PebblePark",
+                                  "Wheel_PebblePark", "ForgotPassword_W",    "Settings_Subscribed_W"};
+    for (const char* page : PAGES)
+        EditContent(RecordOf(page).File, "targetPageID", "misspelt");
+    StartAtHome();
+    for (const char* page : PAGES)
+    {
+        SCOPED_TRACE(page);
+        Open(page);
+        tour.FindWayHome();
+    }
+}
+
 TEST_F(Journey, BadContentOfTheStories)
 {
     ContentTrials(*this).Run(

@@ -168,6 +168,18 @@ TEST_F(Journey, EachRequestFailsAtFirstLaunch)
     RequestTrials(*this, &Tour::Register).Run();
 }
 
+TEST_F(Journey, EachRequestFailsForAConfigurationAndTheUserIsToldWhyNothingHappens)
+{
+    Tour tour(*this);
+    Fail("/collections?", Kind::Garbage);
+    Start();
+    Until("NoInternetPopUp");
+    Wait(1);
+    Tap("NoInternetPopUp/Card/BtnOk");
+    Recover();
+    tour.Register();
+}
+
 TEST_F(Journey, EachRequestFailsAtALaterLaunch)
 {
     RequestTrials(*this, &Tour::VisitSettings).Run();

@@ -18,6 +18,7 @@ void Monkey::Play(double seconds)
         _app.SetOnline(_app.Elapsed() >= onlineAt);
         if (HasMishaps && OneIn(300))
             _app.LowMemory();
+        Watch();
         Act();
         _app.Wait(OneIn(20) ? Between(2, 8) : OneIn(3) ? 0 : Between(0.1f, 0.8f));
     }

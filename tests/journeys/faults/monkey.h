@@ -15,6 +15,8 @@ public:
 
     /// Whether the network also drops and memory runs low.
     bool HasMishaps = true;
+    /// Called between any two moves.
+    std::function<void()> Watch = [] {};
 
     /// Ends early when the app quits. It leaves the network on and no finger down.
     void Play(double seconds);

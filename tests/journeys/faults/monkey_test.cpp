@@ -1,5 +1,7 @@
 #include "tests/journeys/faults/monkey.h"
 
+#include "app/pages/view_manager.h"
+#include "content/game_page/game_page.h"
 #include "tests/journeys/faults/tour.h"
 
 namespace Moonpebble
@@ -8,6 +10,7 @@ namespace
 {
 
 constexpr double SAMPLE_TIME = 60, WHOLE_TIME = 3600, SPELL_TIME = 30;
+constexpr double LONGEST_FAREWELL = 3;
 /// The tests below share the whole time.
 constexpr int PLAYGROUNDS = 8;
 
@@ -21,6 +24,14 @@ void LetLoose(Journey& child, Platform platform, const char* page = nullptr)
     page ? child.StartAtHome() : child.Start();
 
     Monkey monkey(child.App(), RunSeed());
+    monkey.Watch = [&, soundAt = 0.0]() mutable {
+        const Ref<SceneObject> shown = ViewManager::Instance()->CurrentlyShownPage();
+        const bool isLeftOver = child.IsShown("SummaryPopUp") && !(shown && shown->GetComponent<GamePage>());
+        if (!isLeftOver || soundAt == 0)
+            soundAt = child.App().Elapsed();
+        else if (child.App().Elapsed() - soundAt > LONGEST_FAREWELL)
+            child.Abandon("A summary has outlived its game");
+    };
     const double time = IsWholeRun() ? WHOLE_TIME / PLAYGROUNDS : SAMPLE_TIME;
     for (double played = 0; played < time; played += SPELL_TIME)
     {

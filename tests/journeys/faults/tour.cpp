@@ -71,6 +71,8 @@ Tour::Tour(Journey& child) : _child(child)
 
 void Tour::Register()
 {
+    _child.Until([&] { return _child.CanTap("CheckBox"); });
+    _child.Wait(STEP_TIME);
     _child.Tap("CheckBox");
     _child.Tap("BtnAccept");
     const auto goOn = [&](const char* button) {
