@@ -19,6 +19,7 @@ using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr char ADDRESS[] = "robin@example.com";
+constexpr char PRIVACY_LINK[] = "https://moonpebble.example/privacy";
 constexpr char WRONG_CODE[] = "That code isn't right.";
 
 const RegistrationDataInfo& Record()
@@ -26,15 +27,18 @@ const RegistrationDataInfo& Record()
     return *IocContainer::Instance()->PlayerModel.RegistrationData();
 }
 
-class FirstTimeJourney : public Journey, public Tracked
+/// A parent who opens the app for the first time.
+class Newcomer : public Tracked
 {
-protected:
+public:
+    explicit Newcomer(Journey& journey) : _journey(journey) {}
+
     /// The account signals and the player's parameters; the page signals.
     std::vector<std::string> Signals, Screens;
 
     void StartAtWelcome()
     {
-        Start();
+        _journey.Start();
         auto& signals = GlobalSignalsManager::Instance();
         signals.AccountEvents.Logged.Add(this, [this](const LoggedInfo& info) {
             Signals.push_back(fmt::format("{} {}{}", info.UiFlow, info.Email, info.IsFirstLogin ? " first" : ""));
@@ -54,93 +58,97 @@ protected:
     void AcceptConsent()
     {
         UntilTappable("CheckBox");
-        Tap("CheckBox");
-        Tap("BtnAccept");
+        _journey.Tap("CheckBox");
+        _journey.Tap("BtnAccept");
     }
 
     void UntilTappable(const char* name)
     {
-        Until([&] { return CanTap(name); });
-        Wait(0.5);
+        _journey.Until([&] { return _journey.CanTap(name); });
+        _journey.Wait(0.5);
     }
 
     void GoToSignUp()
     {
         StartAtWelcome();
-        Type("\n\nRobin\n\n");
-        Until("EmailScreen");
+        _journey.Type("\n\nRobin\n\n");
+        _journey.Until("EmailScreen");
     }
 
     /// Leaves an account on the server and a fresh installation on the device. Gives the account's id.
     std::string RegisterAndReinstall()
     {
-        Start();
-        Until("WelcomeScreen");
+        _journey.Start();
+        _journey.Until("WelcomeScreen");
         IocContainer::Instance()->FtueSystem->SignIn(ADDRESS, true, {}, {});
-        Wait(0.1);
+        _journey.Wait(0.1);
         const std::string id = UserDataManager::Instance()->appUserID();
-        Quit();
-        std::filesystem::remove_all(Options.Data);
-        ForgetRequests();
+        _journey.Quit();
+        std::filesystem::remove_all(_journey.Options.Data);
+        _journey.ForgetRequests();
         return id;
     }
 
     void UntilHome()
     {
-        UntilGone("FirstTimeFlow");
-        UntilPage(HOME_PAGE_ID);
-        Wait(0.5);
+        _journey.UntilGone("FirstTimeFlow");
+        _journey.UntilPage(HOME_PAGE_ID);
+        _journey.Wait(0.5);
     }
 
     void SubmitAddress(std::string_view address)
     {
-        Fill("Email", address);
-        Tap("BtnContinue");
+        _journey.Fill("Email", address);
+        _journey.Tap("BtnContinue");
     }
 
     std::string AskForCode()
     {
-        Tap("ExistingUserButton");
+        _journey.Tap("ExistingUserButton");
         SubmitAddress(ADDRESS);
         UntilTappable("BtnVerify");
-        return Mail().at(0).Code;
+        return _journey.Mail().at(0).Code;
     }
 
     void SubmitCode(std::string_view code)
     {
-        if (Options.Platform == Platform::Android)
-            Fill("Code", code);
+        if (_journey.Options.Platform == Platform::Android)
+            _journey.Fill("Code", code);
         else
         {
-            Tap("Digit");
-            Type(code);
+            _journey.Tap("Digit");
+            _journey.Type(code);
         }
-        Tap("BtnVerify");
-        Wait(0.5);
+        _journey.Tap("BtnVerify");
+        _journey.Wait(0.5);
     }
 
     int LitDot()
     {
-        Wait(0.5);
+        _journey.Wait(0.5);
         const auto dots = FindActive("Dot/Lit");
         const auto isLit = [](const Ref<SceneObject>& dot) { return dot->GetComponent<Graphic>()->Alpha() > 0; };
         return std::ranges::count_if(dots, isLit) == 1 ? std::ranges::find_if(dots, isLit) - dots.begin() : -1;
     }
+
+private:
+    Journey& _journey;
 };
 
-TEST_F(FirstTimeJourney, ANewUserGoesFromThePromoClipToTheHomePage)
+TEST_F(Journey, FirstTimeNewUserGoesFromThePromoClipToTheHomePage)
 {
-    StartAtWelcome();
+    Newcomer parent(*this);
+    parent.StartAtWelcome();
     EXPECT_FALSE(IsShown("StepDots"));
     Tap("NewUserButton");
-    EXPECT_EQ(LitDot(), 0);
+    EXPECT_EQ(parent.LitDot(), 0);
     for (int i = 0; i < 5; ++i)
         Tap("BtnMinus");
     EXPECT_EQ(TextOf("Age"), "2");
     Tap("BtnPlus");
     Tap("BtnContinue");
 
-    EXPECT_EQ(LitDot(), 1);
+    EXPECT_EQ(parent.LitDot(), 1);
     Tap("BtnContinue");
     EXPECT_TRUE(IsShown("Warning")) << "A name is needed";
     Tap("Girl");
@@ -148,18 +156,18 @@ TEST_F(FirstTimeJourney, ANewUserGoesFromThePromoClipToTheHomePage)
     EXPECT_FALSE(IsShown("Warning"));
     Tap("BtnContinue");
 
-    EXPECT_EQ(LitDot(), 2);
+    EXPECT_EQ(parent.LitDot(), 2);
     EXPECT_FALSE(IsShown("BtnPrivacy"));
     for (const char* movie : {"Vellicorn", "Tavelune", "Quillmoor", "Tavelune"})
         Tap(movie);
     Tap("BtnContinue");
 
-    EXPECT_EQ(LitDot(), 3);
-    SubmitAddress("robin@");
+    EXPECT_EQ(parent.LitDot(), 3);
+    parent.SubmitAddress("robin@");
     UntilText("Please check the e-mail address.");
     ForgetRequests();
-    SubmitAddress(ADDRESS);
-    UntilHome();
+    parent.SubmitAddress(ADDRESS);
+    parent.UntilHome();
     EXPECT_TRUE(CanTap("BtnParentsZone"));
 
     std::vector<std::string> stored;
@@ -171,13 +179,13 @@ TEST_F(FirstTimeJourney, ANewUserGoesFromThePromoClipToTheHomePage)
                                               R"({"field":"movies","value":["Quillmoor","Vellicorn"]})",
                                               R"({"field":"type","value":2})"));
     EXPECT_THAT(Requests("/sign-in").at(0).Asked.Url, EndsWith("/sign-in"));
-    EXPECT_THAT(Signals,
+    EXPECT_THAT(parent.Signals,
                 ElementsAre("emailFormat", "sign up robin@example.com first", "Age=3", StartsWith("YearOfBirth=20"),
                             "Gender=Girl", "FavoriteMovie=Quillmoor", "FavoriteMovie=Vellicorn"));
-    Screens.resize(8);
-    EXPECT_THAT(Screens, ElementsAre("-welcome screen", "+Age screen", "-Age screen", "+Gender&Name screen",
-                                     "-Gender&Name screen", "+Kid’s preference screen", "+sign-up screen",
-                                     "-Kid’s preference screen"));
+    parent.Screens.resize(8);
+    EXPECT_THAT(parent.Screens, ElementsAre("-welcome screen", "+Age screen", "-Age screen", "+Gender&Name screen",
+                                            "-Gender&Name screen", "+Kid’s preference screen", "+sign-up screen",
+                                            "-Kid’s preference screen"));
 
     Start();
     UntilPage(HOME_PAGE_ID);
@@ -185,59 +193,70 @@ TEST_F(FirstTimeJourney, ANewUserGoesFromThePromoClipToTheHomePage)
     EXPECT_FALSE(IsShown("FirstTimeFlow"));
 }
 
-class FirstTimeJourneyOn : public FirstTimeJourney, public testing::WithParamInterface<Platform>
+void LogInWithTheMailedCode(Journey& journey, Platform platform)
 {
-protected:
-    FirstTimeJourneyOn() { Options.Platform = GetParam(); }
-};
-
-TEST_P(FirstTimeJourneyOn, AnExistingUserLogsInWithTheMailedCode)
-{
-    const std::string account = RegisterAndReinstall();
-    StartAtWelcome();
+    journey.Options.Platform = platform;
+    Newcomer parent(journey);
+    const std::string account = parent.RegisterAndReinstall();
+    parent.StartAtWelcome();
     EXPECT_NE(UserDataManager::Instance()->appUserID(), account);
-    AskForCode();
-    EXPECT_THAT(FindActive("Digit"), SizeIs(GetParam() == Platform::Android ? 0 : 6));
-    EXPECT_EQ(TextOf("SentTo"), "We sent a code to robin@example.com");
-    SubmitCode("123");
-    EXPECT_THAT(Requests("verification-code"), IsEmpty()) << "The code is incomplete";
+    parent.AskForCode();
+    EXPECT_THAT(FindActive("Digit"), SizeIs(platform == Platform::Android ? 0 : 6));
+    EXPECT_EQ(journey.TextOf("SentTo"), "We sent a code to robin@example.com");
+    parent.SubmitCode("123");
+    EXPECT_THAT(journey.Requests("verification-code"), IsEmpty()) << "The code is incomplete";
 
-    Tap("BtnResend");
-    Wait(0.5);
-    EXPECT_EQ(TextOf("SentTo"), "We sent a new code to robin@example.com");
-    SubmitCode(Mail().at(0).Code);
-    UntilHome();
+    journey.Tap("BtnResend");
+    journey.Wait(0.5);
+    EXPECT_EQ(journey.TextOf("SentTo"), "We sent a new code to robin@example.com");
+    parent.SubmitCode(journey.Mail().at(0).Code);
+    parent.UntilHome();
     EXPECT_EQ(UserDataManager::Instance()->appUserID(), account);
-    EXPECT_THAT(Signals, ElementsAre("login robin@example.com"));
+    EXPECT_THAT(parent.Signals, ElementsAre("login robin@example.com"));
 }
 
-TEST_P(FirstTimeJourneyOn, ThePrivacyLinkIsBehindTheGateExceptOnAndroid)
+TEST_F(Journey, FirstTimeExistingUserLogsInWithTheMailedCodeOnAndroid)
 {
-    StartAtWelcome();
+    LogInWithTheMailedCode(*this, Platform::Android);
+}
+
+TEST_F(Journey, FirstTimeExistingUserLogsInWithTheMailedCodeOnIos)
+{
+    LogInWithTheMailedCode(*this, Platform::iOS);
+}
+
+TEST_F(Journey, FirstTimePrivacyLinkIsBehindTheGate)
+{
+    Newcomer parent(*this);
+    parent.StartAtWelcome();
     Tap("BtnPrivacy");
-    if (GetParam() != Platform::Android)
-    {
-        UntilTappable("Answer1");
-        Type("\n");
-        EXPECT_TRUE(IsShown("WelcomeScreen")) << "Enter must not reach a covered button";
-        EXPECT_THAT(App().TakeOpenedUrls(), IsEmpty());
-        Tap("Answer1");
-    }
-    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/privacy"));
+    parent.UntilTappable("Answer1");
+    Type("\n");
+    EXPECT_TRUE(IsShown("WelcomeScreen")) << "Enter must not reach a covered button";
+    EXPECT_THAT(App().TakeOpenedUrls(), IsEmpty());
+    Tap("Answer1");
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre(PRIVACY_LINK));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tablets, FirstTimeJourneyOn, testing::Values(Platform::Android, Platform::iOS),
-                         [](const auto& test) { return test.param == Platform::Android ? "Android" : "iOS"; });
-
-TEST_F(FirstTimeJourney, ThreeWrongCodesLeadBackToTheWelcome)
+TEST_F(Journey, FirstTimePrivacyLinkOpensAtOnceOnAndroid)
 {
-    RegisterAndReinstall();
-    StartAtWelcome();
-    std::string code = AskForCode();
+    Newcomer parent(*this);
+    Options.Platform = Platform::Android;
+    parent.StartAtWelcome();
+    Tap("BtnPrivacy");
+    EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre(PRIVACY_LINK));
+}
+
+TEST_F(Journey, FirstTimeThreeWrongCodesLeadBackToTheWelcome)
+{
+    Newcomer parent(*this);
+    parent.RegisterAndReinstall();
+    parent.StartAtWelcome();
+    std::string code = parent.AskForCode();
     code[0] = code[0] == '1' ? '2' : '1';
     for (int attempt = 1; attempt <= 3; ++attempt)
     {
-        SubmitCode(code);
+        parent.SubmitCode(code);
         EXPECT_EQ(TextOf("Warning"), WRONG_CODE);
         EXPECT_EQ(View("Digit/Viewport/Text").Text, "");
         EXPECT_EQ(ShowsText("Too many wrong codes"), attempt == 3);
@@ -245,26 +264,28 @@ TEST_F(FirstTimeJourney, ThreeWrongCodesLeadBackToTheWelcome)
     Tap("BtnOk");
     EXPECT_TRUE(IsShown("WelcomeScreen"));
     EXPECT_FALSE(IsShown("VerificationScreen"));
-    EXPECT_THAT(Signals, ElementsAre("incorrectOTP", "incorrectOTP", "incorrectOTP"));
+    EXPECT_THAT(parent.Signals, ElementsAre("incorrectOTP", "incorrectOTP", "incorrectOTP"));
 }
 
-TEST_F(FirstTimeJourney, AnExpiredCodeSaysSoAndARestartAsksForTheAddressAgain)
+TEST_F(Journey, FirstTimeExpiredCodeSaysSoAndARestartAsksForTheAddressAgain)
 {
-    RegisterAndReinstall();
-    StartAtWelcome();
-    const std::string code = AskForCode();
+    Newcomer parent(*this);
+    parent.RegisterAndReinstall();
+    parent.StartAtWelcome();
+    const std::string code = parent.AskForCode();
     App().AgeServers(601);
-    SubmitCode(code);
+    parent.SubmitCode(code);
     EXPECT_EQ(TextOf("Warning"), "That code has expired.");
-    EXPECT_THAT(Signals, ElementsAre("OTPExpired", "incorrectOTP"));
+    EXPECT_THAT(parent.Signals, ElementsAre("OTPExpired", "incorrectOTP"));
 
     Start();
     UntilText("Log in to your account");
 }
 
-TEST_F(FirstTimeJourney, QuittingMidwayResumesWithWhatWasChosen)
+TEST_F(Journey, FirstTimeQuittingMidwayResumesWithWhatWasChosen)
 {
-    StartAtWelcome();
+    Newcomer parent(*this);
+    parent.StartAtWelcome();
     Tap("NewUserButton");
     Tap("BtnPlus");
     Type("\nRobin\n");
@@ -272,8 +293,8 @@ TEST_F(FirstTimeJourney, QuittingMidwayResumesWithWhatWasChosen)
     Tap("BtnContinue");
 
     Start();
-    UntilTappable("Email");
-    EXPECT_EQ(LitDot(), 3);
+    parent.UntilTappable("Email");
+    EXPECT_EQ(parent.LitDot(), 3);
     EXPECT_EQ(Record().NameUser + " " + Record().Gender, "Robin Boy");
     Tap("BtnBack");
     Tap("Tavelune");
@@ -285,21 +306,22 @@ TEST_F(FirstTimeJourney, QuittingMidwayResumesWithWhatWasChosen)
     EXPECT_TRUE(IsShown("WelcomeScreen"));
 }
 
-TEST_F(FirstTimeJourney, SocialLogInSignsInWithoutACode)
+TEST_F(Journey, FirstTimeSocialLogInSignsInWithoutACode)
 {
-    StartAtWelcome();
+    Newcomer parent(*this);
+    parent.StartAtWelcome();
     Tap("ExistingUserButton");
-    UntilTappable("BtnFacebook");
+    parent.UntilTappable("BtnFacebook");
     for (const char* failing : {"/social/login", "/social/me"})
     {
         Fail(failing, 500, 1);
         Tap("BtnFacebook");
         UntilText("We couldn't log you in that way.");
-        UntilTappable("BtnOk");
+        parent.UntilTappable("BtnOk");
         Tap("BtnOk");
     }
     Tap("BtnFacebook");
-    UntilHome();
+    parent.UntilHome();
     EXPECT_THAT(Requests("/social/me").back().Asked.Url, EndsWith("/me?fields=email"));
     EXPECT_THAT(Requests("/sign-in?social=facebook").at(0).Asked.Body, HasSubstr("@social.example"));
     for (const StandIn::Exchange& request : Requests("/appuser/"))
@@ -307,68 +329,73 @@ TEST_F(FirstTimeJourney, SocialLogInSignsInWithoutACode)
     EXPECT_THAT(Mail(), IsEmpty());
 }
 
-TEST_F(FirstTimeJourney, TheHiddenAppleButtonSignsIn)
+TEST_F(Journey, FirstTimeHiddenAppleButtonSignsIn)
 {
-    GoToSignUp();
+    Newcomer parent(*this);
+    parent.GoToSignUp();
     Find("EmailScreen")->GetComponent<LoginScreenView>()->AppleContainer->SetActive(true);
-    UntilTappable("BtnApple");
+    parent.UntilTappable("BtnApple");
     Fail("apple/login", 500, 1);
     Tap("BtnApple");
-    Until([&] { return !Signals.empty(); });
-    EXPECT_THAT(Signals, ElementsAre("NotFinishedAuthenticationAtTheApple"));
+    Until([&] { return !parent.Signals.empty(); });
+    EXPECT_THAT(parent.Signals, ElementsAre("NotFinishedAuthenticationAtTheApple"));
 
     Tap("BtnApple");
-    UntilHome();
-    EXPECT_THAT(Signals.back(), EndsWith("first"));
+    parent.UntilHome();
+    EXPECT_THAT(parent.Signals.back(), EndsWith("first"));
     EXPECT_EQ(IocContainer::Instance()->PlayerModel.UserType(), UserType::Registered);
 }
 
-TEST_F(FirstTimeJourney, TheHiddenSkipButtonLeavesAGuest)
+TEST_F(Journey, FirstTimeHiddenSkipButtonLeavesAGuest)
 {
-    GoToSignUp();
+    Newcomer parent(*this);
+    parent.GoToSignUp();
     Find("EmailScreen")->GetComponent<LoginScreenView>()->BtnSkip->SetObjectActive(true);
     Tap("BtnSkip");
-    UntilHome();
+    parent.UntilHome();
     EXPECT_TRUE(Record().IsSkipped && Record().FtueFinished);
     EXPECT_EQ(IocContainer::Instance()->PlayerModel.UserType(), UserType::Guest);
 }
 
-TEST_F(FirstTimeJourney, AFailedOrRefusedSignInBringsTheEmailScreenBack)
+TEST_F(Journey, FirstTimeFailedOrRefusedSignInBringsTheEmailScreenBack)
 {
-    RegisterAndReinstall();
-    GoToSignUp();
+    Newcomer parent(*this);
+    parent.RegisterAndReinstall();
+    parent.GoToSignUp();
     Fail("/sign-in", 500, 1);
     for (const auto& [message, title] : {std::pair{"Something went wrong", "Sign up to keep your stars"},
                                          {"This e-mail already has an account.", "Log in to your account"}})
     {
-        SubmitAddress(ADDRESS);
+        parent.SubmitAddress(ADDRESS);
         UntilText(message);
-        UntilTappable("BtnOk");
+        parent.UntilTappable("BtnOk");
         Tap("BtnOk");
         EXPECT_TRUE(ShowsText(title)) << title;
     }
-    EXPECT_THAT(Signals, ElementsAre("EmailAlreadyRegistered"));
+    EXPECT_THAT(parent.Signals, ElementsAre("EmailAlreadyRegistered"));
 }
 
-TEST_F(FirstTimeJourney, ThreeUnknownAddressesOfferToSignUp)
+TEST_F(Journey, FirstTimeThreeUnknownAddressesOfferToSignUp)
 {
-    StartAtWelcome();
+    Newcomer parent(*this);
+    parent.StartAtWelcome();
     Tap("ExistingUserButton");
     Tap("BtnContinue");
-    SubmitAddress("a@example.com");
+    parent.SubmitAddress("a@example.com");
     Wait(0.5);
-    SubmitAddress("b@example.com");
-    UntilTappable("BtnOk");
+    parent.SubmitAddress("b@example.com");
+    parent.UntilTappable("BtnOk");
     EXPECT_EQ(TextOf("BtnOk"), "Sign up");
     Tap("BtnOk");
     EXPECT_TRUE(IsShown("AgeScreen"));
     EXPECT_FALSE(IsShown("EmailScreen"));
-    EXPECT_THAT(Signals, ElementsAre("emailFormat", "AccountNotExists", "AccountNotExists", "NumberOfTries"));
+    EXPECT_THAT(parent.Signals, ElementsAre("emailFormat", "AccountNotExists", "AccountNotExists", "NumberOfTries"));
 }
 
-TEST_F(FirstTimeJourney, AReplyForAScreenThatWasLeftIsDropped)
+TEST_F(Journey, FirstTimeReplyForAScreenThatWasLeftIsDropped)
 {
-    GoToSignUp();
+    Newcomer parent(*this);
+    parent.GoToSignUp();
     Fill("Email", ADDRESS);
     // Both in one frame, as no reply takes longer here.
     for (const char* button : {"BtnContinue", "BtnBack"})
@@ -376,7 +403,7 @@ TEST_F(FirstTimeJourney, AReplyForAScreenThatWasLeftIsDropped)
     Wait(1);
     EXPECT_THAT(Mail(), SizeIs(1));
     EXPECT_TRUE(IsShown("MoviesScreen"));
-    EXPECT_THAT(Signals, IsEmpty());
+    EXPECT_THAT(parent.Signals, IsEmpty());
 }
 
 }

@@ -12,88 +12,87 @@ using testing::ElementsAre;
 
 constexpr char RIGHT[] = "Answer1", WRONG[] = "Answer2";
 
-class GateJourney : public Journey, public Tracked
+/// Opens the gate as a page would, and keeps what it is told.
+struct GateCaller : Tracked
 {
-protected:
     std::vector<bool> Results;
 
-    void OpenGate()
+    void OpenGate(Journey& journey)
     {
         IocContainer::Instance()->PopUpSystem->OpenYouGrowUpPopUp({this, [this] { Results.push_back(true); }},
                                                                   {this, [this] { Results.push_back(false); }});
-        Wait(1.6);
+        journey.Wait(1.6);
     }
 };
 
-TEST_F(GateJourney, TheRightAnswerPassesAtTheFirstOrSecondTry)
+TEST_F(Journey, GateIsPassedAtTheFirstOrSecondTry)
 {
+    GateCaller caller;
     StartAtHome();
-    OpenGate();
+    caller.OpenGate(*this);
     Tap(RIGHT);
-    OpenGate();
+    caller.OpenGate(*this);
     Tap(WRONG);
     EXPECT_THAT(TextOf("Question"), testing::StartsWith("Not quite"));
     Tap(RIGHT);
-    EXPECT_THAT(Results, ElementsAre(true, true));
+    EXPECT_THAT(caller.Results, ElementsAre(true, true));
     EXPECT_FALSE(IsShown("ParentalGate"));
 }
 
-TEST_F(GateJourney, TwoWrongAnswersOrTheCloseButtonFailIt)
+TEST_F(Journey, GateFailsOnTwoWrongAnswersOrTheCloseButton)
 {
+    GateCaller caller;
     StartAtHome();
-    OpenGate();
+    caller.OpenGate(*this);
     Tap(WRONG);
     Tap(WRONG);
-    EXPECT_THAT(Results, ElementsAre(false));
+    EXPECT_THAT(caller.Results, ElementsAre(false));
 
-    OpenGate();
+    caller.OpenGate(*this);
     EXPECT_THAT(TextOf("Question"), testing::StartsWith("Grown-ups only"));
     Tap(WRONG);
     Tap("ParentalGate/Room/Fit/Card/BtnClose");
-    EXPECT_THAT(Results, ElementsAre(false, false));
+    EXPECT_THAT(caller.Results, ElementsAre(false, false));
     EXPECT_FALSE(IsShown("ParentalGate"));
 }
 
-TEST_F(GateJourney, AnswersWithoutPicturesFailIt)
+TEST_F(Journey, GateFailsWhenItsAnswersHaveNoPictures)
 {
+    GateCaller caller;
     EditContent("popups.json", R"("answers":[)", R"("answers":[10,)");
     StartAtHome();
-    OpenGate();
-    EXPECT_THAT(Results, ElementsAre(false));
+    caller.OpenGate(*this);
+    EXPECT_THAT(caller.Results, ElementsAre(false));
     EXPECT_FALSE(IsShown("ParentalGate"));
     EXPECT_TRUE(Logged.Contains("answers do not fit"));
 }
 
-class ConsentJourney : public Journey
+void StartAsNewcomer(Journey& parent)
 {
-protected:
-    void StartAsNewcomer()
-    {
-        Start();
-        Until([&] { return CanTap("BtnAccept"); });
-        Wait(0.5);
-    }
+    parent.Start();
+    parent.Until([&] { return parent.CanTap("BtnAccept"); });
+    parent.Wait(0.5);
+}
 
-    std::string TitleBehind(std::string_view link)
-    {
-        Tap(link);
-        Wait(0.5);
-        const std::string title = TextOf("TextPopUp/Room/Fit/Card/Title");
-        Tap("TextPopUp/Room/Fit/Card/BtnClose");
-        return Strings::ToLower(title);
-    }
-};
-
-TEST_F(ConsentJourney, AParentReadsBothTextsAcceptsAndIsNotAskedAgain)
+std::string TitleBehind(Journey& parent, std::string_view link)
 {
-    StartAsNewcomer();
+    parent.Tap(link);
+    parent.Wait(0.5);
+    const std::string title = parent.TextOf("TextPopUp/Room/Fit/Card/Title");
+    parent.Tap("TextPopUp/Room/Fit/Card/BtnClose");
+    return Strings::ToLower(title);
+}
+
+TEST_F(Journey, ConsentShowsBothTextsAndIsAskedForOnce)
+{
+    StartAsNewcomer(*this);
     ForgetRequests();
     Tap("BtnAccept");
     EXPECT_TRUE(IsShown("ConsentPopUp")) << "The box is not ticked";
 
     Tap("CheckBox");
-    EXPECT_EQ(TitleBehind("BtnPrivacyPolicy"), "privacy policy");
-    EXPECT_EQ(TitleBehind("BtnTerms"), "terms of service");
+    EXPECT_EQ(TitleBehind(*this, "BtnPrivacyPolicy"), "privacy policy");
+    EXPECT_EQ(TitleBehind(*this, "BtnTerms"), "terms of service");
     Tap("BtnAccept");
     UntilGone("ConsentPopUp");
     Wait(0.5);
@@ -107,11 +106,11 @@ TEST_F(ConsentJourney, AParentReadsBothTextsAcceptsAndIsNotAskedAgain)
     EXPECT_FALSE(IsShown("ConsentPopUp"));
 }
 
-TEST_F(ConsentJourney, WithoutTermsTheirLinkShowsThePrivacyPolicy)
+TEST_F(Journey, ConsentWithoutTermsShowsThePrivacyPolicy)
 {
     EditContent("popups.json", R"("termsOfService")", R"("unused")");
-    StartAsNewcomer();
-    EXPECT_EQ(TitleBehind("BtnTerms"), "privacy policy");
+    StartAsNewcomer(*this);
+    EXPECT_EQ(TitleBehind(*this, "BtnTerms"), "privacy policy");
 }
 
 }
