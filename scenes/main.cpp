@@ -1,54 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "host/config/sample_folders.h"
-#include "host/files/folders.h"
-#include "host/runtime.h"
-#include "host/window/window.h"
-#include "scenes/launch.h"
-#include "scenes/options.h"
-
-namespace Moonpebble
-{
-namespace
-{
-
-constexpr char TITLE[] = "Moonpebble";
-
-struct AppOptions : LaunchOptions
-{
-    bool FullScreen = false;
-    std::filesystem::path DeploymentFile;
-    std::filesystem::path Shipped = SampleFolders::Shipped();
-};
-
-Surroundings ThisMachine(const AppOptions& options)
-{
-    const Result<Deployment> servers = Deployment::Load(options.DeploymentFile);
-    if (!servers)
-        throw std::runtime_error(servers.Error());
-
-    Device::Options machine = Device::Options::OfThisMachine(servers->IsLocal());
-    options.ApplyTo(machine.Facts);
-    return {.Home = options.Data.empty() ? Folders::DefaultHome() : options.Data,
-            .Shipped = options.Shipped,
-            .Servers = *servers,
-            .Network = MakeNetworkTransport(servers->CaFile),
-            .Machine = std::move(machine),
-            .Audio = SystemAudioDevices()};
-}
-
-void Play(const AppOptions& options)
-{
-    Surroundings surroundings = ThisMachine(options);
-    Window window({.Title = TITLE, .Size = options.Size, .FullScreen = options.FullScreen});
-    Runtime runtime({.ScreenSize = window.PixelSize()});
-    Launch(std::move(surroundings), options.Scene);
-    window.Run(runtime);
-}
-
-}
-}
+#include "scenes/application.h"
 
 int main(int argc, char** argv)
 {
@@ -65,7 +18,8 @@ int main(int argc, char** argv)
 
     try
     {
-        Moonpebble::Play(options);
+        Moonpebble::Application app(options);
+        app.Window.Run(app.Runtime);
     }
     catch (const std::exception& error)
     {

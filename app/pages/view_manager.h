@@ -50,6 +50,8 @@ public:
     std::optional<SavedPage> GetSavedPage(const std::string& pageID) const { return _cache.Find(pageID); }
     bool isPageExist(const std::string& pageID) const { return GetSavedPage(pageID).has_value(); }
     bool CurrentPageOnLoading() const;
+    /// No page is left to show, destroy or build ahead.
+    bool IsIdle() const { return _currentState == State::PageView; }
     const std::string& CurrentPageId() const { return _viewManagerModel->CurrentPageId; }
     Ref<SceneObject> CurrentlyShownPage() const { return _currentlyShownPage; }
     static constexpr bool IsWidescreen() { return true; }

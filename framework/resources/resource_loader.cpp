@@ -38,10 +38,9 @@ Result<ResourceValue> AsValue(Result<T> read)
 /// Runs on a worker. The texture is left as a PNG, which is how the cache will want it.
 Result<TexturePtr> ReadPicture(ByteView file)
 {
-    const auto pixels = DecodeImage(file);
-    if (!pixels)
-        return Failure{pixels.Error()};
-    auto png = IsPng(file) ? Bytes(file.begin(), file.end()) : EncodePng(*MeasureImage(file), *pixels);
+    if (const Result<> decoded = DecodeImage(file, [](const PixelBand&) {}); !decoded)
+        return Failure{decoded.Error()};
+    auto png = (*Texture::DecodeLazily(Bytes(file.begin(), file.end())))->EncodeToPng();
     return png ? Texture::DecodeLazily(*std::move(png)) : Failure{png.Error()};
 }
 

@@ -26,13 +26,14 @@ public:
     {
         // Callbacks stay on the main thread; workers know a job only by its number.
         _callbacks.emplace(++_lastId, std::move(done));
-        {
-            const std::scoped_lock lock(_mutex);
-            _waiting.push_back({_lastId, std::move(work)});
-        }
-        if (!Time::IsVirtual() && _threads.size() < std::min(_callbacks.size(), MostThreads()))
-            _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
-        _hasWork.notify_one();
+        StartThreads();
+        Queue({_lastId, std::move(work)});
+    }
+
+    WorkQueue OpenQueue()
+    {
+        StartThreads();
+        return [this](std::function<void()> work) { Queue({NO_CALLBACK, std::move(work)}); };
     }
 
     void Pump() override
@@ -46,6 +47,8 @@ public:
     void OnQuit() override { Finish(); }
 
 private:
+    static constexpr std::uint64_t NO_CALLBACK = 0;
+
     struct Job
     {
         std::uint64_t Id;
@@ -53,6 +56,19 @@ private:
     };
 
     static std::size_t MostThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u); }
+
+    void StartThreads()
+    {
+        while (!Time::IsVirtual() && _threads.size() < MostThreads())
+            _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+    }
+
+    void Queue(Job job)
+    {
+        const std::scoped_lock lock(_mutex);
+        _waiting.push_back(std::move(job));
+        _hasWork.notify_one();
+    }
 
     void Serve(const std::stop_token& stop)
     {
@@ -74,7 +90,8 @@ private:
             lock.unlock();
             Log::Guarded(std::exchange(job.Work, nullptr));
             lock.lock();
-            _finished.push_back(job.Id);
+            if (job.Id != NO_CALLBACK)
+                _finished.push_back(job.Id);
         }
     }
 
@@ -90,7 +107,7 @@ private:
         RunWaiting();
     }
 
-    std::uint64_t _lastId = 0;
+    std::uint64_t _lastId = NO_CALLBACK;
     std::map<std::uint64_t, Callback<>> _callbacks;
 
     std::mutex _mutex;
@@ -100,6 +117,11 @@ private:
     std::vector<std::jthread> _threads;
 };
 
+}
+
+WorkQueue BackgroundQueue()
+{
+    return Service<Workers>().OpenQueue();
 }
 
 void RunInBackground(std::function<void()> work, Callback<> done)

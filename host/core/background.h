@@ -14,7 +14,11 @@ namespace Moonpebble
 /// a service. Under the virtual clock it always finishes in the next frame. Quitting waits for work that was given.
 void RunInBackground(std::function<void()> work, Callback<> done = {});
 
-/// The same for work with a result: `ComputeInBackground([=] { return Decode(bytes); }, {this, &Cache::OnDecoded})`.
+/// Takes work from any thread. It serves for as long as the services that are made after this call.
+using WorkQueue = std::function<void(std::function<void()> work)>;
+WorkQueue BackgroundQueue();
+
+/// `RunInBackground` for work with a result, which `done` receives.
 template <class Work, class Value = std::invoke_result_t<Work&>>
 void ComputeInBackground(Work work, std::type_identity_t<Callback<Value>> done)
 {

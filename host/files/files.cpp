@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -93,6 +95,27 @@ Result<Bytes> Read(const Path& file)
 Result<std::string> ReadText(const Path& file)
 {
     return ReadAs<std::string>(file);
+}
+
+Result<SharedBytes> Map(const Path& file)
+{
+    const File opened(std::fopen(file.c_str(), "rbe"));
+    struct stat facts = {};
+    if (!opened || fstat(fileno(opened.get()), &facts) != 0)
+        return Cannot("read", file);
+    const auto size = static_cast<std::size_t>(facts.st_size);
+    if (size == 0)
+        return SharedBytes();
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(opened.get()), 0);
+    if (start == MAP_FAILED)
+        return Cannot("read", file);
+    return SharedBytes({static_cast<const std::uint8_t*>(start), size},
+                       std::shared_ptr<void>(start, [size](void* mapping) { munmap(mapping, size); }));
+}
+
+void Evict(const SharedBytes& mapped)
+{
+    madvise(const_cast<std::uint8_t*>(mapped.View().data()), mapped.View().size(), MADV_DONTNEED);
 }
 
 Result<> Write(const Path& file, ByteView content, Durability durability)

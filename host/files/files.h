@@ -7,6 +7,7 @@
 
 #include "host/core/bytes.h"
 #include "host/core/result.h"
+#include "host/core/shared_bytes.h"
 
 /// File operations that report failure as a value. They keep no state, so any thread may call them.
 namespace Moonpebble::Files
@@ -19,6 +20,11 @@ bool Exists(const Path& file);
 
 Result<Bytes> Read(const Path& file);
 Result<std::string> ReadText(const Path& file);
+/// Without a copy: the system brings in what is looked at, and may drop it again. Only for a file that is never
+/// changed in place; `Write` replaces a file, and leaves the mapped one as it is.
+Result<SharedBytes> Map(const Path& file);
+/// Hands what has been looked at of `Map`'s bytes, and of no others, back to the system until it is needed again.
+void Evict(const SharedBytes& mapped);
 
 enum class Durability
 {

@@ -122,7 +122,7 @@ glm::ivec2 FontLibrary::Allocate(glm::ivec2 cell)
             _images.clear();
             _pageCount = 1;
         }
-        _page = Texture::FromRgba(PAGE_SIDE, PAGE_SIDE, Bytes(4 * PAGE_SIDE * PAGE_SIDE));
+        _page = Texture::Atlas(PAGE_SIDE, PAGE_SIDE);
         _shelf = {};
         _shelfHeight = 0;
     }

@@ -33,6 +33,18 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
         _indices.push_back(base + index);
 }
 
+void DrawList::Cover(const Rect& area, const Rect& screen)
+{
+    // Short of a pixel's middle, which decides whether it is drawn.
+    constexpr float SLACK = 0.25f;
+    const Rect covered = area.Intersection(_clip.value_or(screen)).Intersection(screen);
+    if (covered.Width() < screen.Width() - SLACK || covered.Height() < screen.Height() - SLACK)
+        return;
+    const std::optional<Rect> clip = _clip;
+    Clear();
+    _clip = clip;
+}
+
 void DrawList::Clear()
 {
     _vertices.clear();

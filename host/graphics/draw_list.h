@@ -52,6 +52,8 @@ public:
     /// Leaves out what is wholly transparent or clipped, so that its texture is not uploaded.
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       Blend blend = Blend::Alpha);
+    /// Announces an opaque picture in that upright rectangle. If it fills the screen, all before it is left out.
+    void Cover(const Rect& area, const Rect& screen);
     void Clear();
 
     std::span<const Vertex> Vertices() const { return _vertices; }

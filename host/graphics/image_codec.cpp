@@ -1,14 +1,14 @@
 #include "host/graphics/image_codec.h"
 
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
-#include <mutex>
+#include <memory>
 
-#include <SDL_image.h>
 #include <fmt/format.h>
-
-#include "host/graphics/sdl.h"
-#include "host/graphics/texture.h"
+#include <jpeglib.h>
+#include <png.h>
 
 namespace Moonpebble
 {
@@ -57,27 +57,124 @@ Result<PixelSize> MeasureJpeg(ByteView file)
     return Failure{"The JPEG file is cut off or corrupt"};
 }
 
-/// The library would otherwise set its codecs up on first use, which is not safe on two threads at once.
-void PrepareCodecs()
+/// Both libraries report an error by jumping out of their calls. `step` must hold nothing that has a destructor.
+bool Attempt(std::jmp_buf& onError, const auto& step)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    if (setjmp(onError) != 0)
+        return false;
+    step();
+    return true;
 }
 
-std::size_t AppendToBytes(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count)
+class PngReader
 {
-    auto& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
-    const auto* first = static_cast<const std::uint8_t*>(data);
-    bytes.insert(bytes.end(), first, first + size * count);
-    return count;
-}
+public:
+    explicit PngReader(ByteView file) : _rest(file) {}
+    PngReader(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&_png, &_info, nullptr); }
 
-}
+    bool Read(PixelSize size, const BandSink& sink)
+    {
+        int passes = 0;
+        if (!_info || !Attempt(_onError, [&] { passes = Start(); }) || png_get_rowbytes(_png, _info) != size.RowBytes())
+            return false;
 
-bool PixelSize::IsSupported() const
+        const auto readRows = [&](const PixelBand& band) {
+            return Attempt(_onError, [&] {
+                for (int row = 0; row < passes * band.Rows; ++row)
+                    png_read_row(_png, &band.Pixels[row % band.Rows * size.RowBytes()], nullptr);
+            });
+        };
+        if (passes == 1)
+            return PassBands(size, readRows, sink);
+
+        // No row of an interlaced file is complete before the last pass.
+        Bytes whole(size.RgbaBytes());
+        if (!readRows({0, size.Height, whole}))
+            return false;
+        PassRows(size, whole, sink);
+        return true;
+    }
+
+private:
+    int Start()
+    {
+        png_set_read_fn(_png, this, Supply);
+        png_read_info(_png, _info);
+        png_set_expand(_png);
+        png_set_scale_16(_png);
+        png_set_gray_to_rgb(_png);
+        png_set_add_alpha(_png, 0xFF, PNG_FILLER_AFTER);
+        const int passes = png_set_interlace_handling(_png);
+        png_read_update_info(_png, _info);
+        return passes;
+    }
+
+    static void Supply(png_structp png, png_bytep target, std::size_t count)
+    {
+        ByteView& rest = static_cast<PngReader*>(png_get_io_ptr(png))->_rest;
+        if (count > rest.size())
+            png_error(png, "");
+        std::memcpy(target, rest.data(), count);
+        rest = rest.subspan(count);
+    }
+
+    static void Fail(png_structp png, const char*)
+    {
+        std::longjmp(static_cast<PngReader*>(png_get_error_ptr(png))->_onError, 1);
+    }
+
+    ByteView _rest;
+    std::jmp_buf _onError{};
+    png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Fail, [](png_structp, const char*) {});
+    png_infop _info = png_create_info_struct(_png);
+};
+
+class JpegReader
 {
-    return Width > 0 && Height > 0 && Width <= Texture::MAX_SIDE && Height <= Texture::MAX_SIDE &&
-           Width * Height <= Texture::MAX_PIXELS;
+public:
+    explicit JpegReader(ByteView file) : _file(file)
+    {
+        _jpeg.err = jpeg_std_error(&_errors);
+        _jpeg.client_data = &_onError;
+        _errors.error_exit = [](j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); };
+        _errors.output_message = [](j_common_ptr) {};
+    }
+
+    JpegReader(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&_jpeg); }
+
+    bool Read(PixelSize size, const BandSink& sink)
+    {
+        const auto readRows = [&](const PixelBand& band) {
+            return Attempt(_onError, [&] {
+                for (int row = 0; row < band.Rows; ++row)
+                {
+                    JSAMPROW target = &band.Pixels[row * size.RowBytes()];
+                    jpeg_read_scanlines(&_jpeg, &target, 1);
+                }
+            });
+        };
+        return Attempt(_onError, [&] { ReadHeader(); }) &&
+               size == PixelSize{static_cast<int>(_jpeg.image_width), static_cast<int>(_jpeg.image_height)} &&
+               Attempt(_onError, [&] { jpeg_start_decompress(&_jpeg); }) && PassBands(size, readRows, sink);
+    }
+
+private:
+    void ReadHeader()
+    {
+        jpeg_create_decompress(&_jpeg);
+        jpeg_mem_src(&_jpeg, _file.data(), _file.size());
+        jpeg_read_header(&_jpeg, TRUE);
+        _jpeg.out_color_space = JCS_EXT_RGBA;
+    }
+
+    ByteView _file;
+    std::jmp_buf _onError{};
+    jpeg_error_mgr _errors{};
+    jpeg_decompress_struct _jpeg{};
+};
+
 }
 
 bool IsPng(ByteView file)
@@ -96,24 +193,21 @@ Result<PixelSize> MeasureImage(ByteView file)
     return size;
 }
 
-Result<Bytes> DecodeImage(ByteView file)
+bool IsOpaqueImage(ByteView file)
+{
+    constexpr std::size_t COLOR_TYPE_AT = 25;
+    const std::string_view text = AsText(file);
+    return !IsPng(file) || (file.size() > COLOR_TYPE_AT && !(file[COLOR_TYPE_AT] & PNG_COLOR_MASK_ALPHA) &&
+                            text.substr(0, text.find("IDAT")).find("tRNS") == std::string::npos);
+}
+
+Result<> DecodeImage(ByteView file, const BandSink& sink)
 {
     const auto size = MeasureImage(file);
     if (!size)
         return Failure{size.Error()};
-
-    PrepareCodecs();
-    const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())));
-    const bool isPng = IsPng(file);
-    SdlPtr<SDL_Surface> surface(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || PixelSize{surface->w, surface->h} != *size)
-        return Failure{fmt::format("The picture is corrupt: {}", SDL_GetError())};
-
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    return Bytes(pixels, pixels + size->RgbaBytes());
+    const bool isSound = IsPng(file) ? PngReader(file).Read(*size, sink) : JpegReader(file).Read(*size, sink);
+    return isSound ? Result<>() : Failure{"The picture is corrupt"};
 }
 
 Result<Bytes> EncodePng(PixelSize size, ByteView rgba)
@@ -121,16 +215,15 @@ Result<Bytes> EncodePng(PixelSize size, ByteView rgba)
     if (!size.IsSupported() || rgba.size() != size.RgbaBytes())
         return Failure{"The pixels do not match the picture's size"};
 
-    PrepareCodecs();
-    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(rgba.data()), size.Width, size.Height, 32, 4 * size.Width, SDL_PIXELFORMAT_RGBA32));
-    Bytes file;
-    SDL_RWops stream{};
-    stream.write = AppendToBytes;
-    stream.hidden.unknown.data1 = &file;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
-        return Failure{fmt::format("Could not encode the picture: {}", SDL_GetError())};
-    return file;
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(size.Width),
+                    .height = static_cast<png_uint_32>(size.Height),
+                    .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto file = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+    if (!png_image_write_to_memory(&image, file.get(), &length, 0, rgba.data(), 0, nullptr))
+        return Failure{fmt::format("Could not encode the picture: {}", image.message)};
+    return Bytes(file.get(), file.get() + length);
 }
 
 }

@@ -1,5 +1,7 @@
 #include "host/graphics/renderer.h"
 
+#include <cstring>
+
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
@@ -10,7 +12,7 @@ namespace Moonpebble
 namespace
 {
 
-constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 300;
+constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 /// Plain trilinear filtering is softer than it needs to be.
 constexpr float MIPMAP_BIAS = -0.6f;
 
@@ -50,6 +52,50 @@ SDL_Rect ToSdl(const std::optional<Rect>& clip, glm::ivec2 screen)
     return {min.x, screen.y - max.y, max.x - min.x, max.y - min.y};
 }
 
+void Premultiply(std::span<std::uint8_t> pixels)
+{
+    std::uint8_t* const end = pixels.data() + pixels.size();
+    for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += 4)
+        if (const unsigned alpha = pixel[3]; alpha != 0xFF)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 0xFF);
+}
+
+/// Whether the batch replaces what lies behind it, which then need not be read.
+bool IsSolid(const DrawList& list, const DrawList::Batch& batch)
+{
+    return batch.Blending == Blend::Alpha && (!batch.Texture || batch.Texture->IsOpaque()) &&
+           std::ranges::all_of(list.Vertices().subspan(batch.FirstVertex, batch.VertexCount),
+                               [](const Vertex& vertex) { return vertex.Tint.a >= 1; });
+}
+
+/// Whether some edge of the batch shrinks its picture so much that a mipmap would be read.
+bool NeedsMipmaps(const DrawList& list, const DrawList::Batch& batch)
+{
+    // The cells of an atlas would run together.
+    if (const auto format = batch.Texture->Format(); format == TextureFormat::Atlas || format == TextureFormat::Yuv420)
+        return false;
+    const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
+    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
+        const float texels = glm::length((to.Uv - from.Uv) * batch.Texture->Size());
+        return texels > std::exp2(-MIPMAP_BIAS) * glm::length(to.Position - from.Position) + 1;
+    };
+    const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        if (i % 3 != 0 && isShrunk(vertices[indices[i - 1]], vertices[indices[i]]))
+            return true;
+    return false;
+}
+
+bool AreAlike(const Renderer::Call& a, const Renderer::Call& b)
+{
+    const auto haveSameBytes = [](auto left, auto right) {
+        return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size_bytes()) == 0;
+    };
+    return a.Texture == b.Texture && a.Blending == b.Blending && SDL_RectEquals(&a.Clip, &b.Clip) &&
+           haveSameBytes(a.Vertices, b.Vertices) && haveSameBytes(a.Indices, b.Indices);
+}
+
 template <class Function>
 void FindGlFunction(Function*& function, const char* name)
 {
@@ -80,20 +126,38 @@ glm::ivec2 Renderer::Size() const
     return size;
 }
 
-void Renderer::Draw(const DrawList& list)
+bool Renderer::Prepare(const DrawList& list)
 {
-    ++_frame;
+    ++_frameCount;
+    _hasUploaded = false;
+    std::swap(_frame, _lastFrame);
     const glm::ivec2 screen = Size();
-    _vertices.clear();
+    _frame.Vertices.clear();
     for (const Vertex& vertex : list.Vertices())
-        _vertices.push_back(ToSdl(vertex, screen.y, _premultiplies));
+        _frame.Vertices.push_back(ToSdl(vertex, screen.y, _premultiplies));
+    _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
+    _frame.Calls.clear();
+    for (const DrawList::Batch& batch : list.Batches())
+        AddCall(list, batch, screen);
+    ReleaseUnusedTextures();
+    return _hasUploaded || !std::ranges::equal(_frame.Calls, _lastFrame.Calls, AreAlike);
+}
 
+void Renderer::Draw()
+{
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(_renderer.get());
-    for (const DrawList::Batch& batch : list.Batches())
-        DrawBatch(list, batch, screen);
-    ReleaseUnusedTextures();
+    for (const Call& call : _frame.Calls)
+    {
+        if (call.Texture)
+            SDL_SetTextureBlendMode(call.Texture, call.Blending);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer.get(), call.Blending);
+        SDL_RenderSetClipRect(_renderer.get(), &call.Clip);
+        SDL_RenderGeometry(_renderer.get(), call.Texture, call.Vertices.data(), static_cast<int>(call.Vertices.size()),
+                           call.Indices.data(), static_cast<int>(call.Indices.size()));
+    }
 }
 
 Result<Bytes> Renderer::ReadPixels() const
@@ -110,84 +174,84 @@ void Renderer::Present()
     SDL_RenderPresent(_renderer.get());
 }
 
-std::size_t Renderer::UploadedBytes() const
+void Renderer::ReleaseTextures()
 {
-    std::size_t total = 0;
-    for (const auto& [texture, upload] : _uploads)
-        total += upload.ByteCount;
-    return total;
+    _frame.Calls.clear();
+    _uploads.clear();
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen)
+void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen)
 {
     const SDL_Rect clip = ToSdl(batch.Clip, screen);
     if (SDL_RectEmpty(&clip))
         return;
-    SDL_Texture* handle = batch.Texture ? Uploaded(batch.Texture) : nullptr;
-    if (batch.Texture && !handle)
-        return;
+    SDL_Texture* handle = nullptr;
+    if (batch.Texture)
+    {
+        Upload& upload = Uploaded(batch.Texture);
+        if (!(handle = upload.Handle.get()))
+            return;
+        if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
+            GenerateMipmaps(*handle);
+    }
 
-    const SDL_BlendMode mode = _premultiplies ? PremultipliedMode(batch.Blending) : StraightMode(batch.Blending);
-    if (handle)
-        SDL_SetTextureBlendMode(handle, mode);
-    else
-        SDL_SetRenderDrawBlendMode(_renderer.get(), mode);
-    SDL_RenderSetClipRect(_renderer.get(), &clip);
-    SDL_RenderGeometry(_renderer.get(), handle, &_vertices[batch.FirstVertex], static_cast<int>(batch.VertexCount),
-                       &list.Indices()[batch.FirstIndex], static_cast<int>(batch.IndexCount));
+    const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
+                               : _premultiplies     ? PremultipliedMode(batch.Blending)
+                                                    : StraightMode(batch.Blending);
+    _frame.Calls.push_back({handle, mode, clip,
+                            std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount),
+                            std::span(_frame.Indices).subspan(batch.FirstIndex, batch.IndexCount)});
 }
 
-SDL_Texture* Renderer::Uploaded(const TexturePtr& texture)
+Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
 {
     Upload& upload = _uploads[texture.get()];
     // A new texture may have been given the address of a dead one.
     if (upload.Source.expired())
         upload = {.Source = texture};
 
-    if (std::exchange(upload.LastDrawn, _frame) != _frame)
+    if (std::exchange(upload.LastDrawn, _frameCount) != _frameCount)
     {
         if (texture->Format() == TextureFormat::Yuv420)
             UploadVideoFrame(*texture, upload);
         else if (upload.Version != texture->Revision())
             UploadPicture(*texture, upload);
     }
-    return upload.Handle.get();
+    return upload;
 }
 
 void Renderer::UploadPicture(const Texture& texture, Upload& upload)
 {
-    upload.Version = texture.Revision();
-    auto pixels = texture.ToRgba();
-    if (!pixels)
-        return Log::Error(fmt::format("Could not draw the picture \"{}\": {}", texture.Name(), pixels.Error()));
-    if (!CreateHandle(texture, upload, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC))
+    const auto uploaded = static_cast<int>(std::exchange(upload.Version, texture.Revision()).value_or(0));
+    if (!BeginUpload(texture, upload, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC))
         return;
 
-    // SDL premultiplies only this format, which has its alpha in the same byte as ours.
-    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-    const int pitch = 4 * texture.Width();
-    if (_premultiplies)
-        SDL_PremultiplyAlpha(texture.Width(), texture.Height(), SDL_PIXELFORMAT_ARGB8888, pixels->data(), pitch,
-                             SDL_PIXELFORMAT_ARGB8888, pixels->data(), pitch);
-    SDL_UpdateTexture(upload.Handle.get(), nullptr, pixels->data(), pitch);
-
-    // What is written to is an atlas, whose cells would run together in a mipmap.
-    if (texture.Revision() == 0)
-        GenerateMipmaps(*upload.Handle);
+    const auto send = [&](const PixelBand& band) {
+        if (_premultiplies && !texture.IsOpaque())
+            Premultiply(band.Pixels);
+        const SDL_Rect rows{0, band.Top, texture.Width(), band.Rows};
+        SDL_UpdateTexture(upload.Handle.get(), &rows, band.Pixels.data(), 4 * texture.Width());
+    };
+    if (const Result<> read = texture.ReadBands(send, uploaded); !read)
+    {
+        upload.Handle.reset();
+        Log::Error(fmt::format("Could not draw the picture \"{}\": {}", texture.Name(), read.Error()));
+    }
 }
 
 void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
 {
     const std::optional<YuvFrame> frame = texture.PullFrame();
     if (!frame || std::exchange(upload.Version, frame->Serial) == frame->Serial ||
-        !CreateHandle(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
+        !BeginUpload(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
         return;
     SDL_UpdateYUVTexture(upload.Handle.get(), nullptr, frame->Planes[0], frame->Pitches[0], frame->Planes[1],
                          frame->Pitches[1], frame->Planes[2], frame->Pitches[2]);
 }
 
-bool Renderer::CreateHandle(const Texture& texture, Upload& upload, Uint32 format, int access)
+bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access)
 {
+    _hasUploaded = true;
     if (upload.Handle)
         return true;
     upload.Handle.reset(SDL_CreateTexture(_renderer.get(), format, access, texture.Width(), texture.Height()));
@@ -197,7 +261,6 @@ bool Renderer::CreateHandle(const Texture& texture, Upload& upload, Uint32 forma
         return false;
     }
     SDL_SetTextureScaleMode(upload.Handle.get(), SDL_ScaleModeLinear);
-    upload.ByteCount = std::size_t{4} * texture.Width() * texture.Height();
     return true;
 }
 
@@ -214,7 +277,7 @@ void Renderer::GenerateMipmaps(SDL_Texture& handle) const
 void Renderer::ReleaseUnusedTextures()
 {
     std::erase_if(_uploads, [&](const auto& entry) {
-        return entry.second.Source.expired() || _frame - entry.second.LastDrawn > FRAMES_KEPT_UNDRAWN;
+        return entry.second.Source.expired() || _frameCount - entry.second.LastDrawn > FRAMES_KEPT_UNDRAWN;
     });
 }
 

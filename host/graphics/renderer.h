@@ -13,18 +13,33 @@ namespace Moonpebble
 class Renderer
 {
 public:
+    /// One batch, as SDL takes it.
+    struct Call
+    {
+        SDL_Texture* Texture = nullptr;
+        SDL_BlendMode Blending = SDL_BLENDMODE_NONE;
+        SDL_Rect Clip{};
+        std::span<const SDL_Vertex> Vertices;
+        std::span<const int> Indices;
+    };
+
     /// Throws when the window cannot be drawn into.
     Renderer(SDL_Window& window, bool waitsForScreen);
 
     glm::ivec2 Size() const;
-    void Draw(const DrawList& list);
+    /// Uploads what the list needs and turns it into calls. False when they would draw the same picture as the last.
+    bool Prepare(const DrawList& list);
+    void Draw();
     /// What has been drawn and not yet presented, rows top first.
     Result<Bytes> ReadPixels() const;
     void Present();
 
     /// They are uploaded again when they are next drawn.
-    void ReleaseTextures() { _uploads.clear(); }
-    std::size_t UploadedBytes() const;
+    void ReleaseTextures();
+
+    // For the benchmark, which replays a frame.
+    SDL_Renderer& Handle() const { return *_renderer; }
+    std::span<const Call> Calls() const { return _frame.Calls; }
 
 private:
     struct Upload
@@ -33,7 +48,7 @@ private:
         /// None when the picture could not be uploaded, or a video has shown no frame yet.
         SdlPtr<SDL_Texture> Handle;
         std::optional<std::int64_t> Version;
-        std::size_t ByteCount = 0;
+        bool HasMipmaps = false;
         std::int64_t LastDrawn = 0;
     };
 
@@ -44,11 +59,18 @@ private:
         void (*SetParameter)(unsigned target, unsigned name, float value) = nullptr;
     };
 
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen);
-    SDL_Texture* Uploaded(const TexturePtr& texture);
+    struct Frame
+    {
+        std::vector<SDL_Vertex> Vertices;
+        std::vector<int> Indices;
+        std::vector<Call> Calls;
+    };
+
+    void AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen);
+    Upload& Uploaded(const TexturePtr& texture);
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
-    bool CreateHandle(const Texture& texture, Upload& upload, Uint32 format, int access);
+    bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
     void GenerateMipmaps(SDL_Texture& handle) const;
     void ReleaseUnusedTextures();
 
@@ -57,8 +79,10 @@ private:
     bool _premultiplies = false;
     MipmapCalls _mipmaps;
     std::unordered_map<const Texture*, Upload> _uploads;
-    std::vector<SDL_Vertex> _vertices;
-    std::int64_t _frame = 0;
+    bool _hasUploaded = false;
+    Frame _frame;
+    Frame _lastFrame;
+    std::int64_t _frameCount = 0;
 };
 
 }

@@ -1,41 +1,41 @@
 #include "host/graphics/texture.h"
 
-#include <climits>
 #include <stdexcept>
 
-#include <lz4.h>
-
 #include "host/graphics/image_codec.h"
+#include "host/graphics/packed_pixels.h"
 
 namespace Moonpebble
 {
 namespace
 {
 
-Bytes Pack(ByteView pixels)
+bool AreOpaque(TextureFormat format, ByteView raw)
 {
-    const int size = static_cast<int>(pixels.size());
-    const int capacity = LZ4_compressBound(size);
-    const auto block = std::make_unique_for_overwrite<char[]>(capacity);
-    const int length = LZ4_compress_default(AsText(pixels).data(), block.get(), size, capacity);
-    const ByteView packed = AsBytes(std::string_view(block.get(), length));
-    return {packed.begin(), packed.end()};
+    switch (format)
+    {
+    case TextureFormat::Lz4Rgba32: return PackedPixels::IsOpaque(raw);
+    case TextureFormat::Encoded: return IsOpaqueImage(raw);
+    default: return format == TextureFormat::Yuv420;
+    }
 }
 
-Result<Bytes> Unpack(ByteView block, PixelSize size)
+bool AreSound(PixelSize size, TextureFormat format, ByteView raw)
 {
-    Bytes pixels(size.RgbaBytes());
-    const int expected = static_cast<int>(pixels.size());
-    if (block.size() > INT_MAX || LZ4_decompress_safe(AsText(block).data(), reinterpret_cast<char*>(pixels.data()),
-                                                      static_cast<int>(block.size()), expected) != expected)
-        return Failure{"The compressed texture is corrupt"};
-    return pixels;
+    switch (format)
+    {
+    case TextureFormat::Rgba32: return raw.size() == size.RgbaBytes();
+    case TextureFormat::Lz4Rgba32: return PackedPixels::IsIntact(size, raw);
+    case TextureFormat::Encoded:
+        return MeasureImage(raw).ValueOr({}) == size && DecodeImage(raw, [](const PixelBand&) {});
+    default: return false;
+    }
 }
 
 }
 
-Texture::Texture(Key, int width, int height, TextureFormat format, Bytes raw)
-    : _width(width), _height(height), _format(format), _raw(std::move(raw))
+Texture::Texture(Key, PixelSize size, TextureFormat format, SharedBytes raw)
+    : _size(size), _format(format), _raw(std::move(raw)), _isOpaque(AreOpaque(format, RawBytes()))
 {}
 
 TexturePtr Texture::FromRgba(int width, int height, Bytes pixels)
@@ -43,85 +43,95 @@ TexturePtr Texture::FromRgba(int width, int height, Bytes pixels)
     return *FromRawBytes(width, height, TextureFormat::Rgba32, std::move(pixels));
 }
 
+TexturePtr Texture::Atlas(int width, int height)
+{
+    auto texture = std::make_shared<Texture>(Key(), PixelSize{width, height}, TextureFormat::Atlas);
+    texture->_writtenRows.reserve(texture->_size.RgbaBytes());
+    return texture;
+}
+
 Result<TexturePtr> Texture::Decode(ByteView file)
 {
-    const auto pixels = DecodeImage(file);
-    if (!pixels)
-        return Failure{pixels.Error()};
-    const PixelSize size = *MeasureImage(file);
-    return std::make_shared<Texture>(Key(), size.Width, size.Height, TextureFormat::Lz4Rgba32, Pack(*pixels));
+    const auto size = MeasureImage(file);
+    auto packed = size ? PackedPixels::Pack(*size, std::bind_front(DecodeImage, file)) : Failure{size.Error()};
+    if (!packed)
+        return Failure{packed.Error()};
+    return std::make_shared<Texture>(Key(), *size, TextureFormat::Lz4Rgba32, *std::move(packed));
 }
 
-Result<TexturePtr> Texture::DecodeLazily(Bytes file)
+Result<TexturePtr> Texture::DecodeLazily(SharedBytes file)
 {
-    const auto size = MeasureImage(file);
+    const auto size = MeasureImage(file.View());
     if (!size)
         return Failure{size.Error()};
-    return std::make_shared<Texture>(Key(), size->Width, size->Height, TextureFormat::Encoded, std::move(file));
+    return std::make_shared<Texture>(Key(), *size, TextureFormat::Encoded, std::move(file));
 }
 
-Result<TexturePtr> Texture::FromRawBytes(int width, int height, TextureFormat format, Bytes raw)
+Result<TexturePtr> Texture::FromRawBytes(int width, int height, TextureFormat format, SharedBytes raw)
 {
     const PixelSize size{width, height};
     if (!size.IsSupported())
         return Failure{"The texture's size is not supported"};
-
-    auto texture = std::make_shared<Texture>(Key(), width, height, format, std::move(raw));
-    const auto pixels = texture->ToRgba();
-    if (!pixels)
-        return Failure{pixels.Error()};
-    if (pixels->size() != size.RgbaBytes())
-        return Failure{"The pixels do not match the texture's size"};
-    return texture;
+    if (!AreSound(size, format, raw.View()))
+        return Failure{"The pixels do not match the texture's size and format"};
+    return std::make_shared<Texture>(Key(), size, format, std::move(raw));
 }
 
 TexturePtr Texture::Streaming(int width, int height, YuvSource source)
 {
-    auto texture = std::make_shared<Texture>(Key(), width, height, TextureFormat::Yuv420, Bytes());
+    auto texture = std::make_shared<Texture>(Key(), PixelSize{width, height}, TextureFormat::Yuv420);
     texture->_source = std::move(source);
     return texture;
 }
 
-Result<Bytes> Texture::ToRgba() const
+Result<> Texture::ReadBands(const BandSink& sink, int sinceRevision) const
 {
     switch (_format)
     {
-    case TextureFormat::Rgba32: return _raw;
-    case TextureFormat::Lz4Rgba32: return Unpack(_raw, {_width, _height});
-    case TextureFormat::Encoded: return DecodeImage(_raw);
+    case TextureFormat::Lz4Rgba32: return PackedPixels::Unpack(_size, RawBytes(), sink);
+    case TextureFormat::Encoded: return DecodeImage(RawBytes(), sink);
+    case TextureFormat::Rgba32: PassRows(_size, RawBytes(), sink); return {};
+    case TextureFormat::Atlas:
+        if (sinceRevision < Revision())
+            PassRows({Width(), static_cast<int>(_writtenRows.size() / _size.RowBytes())}, _writtenRows, sink,
+                     sinceRevision == 0 ? 0 : std::ranges::min(std::span(_writtenTops).subspan(sinceRevision)));
+        return {};
     default: return Failure{"Pixels cannot be read in texture format " + std::to_string(static_cast<int>(_format))};
     }
 }
 
-Result<Bytes> Texture::EncodeToPng() const
+Result<Bytes> Texture::ToRgba() const
 {
-    if (_format == TextureFormat::Encoded && IsPng(_raw))
-        return _raw;
-    const auto pixels = ToRgba();
-    return pixels ? EncodePng({_width, _height}, *pixels) : pixels;
+    Bytes pixels(_size.RgbaBytes());
+    const Result<> read = ReadBands([&](const PixelBand& band) {
+        std::copy_n(band.Pixels.data(), band.Pixels.size(), &pixels[band.Top * _size.RowBytes()]);
+    });
+    if (!read)
+        return Failure{read.Error()};
+    return pixels;
 }
 
-void Texture::Compress()
+Result<Bytes> Texture::EncodeToPng() const
 {
-    if (_format == TextureFormat::Lz4Rgba32)
-        return;
-    if (const auto pixels = ToRgba())
-    {
-        _raw = Pack(*pixels);
-        _format = TextureFormat::Lz4Rgba32;
-    }
+    if (_format == TextureFormat::Encoded && IsPng(RawBytes()))
+        return Bytes(RawBytes().begin(), RawBytes().end());
+    const auto pixels = ToRgba();
+    return pixels ? EncodePng(_size, *pixels) : pixels;
 }
 
 void Texture::Write(int left, int top, int width, ByteView pixels)
 {
     const int pitch = 4 * width;
     const int height = width > 0 ? static_cast<int>(pixels.size()) / pitch : 0;
-    if (_format != TextureFormat::Rgba32 || left < 0 || top < 0 || left + width > _width || top + height > _height)
-        throw std::out_of_range("Write outside a plain texture");
+    if (_format != TextureFormat::Atlas || left < 0 || top < 0 || left + width > Width() || top + height > Height())
+        throw std::out_of_range("Write outside an atlas");
 
+    // Filtering also reads the rows just below the block.
+    const int reached = std::min(top + height + 2, Height());
+    _writtenRows.resize(std::max(_writtenRows.size(), reached * _size.RowBytes()));
     for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.data() + row * pitch, pitch, _raw.data() + 4 * ((top + row) * _width + left));
-    ++_revision;
+        std::copy_n(pixels.data() + row * pitch, pitch, &_writtenRows[4 * ((top + row) * Width() + left)]);
+    _writtenTops.push_back(std::max(top - 1, 0));
 }
 
 SpritePtr Sprite::Create(TexturePtr texture)

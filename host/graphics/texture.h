@@ -6,9 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "host/core/bytes.h"
 #include "host/core/math.h"
 #include "host/core/result.h"
+#include "host/core/shared_bytes.h"
+#include "host/graphics/pixels.h"
 
 namespace Moonpebble
 {
@@ -22,12 +23,14 @@ enum class TextureFormat
     Rgb24 = 3,
     Rgba32 = 4,
     Argb32 = 5,
-    /// `Rgba32` as one LZ4 block.
+    /// `Rgba32` as LZ4 blocks with a checksum.
     Lz4Rgba32 = 1000,
     /// A PNG or JPEG file.
     Encoded = 1001,
     /// Video: the pixels stay with the player.
     Yuv420 = 1002,
+    /// Glyphs, written one by one.
+    Atlas = 1003,
 };
 
 /// A borrowed planar 4:2:0 picture, rows top first.
@@ -39,8 +42,8 @@ struct YuvFrame
     std::int64_t Serial = 0;
 };
 
-/// A picture in main memory; the display uploads it when it is drawn. Pixels are 8-bit RGBA with straight alpha, rows
-/// top first. Any thread may create a texture or read one that nobody is changing.
+/// A picture in main memory; the display uploads it when it is drawn. Any thread may create a texture or read one
+/// that nobody is changing.
 class Texture
 {
     struct Key
@@ -49,55 +52,57 @@ class Texture
     };
 
 public:
-    static constexpr int MAX_SIDE = 8192;
-    static constexpr int MAX_PIXELS = 32 << 20;
-
     /// Called on the main thread, only when the texture is drawn. The planes must stay valid until the draw ends.
     using YuvSource = std::function<std::optional<YuvFrame>()>;
 
     /// Throws when the size and the pixels disagree.
     static TexturePtr FromRgba(int width, int height, Bytes pixels);
+    /// A transparent atlas that is filled by `Write`, from the top down. Rows take memory only once they are reached.
+    static TexturePtr Atlas(int width, int height);
     /// Decodes a PNG or JPEG file. The texture comes compressed.
     static Result<TexturePtr> Decode(ByteView file);
     /// Reads only the file's header now and the rest when drawn: for the art shipped with the app.
-    static Result<TexturePtr> DecodeLazily(Bytes file);
+    static Result<TexturePtr> DecodeLazily(SharedBytes file);
     /// The inverse of `Format` and `RawBytes`.
-    static Result<TexturePtr> FromRawBytes(int width, int height, TextureFormat format, Bytes raw);
+    static Result<TexturePtr> FromRawBytes(int width, int height, TextureFormat format, SharedBytes raw);
     static TexturePtr Streaming(int width, int height, YuvSource source);
 
-    Texture(Key, int width, int height, TextureFormat format, Bytes raw);
+    Texture(Key, PixelSize size, TextureFormat format, SharedBytes raw = {});
 
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    Vec2 Size() const { return {_width, _height}; }
+    int Width() const { return _size.Width; }
+    int Height() const { return _size.Height; }
+    Vec2 Size() const { return {Width(), Height()}; }
+    /// Known to hide all that lies behind it.
+    bool IsOpaque() const { return _isOpaque; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 
     TextureFormat Format() const { return _format; }
-    const Bytes& RawBytes() const { return _raw; }
+    ByteView RawBytes() const { return _raw.View(); }
+    /// Of an atlas, only the rows that may have changed since that revision.
+    Result<> ReadBands(const BandSink& sink, int sinceRevision = 0) const;
     Result<Bytes> ToRgba() const;
     Result<Bytes> EncodeToPng() const;
 
-    /// Lossless. Leaves video, and a file that proves corrupt, as they are.
-    void Compress();
-
-    /// Overwrites a block of an `Rgba32` texture; `top` counts rows from the top.
+    /// Overwrites a block of an atlas; `top` counts rows from the top.
     void Write(int left, int top, int width, ByteView pixels);
     /// Counts the writes.
-    int Revision() const { return _revision; }
+    int Revision() const { return static_cast<int>(_writtenTops.size()); }
 
     std::optional<YuvFrame> PullFrame() const { return _source ? _source() : std::nullopt; }
     /// For a player that goes while its texture may still be held.
     void EndStream() { _source = nullptr; }
 
 private:
-    int _width;
-    int _height;
+    PixelSize _size;
     TextureFormat _format;
-    Bytes _raw;
+    SharedBytes _raw;
+    bool _isOpaque;
     YuvSource _source;
     std::string _name;
-    int _revision = 0;
+    /// An atlas's rows, down to the lowest that has been written, and where each write began.
+    Bytes _writtenRows;
+    std::vector<int> _writtenTops;
 };
 
 struct Sprite;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct HttpRequest
     /// Real seconds for the whole exchange. Without it only a stall ends the wait.
     std::optional<float> Timeout;
     std::size_t MaxReplySize = DEFAULT_MAX_REPLY;
+    /// Works on the body of a good reply on a worker, as soon as it is in; the call is done only after that. It saves
+    /// the frame that the reply would wait to be handed on. As for all background work, scene and services are taboo.
+    std::function<void(std::string& body)> Digest;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Head(std::string url);

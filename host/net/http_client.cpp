@@ -3,7 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include "host/core/background.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
@@ -81,7 +80,7 @@ void HttpClient::SetTransport(std::unique_ptr<HttpTransport> transport)
 HttpCallPtr HttpClient::Send(HttpRequest request, Callback<const HttpResponse&> done)
 {
     const auto call = std::make_shared<HttpCall>();
-    call->_transfer = std::make_shared<HttpTransfer>(std::move(request));
+    call->_transfer = std::make_shared<HttpTransfer>(std::move(request), _workers);
     call->_done = std::move(done);
     call->_startedAt = call->_movedAt = Time::RealNow();
     _calls.push_back(call);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/core/callback.h"
+#include "host/core/background.h"
 #include "host/core/services.h"
 #include "host/net/http.h"
 
@@ -65,6 +65,7 @@ public:
 private:
     void Start(const std::shared_ptr<HttpTransfer>& transfer);
 
+    WorkQueue _workers = BackgroundQueue();
     std::unique_ptr<HttpTransport> _transport;
     std::vector<HttpCallPtr> _calls;
 };

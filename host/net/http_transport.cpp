@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/core/log.h"
+
 namespace Moonpebble
 {
 
@@ -32,6 +34,17 @@ void HttpTransfer::Finish(HttpResponse response)
         response.Error = "HTTP " + std::to_string(response.Status);
     else if (response.IsNetworkError() && response.Error.empty())
         response.Error = "No reply";
+
+    if (response.Failed() || !_request.Digest)
+        return Offer(std::move(response));
+    _workers([self = shared_from_this(), response = std::move(response)]() mutable {
+        Log::Guarded([&] { self->_request.Digest(response.Body); });
+        self->Offer(std::move(response));
+    });
+}
+
+void HttpTransfer::Offer(HttpResponse response)
+{
     const std::scoped_lock lock(_mutex);
     _response = std::move(response);
 }

@@ -6,16 +6,17 @@
 #include <memory>
 #include <mutex>
 
+#include "host/core/background.h"
 #include "host/net/http.h"
 
 namespace Moonpebble
 {
 
 /// One request on its way, shared between the client and a transport's thread.
-class HttpTransfer
+class HttpTransfer : public std::enable_shared_from_this<HttpTransfer>
 {
 public:
-    explicit HttpTransfer(HttpRequest request) : _request(std::move(request)) {}
+    HttpTransfer(HttpRequest request, WorkQueue workers) : _request(std::move(request)), _workers(std::move(workers)) {}
 
     const HttpRequest& Request() const { return _request; }
     bool IsPost() const { return _request.Method == "POST"; }
@@ -28,7 +29,10 @@ public:
     std::optional<HttpResponse> TakeResponse();
 
 private:
+    void Offer(HttpResponse response);
+
     const HttpRequest _request;
+    const WorkQueue _workers;
     std::atomic<std::size_t> _bytes = 0;
     std::mutex _mutex;
     std::optional<HttpResponse> _response;

@@ -16,6 +16,9 @@ namespace
 {
 
 constexpr long MAX_REDIRECTS = 10;
+/// A cached page asks after each of its files at once. Waiting in line is quicker than a handshake for each.
+constexpr long CONNECTIONS_PER_HOST = 12;
+constexpr long CONNECTIONS_KEPT = 32;
 constexpr int POLL_MILLISECONDS = 500;
 
 template <auto RELEASE>
@@ -166,6 +169,8 @@ private:
     void Run(const std::stop_token& stop)
     {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(_multi.get()); });
+        curl_multi_setopt(_multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, CONNECTIONS_PER_HOST);
+        curl_multi_setopt(_multi.get(), CURLMOPT_MAXCONNECTS, CONNECTIONS_KEPT);
         std::list<Exchange> exchanges;
         while (!stop.stop_requested())
         {

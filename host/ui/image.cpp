@@ -1,5 +1,6 @@
 #include "host/ui/image.h"
 
+#include "host/scene/screen.h"
 #include "host/ui/mesh.h"
 
 namespace Moonpebble
@@ -17,7 +18,13 @@ PictureGraphic::Frame PictureGraphic::FrameFor(Vec2 pictureSize, Rect uv) const
 
 void PictureGraphic::DrawFrame(DrawList& list, const TexturePtr& texture, const Frame& frame, Color tint) const
 {
-    Mesh mesh(Place().ToWorld());
+    const Affine& toWorld = Place().ToWorld();
+    const bool isUpright = toWorld.Linear[0].y == 0 && toWorld.Linear[1].x == 0;
+    const bool isSolid = texture->IsOpaque() && tint.a >= 1 && Blending == Blend::Alpha;
+    if (isUpright && isSolid && CornerRadius <= 0 && BlurRadius <= 0)
+        list.Cover(toWorld.Bounds(frame.Box), {{}, Screen::Size()});
+
+    Mesh mesh(toWorld);
     if (BlurRadius <= 0)
         mesh.AddRoundedRect(frame.Box, CornerRadius, {frame.Box, tint, tint, frame.Uv});
     else

@@ -19,7 +19,7 @@ struct ArtCache : std::map<std::string, TexturePtr, std::less<>>
 
 TexturePtr Load(std::string_view name)
 {
-    auto file = Files::Read(Service<Folders>().Shipped() / "art" / fmt::format("{}.png", name));
+    auto file = Files::Map(Service<Folders>().Shipped() / "art" / fmt::format("{}.png", name));
     const Result<TexturePtr> texture = file ? Texture::DecodeLazily(*std::move(file)) : Failure{file.Error()};
     if (!texture)
     {

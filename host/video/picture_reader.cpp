@@ -25,7 +25,7 @@ Result<PictureReader> PictureReader::Open(std::shared_ptr<ByteSource> source)
         return Failure{"The video has no pictures"};
     for (const int side : {track.codecpar->width, track.codecpar->height})
     {
-        if (side <= 0 || side > Texture::MAX_SIDE)
+        if (side <= 0 || side > PixelSize::MAX_SIDE)
             return Failure{"The video's pictures have no usable size"};
     }
 

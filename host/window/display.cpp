@@ -52,11 +52,12 @@ Display::Display(const char* driver, const std::string& title, glm::ivec2 size, 
     : _video(driver), _window(CreateWindow(title, size, flags)), _renderer(*_window, !(flags & SDL_WINDOW_HIDDEN))
 {}
 
-void Display::DrawScene()
+bool Display::PrepareScene()
 {
     Runtime::Current().Draw(_list);
-    _renderer.Draw(_list);
+    const bool hasChanged = _renderer.Prepare(_list);
     _list.Clear();
+    return hasChanged;
 }
 
 }

@@ -19,8 +19,8 @@ public:
     SDL_Window& Window() const { return *_window; }
     Moonpebble::Renderer& Renderer() { return _renderer; }
 
-    /// Draws the running host's scene, without presenting it.
-    void DrawScene();
+    /// Readies the renderer to draw the running host's scene. False when it looks as it did the last time.
+    bool PrepareScene();
 
 private:
     struct VideoUse

@@ -23,7 +23,8 @@ Result<TexturePtr> TakeScreenshot()
         return Failure{error.what()};
     }
 
-    display->DrawScene();
+    display->PrepareScene();
+    display->Renderer().Draw();
     auto pixels = display->Renderer().ReadPixels();
     if (!pixels)
         return Failure{pixels.Error()};

@@ -21,7 +21,7 @@ using Duration = std::chrono::duration<double>;
 constexpr glm::ivec2 SMALLEST_WINDOW{320, 180};
 constexpr int FASTEST_FRAME_RATE = 240;
 
-/// Keeps frames to a rate. A frame that runs late is not made up for.
+/// Keeps frames to a rate. A frame that is missed is not made up for.
 class FramePacer
 {
 public:
@@ -29,15 +29,16 @@ public:
     double NextFrame(int framesPerSecond)
     {
         const Duration period(1.0 / (framesPerSecond > 0 ? framesPerSecond : FASTEST_FRAME_RATE));
-        _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
         std::this_thread::sleep_until(_due);
         const Clock::time_point now = Clock::now();
-        return Duration(now - std::exchange(_last, now)).count();
+        const auto step = std::chrono::duration_cast<Clock::duration>(period);
+        _due = (now - _due < step ? _due : now) + step;
+        return Duration(now - std::exchange(_last, now).value_or(now - step)).count();
     }
 
 private:
-    Clock::time_point _last = Clock::now();
-    Clock::time_point _due = _last;
+    std::optional<Clock::time_point> _last;
+    Clock::time_point _due;
 };
 
 Uint32 FlagsOf(const WindowOptions& options)
@@ -52,67 +53,91 @@ void FollowKeyboard()
         isOpen ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void HandleSystemEvent(const SDL_Event& event, Runtime& runtime, Renderer& renderer)
+}
+
+struct Window::State
 {
-    switch (event.type)
+    explicit State(const WindowOptions& options) : Surface(nullptr, options.Title, options.Size, FlagsOf(options)) {}
+
+    void Handle(const SDL_Event& event, Runtime& runtime)
     {
-    case SDL_QUIT:
-    case SDL_APP_TERMINATING: runtime.Quit(); break;
-    case SDL_APP_LOWMEMORY: Log::Guarded([&] { runtime.LowMemory.Raise(); }); [[fallthrough]];
-    case SDL_RENDER_DEVICE_RESET: renderer.ReleaseTextures(); break;
+        switch (event.type)
+        {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: runtime.Quit(); break;
+        case SDL_APP_LOWMEMORY: Log::Guarded([&] { runtime.LowMemory.Raise(); }); [[fallthrough]];
+        case SDL_RENDER_DEVICE_RESET: Surface.Renderer().ReleaseTextures(); [[fallthrough]];
+        case SDL_WINDOWEVENT: MayHaveLostPicture = true; break;
+        }
+        if (auto input = Translator.Translate(event))
+            Service<Input>().Push(std::move(*input));
     }
-}
 
-}
+    Display Surface;
+    InputTranslator Translator;
+    FramePacer Pacer;
+    bool MayHaveLostPicture = true;
+};
 
-Window::Window(const WindowOptions& options)
-    : _display(std::make_unique<Display>(nullptr, options.Title, options.Size, FlagsOf(options)))
+Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(options))
 {
     // SDL falls back on drawing into nothing, which is only of use to one who asked for it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("Could not open a window: there is no display");
-    SDL_SetWindowMinimumSize(&_display->Window(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
+    SDL_SetWindowMinimumSize(&_state->Surface.Window(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
 }
 
 Window::~Window() = default;
 
 Vec2 Window::PixelSize() const
 {
-    return _display->Renderer().Size();
+    return Renderer().Size();
+}
+
+Renderer& Window::Renderer() const
+{
+    return _state->Surface.Renderer();
 }
 
 void Window::Run(Runtime& runtime)
 {
-    SDL_Window& window = _display->Window();
-    Renderer& renderer = _display->Renderer();
-    InputTranslator translator;
-    FramePacer pacer;
     while (!runtime.HasQuit())
     {
-        const double seconds = pacer.NextFrame(runtime.TargetFrameRate());
-
-        SDL_PumpEvents();
-        glm::ivec2 windowSize{};
-        SDL_GetWindowSize(&window, &windowSize.x, &windowSize.y);
-        translator.Resize(windowSize, PixelSize());
-        if (Screen::Size() != PixelSize())
-            Screen::Resize(PixelSize());
-
-        for (SDL_Event event; SDL_PollEvent(&event);)
-        {
-            HandleSystemEvent(event, runtime, renderer);
-            if (auto input = translator.Translate(event))
-                Service<Input>().Push(std::move(*input));
-        }
-
-        runtime.Step(seconds);
-        FollowKeyboard();
-        if (!(SDL_GetWindowFlags(&window) & SDL_WINDOW_MINIMIZED))
-        {
-            _display->DrawScene();
-            renderer.Present();
-        }
+        Update(runtime, AwaitFrame(runtime));
+        Draw();
     }
+}
+
+double Window::AwaitFrame(const Runtime& runtime)
+{
+    return _state->Pacer.NextFrame(runtime.TargetFrameRate());
+}
+
+void Window::Update(Runtime& runtime, double seconds)
+{
+    SDL_PumpEvents();
+    glm::ivec2 windowSize{};
+    SDL_GetWindowSize(&_state->Surface.Window(), &windowSize.x, &windowSize.y);
+    _state->Translator.Resize(windowSize, PixelSize());
+    if (Screen::Size() != PixelSize())
+        Screen::Resize(PixelSize());
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        _state->Handle(event, runtime);
+
+    runtime.Step(seconds);
+    FollowKeyboard();
+}
+
+bool Window::Draw()
+{
+    if (SDL_GetWindowFlags(&_state->Surface.Window()) & SDL_WINDOW_MINIMIZED)
+        return false;
+    const bool hasChanged = _state->Surface.PrepareScene();
+    if (!std::exchange(_state->MayHaveLostPicture, false) && !hasChanged)
+        return false;
+    Renderer().Draw();
+    Renderer().Present();
+    return true;
 }
 
 }

@@ -8,7 +8,7 @@
 namespace Moonpebble
 {
 
-class Display;
+class Renderer;
 class Runtime;
 
 struct WindowOptions
@@ -32,8 +32,19 @@ public:
     /// Returns when the host has quit. Closing the window makes it quit, and so do SIGINT and SIGTERM.
     void Run(Runtime& runtime);
 
+    // What `Run` does for each frame, for one who times it.
+
+    /// Waits until the next frame is due, and gives the seconds since the last one.
+    double AwaitFrame(const Runtime& runtime);
+    /// Hands the system's events to the host and steps it.
+    void Update(Runtime& runtime, double seconds);
+    /// False when there was no need: the picture is as it was, or cannot be seen.
+    bool Draw();
+    Moonpebble::Renderer& Renderer() const;
+
 private:
-    std::unique_ptr<Display> _display;
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 }

@@ -42,35 +42,32 @@ void DownloadCache::LoadCachedData()
         WarnOfFailure(WriteJSonToCache());
 }
 
-void DownloadCache::WriteToCache(const File& file)
+Result<> DownloadCache::Store(const File& file, const Files::Path& path)
 {
-    const auto stored = Store(file);
-    if (stored)
+    if (file.Texture && TextureHelper::SaveRawTextureData(*file.Texture, path))
+    {
+        DeleteOrReport(path);
+        return {};
+    }
+    Result<> written = Files::WriteText(path, *file.Body);
+    // An older pair would hide the new file.
+    if (written)
+        TextureHelper::DeleteRawTextureData(path);
+    return written;
+}
+
+void DownloadCache::WriteToCache(const File& file, Result<> stored)
+{
+    if (stored && (stored = UpdateETag(file.Name, file.ETag)))
         return;
 
     QvDebug::LogError("DownloadManager: WriteToCache error - " + file.Name);
     QvDebug::LogError(stored.Error());
-    CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, [this, file, generation = _generation] {
-                                               if (generation == _generation)
-                                                   WriteToCache(file);
-                                           }});
-}
-
-Result<> DownloadCache::Store(const File& file)
-{
-    const Files::Path path = _locations.GetLocalFilePath(file.Name);
-    if (file.Texture && TextureHelper::SaveRawTextureData(*file.Texture, path))
-    {
-        DeleteOrReport(path);
-    }
-    else
-    {
-        if (auto written = Files::WriteText(path, *file.Body); !written)
-            return written;
-        // An older pair would hide the new file.
-        TextureHelper::DeleteRawTextureData(path);
-    }
-    return UpdateETag(file.Name, file.ETag);
+    const auto retry = [this, file, generation = _generation] {
+        if (generation == _generation)
+            WriteToCache(file, Store(file, _locations.GetLocalFilePath(file.Name)));
+    };
+    CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, retry});
 }
 
 Result<> DownloadCache::UpdateETag(const std::string& name, const std::string& eTag)

@@ -43,8 +43,10 @@ public:
     /// A damaged index is an empty one.
     void LoadCachedData();
 
-    /// A write that fails is tried again until it succeeds.
-    void WriteToCache(const File& file);
+    /// The slow half of keeping a file, which any thread may do: puts it at its local path.
+    static Result<> Store(const File& file, const std::filesystem::path& path);
+    /// The other half: lists it. A file that could not be stored is tried again until that succeeds.
+    void WriteToCache(const File& file, Result<> stored);
     bool isLatest(const std::string& name, const std::string& eTag) const;
 
     /// Null when the image is not kept as raw data. A damaged pair is deleted.
@@ -55,7 +57,6 @@ public:
     bool Delete(const std::string& jsonName);
 
 private:
-    Result<> Store(const File& file);
     Result<> UpdateETag(const std::string& name, const std::string& eTag);
     Result<> WriteJSonToCache();
 

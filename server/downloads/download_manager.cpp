@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "app/log/qv_debug.h"
-#include "host/core/background.h"
 #include "host/core/log.h"
 #include "host/device/device.h"
 #include "host/files/files.h"
@@ -24,6 +23,14 @@ using Strings::Contains;
 
 constexpr char NO_ETAG[] = "eTag_is_null";
 constexpr std::array IgnoredResorcesNames{"mediaPlaceholder.png"};
+
+/// What a worker has made of a reply.
+struct Arrival
+{
+    Result<DownloadPayload> Payload = Failure{"The reply could not be read"};
+    DownloadCache::File File;
+    Result<> Stored;
+};
 
 const char* ExtensionOf(DownloadType type)
 {
@@ -326,32 +333,32 @@ void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& pay
 
 Routine DownloadManager::Fetch(ItemPtr item, std::string url, Keep keep, FetchCallback done)
 {
-    const HttpCallPtr call = Send(HttpRequest::Get(url));
+    const Files::Path path = _locations.GetLocalFilePath(item->key);
+    // JSON is never cached, so that changed content needs no freshness check.
+    const bool isKept = keep == Keep::InCache && item->type != DownloadType::JSON;
+    const auto arrival = std::make_shared<Arrival>();
+    HttpRequest request = HttpRequest::Get(url);
+    request.Digest = [=, type = item->type, key = item->key](std::string& body) {
+        arrival->File = {.Name = key, .Body = std::make_shared<const std::string>(std::move(body))};
+        arrival->Payload = DecodePayload(type, key, *arrival->File.Body);
+        if (!arrival->Payload || !isKept)
+            return;
+        arrival->File.Texture = arrival->Payload->Texture;
+        arrival->Stored = DownloadCache::Store(arrival->File, path);
+    };
+    const HttpCallPtr call = Send(std::move(request));
     AWAIT(call);
-    HttpResponse& response = call->Response();
 
-    const auto body = std::make_shared<const std::string>(std::move(response.Body));
-    const auto decode = [type = item->type, key = item->key, body] { return DecodePayload(type, key, *body); };
-    if (response.Failed())
+    const HttpResponse& response = call->Response();
+    Result<DownloadPayload> payload = response.Failed() ? Failure{response.Error} : arrival->Payload;
+    if (payload && isKept)
     {
-        done(Failure{response.Error});
+        arrival->File.ETag = GetETag(response, url);
+        _cache.WriteToCache(arrival->File, arrival->Stored);
     }
-    else if (item->type == DownloadType::JSON)
-    {
-        // Never cached, so that changed content needs no freshness check.
-        done(decode());
-    }
-    else
-    {
-        const auto decoded = ComputeInBackground(decode);
-        AWAIT(decoded);
-        Result<DownloadPayload>& payload = *decoded->Value;
-        if (payload && keep == Keep::InCache)
-            _cache.WriteToCache({item->key, GetETag(response, url), body, payload->Texture});
-        if (payload && item->type == DownloadType::VIDEO)
-            payload->VideoFile = _locations.GetLocalFilePath(item->key);
-        done(payload);
-    }
+    if (payload && item->type == DownloadType::VIDEO)
+        payload->VideoFile = path;
+    done(payload);
     DownloadNextItem();
 }
 

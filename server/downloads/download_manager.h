@@ -57,6 +57,7 @@ public:
 
     /// Drops the waiting requests without calling them back; running downloads go on.
     void StopAllDownloads();
+    bool IsIdle() const { return _inProgress.empty(); }
 
     /// A local path when the video is cached, else the address to stream it from.
     std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }

@@ -42,10 +42,13 @@ Result<TexturePtr> LoadRawTextureData(const Files::Path& image)
     const auto info = Json::Read<RawTextureInfo>(Files::ReadText(Beside(image, INFO_EXT)).ValueOr(""));
     if (!info)
         return Failure{info.Error()};
-    auto data = Files::Read(Beside(image, DATA_EXT));
+    const auto data = Files::Map(Beside(image, DATA_EXT));
     if (!data)
         return Failure{data.Error()};
-    return Texture::FromRawBytes(info->Width, info->Height, info->Format, *std::move(data));
+    auto texture = Texture::FromRawBytes(info->Width, info->Height, info->Format, *data);
+    // Checking has read it all, and the pictures of a page that is built ahead may never be drawn.
+    Files::Evict(*data);
+    return texture;
 }
 
 void DeleteRawTextureData(const Files::Path& image)

@@ -150,7 +150,7 @@ TEST_F(Speech, TheRightWordPassesAndAnotherOrNoneFails)
 
 HttpResponse Fetch(HttpTransport& network, HttpRequest request)
 {
-    const auto transfer = std::make_shared<HttpTransfer>(std::move(request));
+    const auto transfer = std::make_shared<HttpTransfer>(std::move(request), nullptr);
     network.Start(transfer);
     for (int waited = 0; waited < 6000; ++waited)
     {

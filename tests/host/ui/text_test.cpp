@@ -89,7 +89,7 @@ TEST_F(Labels, TheOutlineSurroundsTheLetterOnScreen)
 
     // The runs of pure colour across the middle row.
     std::string runs;
-    const Bytes& pixels = (*shot)->RawBytes();
+    const ByteView pixels = (*shot)->RawBytes();
     for (std::size_t x = 0; x < 1280; ++x)
     {
         const std::uint8_t* pixel = &pixels[4 * (360 * 1280 + x)];
