@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "host/core/log.h"
 #include "host/input/keyboard.h"
 #include "host/runtime.h"
@@ -46,6 +50,15 @@ Uint32 FlagsOf(const WindowOptions& options)
     return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+/// Left alone, the allocator takes ever larger blocks from its heap, where dead textures leave holes that stay resident.
+void ReturnLargeBlocksToSystem()
+{
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 void FollowKeyboard()
 {
     const bool isOpen = Service<Keyboard>().IsOpen();
@@ -84,6 +97,7 @@ Window::Window(const WindowOptions& options) : _state(std::make_unique<State>(op
     // SDL falls back on drawing into nothing, which is only of use to one who asked for it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("Could not open a window: there is no display");
+    ReturnLargeBlocksToSystem();
     SDL_SetWindowMinimumSize(&_state->Surface.Window(), SMALLEST_WINDOW.x, SMALLEST_WINDOW.y);
 }
 
