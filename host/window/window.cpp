@@ -50,7 +50,8 @@ Uint32 FlagsOf(const WindowOptions& options)
     return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-/// Left alone, the allocator takes ever larger blocks from its heap, where dead textures leave holes that stay resident.
+/// Left alone, the allocator takes ever larger blocks from its heap, where dead textures leave holes that stay
+/// resident.
 void ReturnLargeBlocksToSystem()
 {
 #ifdef __GLIBC__
