@@ -1,3 +1,7 @@
+#include <regex>
+
+#include <nlohmann/json.hpp>
+
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "host/files/files.h"
@@ -67,6 +71,60 @@ void ChooseLanguage(Journey& parent, std::string_view shownName)
     }
 }
 
+/// The texts of a page's English record that its record in the language of `product` words otherwise.
+std::set<std::string> EnglishOnlyTexts(const Journey& parent, const std::string& pageId, const std::string& product)
+{
+    const auto texts = [&](const std::string& folder) {
+        std::set<std::string> found;
+        const auto collect = [&found](const auto& self, const nlohmann::json& value) -> void {
+            if (value.is_string())
+                found.insert(value.get<std::string>());
+            else if (value.is_structured())
+                for (const nlohmann::json& item : value)
+                    self(self, item);
+        };
+        const auto file = parent.Options.Content / "media/1" / folder / "page" / (pageId + ".json");
+        collect(collect, nlohmann::json::parse(Files::ReadText(file).ValueOr("null")));
+        return found;
+    };
+    std::set<std::string> english = texts("tirvexmoonpebble-unknown");
+    for (const std::string& translated : texts(product))
+        english.erase(translated);
+    return english;
+}
+
+/// Every parents' page, and each section of the settings page, shows no text of the English records.
+void ExpectTheLanguageEverywhere(Journey& parent, const std::string& product)
+{
+    const auto expectOn = [&](const std::string& pageId) {
+        const std::set<std::string> english = EnglishOnlyTexts(parent, pageId, product);
+        ASSERT_FALSE(english.empty()) << pageId;
+        for (const ObjectView& item : ActiveTree())
+        {
+            if (!Strings::Contains(item.Path, "/" + pageId + "/"))
+                continue;
+            EXPECT_FALSE(english.contains(Strings::Trim(item.Text)))
+                << item.Path << " shows \"" << item.Text << "\" in " << product;
+        }
+    };
+    parent.Open(HOME_PAGE_ID);
+    parent.OpenSettings();
+    for (const char* section : {"MyAccount", "Settings", "Help", "ContactUs"})
+    {
+        Choose(parent, section);
+        expectOn("Settings_Subscribed_W");
+    }
+    for (const char* pageId :
+         {"SignUp_W", "LogIn_W", "FirstLogIn_W", "LogInOperator_W", "ForgotPassword_W", "AgeOptIn_W", "Legal_W",
+          "ParentsZone_W", "ParentsVision_W", "ParentsWorlds_W", "ParentsFamily_W", "ComingSoon_W"})
+    {
+        parent.Open(pageId);
+        parent.Wait(0.5);
+        expectOn(pageId);
+    }
+    parent.Open(HOME_PAGE_ID);
+}
+
 TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
 {
     StartAtHome();
@@ -106,6 +164,13 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
     EXPECT_FALSE(Logged.Contains(PASSWORD));
     for (const auto& file : std::filesystem::recursive_directory_iterator(Options.Data))
         EXPECT_FALSE(Strings::Contains(Files::ReadText(file).ValueOr(""), PASSWORD)) << file;
+    // The log-in replies carry a session token, which the log shows masked.
+    const std::regex token(R"re("token":"([^"]*)")re");
+    int tokens = 0;
+    for (const std::string& line : Logged.Lines())
+        for (std::sregex_iterator found(line.begin(), line.end(), token), end; found != end; ++found, ++tokens)
+            EXPECT_THAT((*found)[1].str(), testing::AnyOf("", "***")) << line;
+    EXPECT_GT(tokens, 0);
 }
 
 TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
@@ -341,9 +406,12 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
     Tap("Question#0");
     Wait(0.5);
     Shot("help_he");
+    ExpectTheLanguageEverywhere(*this, "tirvexmoonpebble-he");
 
+    OpenSettings();
     ChooseLanguage(*this, "Português");
     UntilPage(HOME_PAGE_ID);
+    ExpectTheLanguageEverywhere(*this, "tirvexmoonpebble-pt");
     Open("LogIn_W");
     EXPECT_EQ(TextOf("Board/Title"), "Que bom ver você!");
     StartAtHome();
