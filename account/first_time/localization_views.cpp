@@ -1,5 +1,6 @@
 #include "account/first_time/localization_views.h"
 
+#include "account/common/account_look.h"
 #include "account/controls/controls.h"
 #include "account/first_time/ftue_pages_view.h"
 
@@ -56,6 +57,7 @@ void GenderLocalizationView::UpdateScreen()
     SetText(TxtErrorInput, texts.TxtErrorInput);
     SetText(TxtContinue, texts.TxtContinue);
     SetText(TxtKidsName, texts.TxtKidsName);
+    AlignByScript(TxtKidsName);
     SetText(TxtPleaseChoose, texts.TxtPleaseChoose);
 }
 
@@ -64,6 +66,7 @@ void EmailLocalizationView::UpdateScreen()
     const EmailScreenData& texts = LocalizationData().EmailScreen;
     SetText(TxtVerifyEmail, texts.TxtVerifyEmail);
     SetText(TxtYourEmail, texts.TxtYourEmail);
+    AlignByScript(TxtYourEmail);
 }
 
 void VerificationLocalizationView::UpdateScreen()
