@@ -156,6 +156,9 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
     Open("SignUp_W");
     SignUp(*this, "dana@example.com");
     Dismiss(*this, "already has an account");
+    Fail("appuser/signup", 500, 1);
+    SignUp(*this, "robin@example.com");
+    Dismiss(*this, "Something went wrong");
     Open("LogIn_W");
     LogIn(*this, "dana@example.com", PASSWORD);
     UntilPage(HOME_PAGE_ID);
@@ -238,6 +241,9 @@ TEST_F(Journey, AccountLogInAnswersEachRefusalAndAResetMailsANewPassword)
     Shot("reset");
     Tap("BtnSendNow");
     Dismiss(*this, "no account with this address");
+    Fail("resetpassword", 500, 1);
+    Tap("BtnSendNow");
+    Dismiss(*this, "Something went wrong");
     Fill("InputEmail", "dana@example.com");
     Type("\n");
     Dismiss(*this, "on its way");
@@ -257,7 +263,11 @@ TEST_F(Journey, AccountOfAnOperatorGoesThroughTheSignatures)
     Tap("BtnEnter");
     Shot("operator");
     EXPECT_TRUE(IsShown("InvalidMSISDN"));
-    for (const auto& [number, message] : {std::pair{"912345678", "does not know"}, {"900000002", "cancelled"}})
+    Fail("loginalternative", 500, 1);
+    for (const auto& [number, message] : {std::pair{"900000001", "Something went wrong"},
+                                          {"912345678", "does not know"},
+                                          {"900000002", "cancelled"},
+                                          {"900000003", "switched off"}})
     {
         Fill("InputMSISDN", number);
         Tap("BtnEnter");
