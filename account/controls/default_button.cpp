@@ -21,7 +21,8 @@ void DefaultButton::OnDeactivated()
 void DefaultButton::OnKey(const KeyInput& key)
 {
     const Ref<Button> button = GetComponent<Button>();
-    if (key.Pressed == Key::Enter && button->CanBeUsed() && HitTest(Place().WorldRect().Center()) == Object())
+    if (std::ranges::find(Keys, key.Pressed) != Keys.end() && button->CanBeUsed() &&
+        HitTest(Place().WorldRect().Center()) == Object())
         button->Clicked.Raise();
 }
 

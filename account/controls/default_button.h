@@ -6,10 +6,12 @@
 namespace Moonpebble::inline Pages
 {
 
-/// Lets the Enter key click the button of its object, whenever a finger could.
+/// Lets a key click the button of its object, whenever a finger could.
 class DefaultButton : public Component
 {
 public:
+    std::vector<Key> Keys{Key::Enter};
+
     void OnActivated() override;
     void OnDeactivated() override;
 

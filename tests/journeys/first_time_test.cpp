@@ -145,7 +145,8 @@ TEST_F(Journey, FirstTimeNewUserGoesFromThePromoClipToTheHomePage)
     for (int i = 0; i < 5; ++i)
         Tap("BtnMinus");
     EXPECT_EQ(TextOf("Age"), "2");
-    Tap("BtnPlus");
+    App().PressKey(Key::Up);
+    EXPECT_EQ(TextOf("Age"), "3");
     Tap("BtnContinue");
 
     EXPECT_EQ(parent.LitDot(), 1);

@@ -1,3 +1,4 @@
+#include "account/controls/default_button.h"
 #include "account/first_time/layout/screen_parts.h"
 #include "account/first_time/localization_views.h"
 #include "account/first_time/screens/age_screen_view.h"
@@ -82,8 +83,12 @@ Ref<BaseScreenView> BuildAgeScreen(Builder root)
     disc.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(4));
     const TextStyle digits{.Face = Font::Boogaloo, .Size = 340, .Outline{Palette::Darker(Palette::ORANGE), 16}};
     screen->TxtAge = disc.Child("Age").Size(480).Label("", digits);
-    screen->BtnMinusAge = dial.Child("BtnMinus").At(MiddleLeft).Size(300).Art("buttons/minus").Button();
-    screen->BtnPlusAge = dial.Child("BtnPlus").At(MiddleRight).Size(300).Art("buttons/plus").Button();
+    const Builder minus = dial.Child("BtnMinus").At(MiddleLeft).Size(300).Art("buttons/minus");
+    screen->BtnMinusAge = minus.Button();
+    minus.Add<DefaultButton>()->Keys = {Key::Down, Key::Left};
+    const Builder plus = dial.Child("BtnPlus").At(MiddleRight).Size(300).Art("buttons/plus");
+    screen->BtnPlusAge = plus.Button();
+    plus.Add<DefaultButton>()->Keys = {Key::Up, Key::Right};
 
     const auto next = BuildContinueButton(card);
     screen->BtnContinue = next.Button;
