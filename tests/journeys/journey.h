@@ -118,4 +118,7 @@ private:
     bool _isAttempting = false;
 };
 
+/// Those of `words` that the requests' URLs or bodies hold, in the order of their first request.
+std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words);
+
 }

@@ -15,20 +15,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// Those of `words` that the requests' URLs or bodies hold, in the order of their first request.
-std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words)
-{
-    std::vector<std::string> seen;
-    for (const StandIn::Exchange& request : requests)
-        std::erase_if(words, [&](const std::string& word) {
-            const bool isUsed = Strings::Contains(request.Asked.Url + request.Asked.Body, word);
-            if (isUsed)
-                seen.push_back(word);
-            return isUsed;
-        });
-    return seen;
-}
-
 TEST_F(Journey, LaunchFirstRunsTheChainInOrderBehindThePromoVideo)
 {
     Start();
