@@ -67,6 +67,22 @@ TEST_F(Journey, LaunchOfflineOffersToTryAgainUntilThereIsANetwork)
     EXPECT_THAT(Logged.Lines(), testing::Contains(HasSubstr("batteryLevel=")).Times(2)) << "one for each run";
 }
 
+TEST_F(Journey, LaunchFirstOfflineOffersToTryAgainBeforeThePromoVideo)
+{
+    Net(false);
+    Start();
+    Until("NoInternetPopUp/Card/BtnOk");
+    Wait(1);
+    EXPECT_THAT(Requests(), IsEmpty());
+
+    Net(true);
+    Tap("NoInternetPopUp/Card/BtnOk");
+    Until("PromoVideo");
+    UntilGone("PromoVideo");
+    Until("CheckBox");
+    EXPECT_THAT(Requests("launchapplication"), SizeIs(1));
+}
+
 TEST_F(Journey, LaunchGoesOnWithoutTheLaunchReplyAndTheSdkList)
 {
     StartAtHome();
