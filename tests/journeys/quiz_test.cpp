@@ -176,7 +176,7 @@ TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
 {
     StartAtHome();
     const Player player(App());
-    IocContainer::Instance()->TemplateCatalog->PracticeGamePage = [](Builder root) {
+    IocContainer::Instance()->TemplateCatalog.As<TemplateCatalog>()->_practiceGamePage = [](Builder root) {
         const auto page = BuildPracticePage(root);
         page->UseLazyCardTextureLoading = false;
         return page;

@@ -132,7 +132,7 @@ TEST_F(Shell, APageViewWhoseSpritesNeverArriveIsUncoveredAllTheSame)
 TEST_F(Shell, APageViewStateWithoutItsViewLeadsBackToThePages)
 {
     StartAtHome();
-    Template<PageViewBase>& book = IocContainer::Instance()->TemplateCatalog->StickerBookPage;
+    Template<PageViewBase>& book = IocContainer::Instance()->TemplateCatalog.As<TemplateCatalog>()->_strickerBookPage;
     const Template<PageViewBase> kept = std::exchange(book, {});
     GlobalSignalsManager::Instance().NavigationTo.NavigatePage.Raise(PageType::StickerBook);
     Wait(1);
