@@ -1,5 +1,6 @@
 #include "content/video/interactive_video_player_controller.h"
 
+#include "app/look/look.h"
 #include "content/video/video_rules.h"
 #include "server/downloads/download_manager.h"
 
@@ -11,6 +12,19 @@ namespace
 constexpr float FRAMES_BEFORE_MARK = 15;
 constexpr float HIDE_ANSWERS_DELAY = 0.5f;
 constexpr Color RIGHT_TINT{0, 1, 0, 1}, WRONG_TINT{1, 0, 0, 1};
+
+void ColourCard(const InteractiveVideoPlayerController::AnswerButton& button, std::optional<Color> outcome)
+{
+    if (!button.Card)
+        return;
+    button.Card->Style = button.CardStyle;
+    if (outcome)
+    {
+        button.Card->Style.Border.Tint = *outcome;
+        button.Card->Style.Fill = Palette::Lighter(*outcome, 0.82f);
+        button.Card->Style.FillBottom = Palette::Lighter(*outcome, 0.62f);
+    }
+}
 
 }
 
@@ -57,7 +71,10 @@ void InteractiveVideoPlayerController::Dispose()
     _pointLife.reset();
     HideAnswers();
     for (const AnswerButton& button : AnswersButtonsArray)
+    {
         button.Picture->Tint = Colors::WHITE;
+        ColourCard(button, {});
+    }
 }
 
 void InteractiveVideoPlayerController::Waiting_Update()
@@ -85,7 +102,9 @@ void InteractiveVideoPlayerController::OnAnswerClicked(int index)
     if (_fsm.State() != State::Waiting)
         return;
     const bool isCorrect = index == _data.correctAnswerID;
-    AnswersButtonsArray.at(index).Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    const AnswerButton& button = AnswersButtonsArray.at(index);
+    button.Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    ColourCard(button, isCorrect ? Palette::GREEN : Palette::RED);
     CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { HideAnswers(); }});
     _fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
 }
