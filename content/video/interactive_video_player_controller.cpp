@@ -34,8 +34,8 @@ void InteractiveVideoPlayerController::OnCreated()
     _fsm.On(State::Waiting, {.Update{this, &Self::Waiting_Update}});
     _fsm.On(State::Correct, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.correct); }}});
     _fsm.On(State::Incorrect, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.incorrect); }},
-                               .Update{this, &Self::FinishBeforeTheRightReply}});
-    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::FinishBeforeTheRightReply}});
+                               .Update{this, &Self::Incorrect_Update}});
+    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::OnNoInput_Update}});
     _fsm.On(State::Finish, {.Enter{this, &Self::Finish_Enter}});
     _fsm.ChangeState(State::None);
 }
@@ -86,7 +86,7 @@ void InteractiveVideoPlayerController::Waiting_Update()
         _fsm.ChangeState(State::OnNoInput);
 }
 
-void InteractiveVideoPlayerController::FinishBeforeTheRightReply()
+void InteractiveVideoPlayerController::Incorrect_Update()
 {
     if (IsNearing(_data.feedbacks.frames.correct))
         _fsm.ChangeState(State::Finish);

@@ -54,7 +54,10 @@ private:
     /// Whether the clip has all but reached that mark.
     bool IsNearing(int mark) const;
     void Waiting_Update();
-    void FinishBeforeTheRightReply();
+    /// Ends the point before the reply to a right answer.
+    void Incorrect_Update();
+    /// Without an answer the clip plays on through the reply to a wrong one.
+    void OnNoInput_Update() { Incorrect_Update(); }
     void Finish_Enter();
     void SeekTo(int mark) const;
     void HideAnswers() const { InteractiveLayer->SetActive(false); }
