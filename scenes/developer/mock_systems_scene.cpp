@@ -55,18 +55,18 @@ private:
 void BuildPreview(Builder root)
 {
     const auto resources = root.Named("MockSystems").With<Canvas>().Add<MockResourceSystem>();
-    resources->DefaultSprite = ShippedArt("mascot");
-    resources->SpecialSprite1 = ShippedArt("cast/owl");
-    resources->SpecialSprite2 = ShippedArt("cast/hedgehog");
-    resources->DefaultAudio = ShippedSound("magic");
+    resources->_defaultSprite = ShippedArt("mascot");
+    resources->_specialSprite_1 = ShippedArt("cast/owl");
+    resources->_specialSprite_2 = ShippedArt("cast/hedgehog");
+    resources->_defaultAudio = ShippedSound("magic");
 
     const Builder pictures =
         DeveloperLook::Board(root.Child("Board"), "Without servers", {2200, 900}).Child("Pictures").Stretch();
     const auto scaler = pictures.Add<AspectRatioGridLayoutGroupView>();
-    scaler->Grid = pictures.Add<GridLayout>(GridStyle{.Rows = 2});
-    scaler->BaseCellSize = 330;
-    scaler->BaseSpacing = 26;
-    scaler->AspectRatioMultiplier = 0.1f;
+    scaler->_grid = pictures.Add<GridLayout>(GridStyle{.Rows = 2});
+    scaler->_baseCellSize = 330;
+    scaler->_baseSpacing = 26;
+    scaler->_aspectRatioMultiplier = 0.1f;
 
     const auto preview = root.Add<HomePagePreview>();
     preview->Content = root.Add<MockContentSystem>();
