@@ -1,4 +1,5 @@
 #include "app/developer/developer_look.h"
+#include "framework/views/particle_players.h"
 #include "host/ui/canvas.h"
 #include "scenes/developer/developer_scenes.h"
 #include "scenes/developer/pop_up_demo.h"
@@ -25,6 +26,10 @@ void BuildPopUp(Builder root)
     view->CloseButtons = {
         PillButton(sheet.Child("BtnOk").At(Bottom, {0, 30}).Size(260, 96), Palette::GREEN, "OK").Button,
         background.Child("BtnClose").At(TopRight, -24).Size(110).Art("buttons/close").Button()};
+
+    // A burst at every entrance.
+    background.Child("Sparkles").Size(200).Add<ParticleSystem>(Sparkles(16));
+    root.Add<ParticlesPlayerOnEnable>();
 }
 
 void BuildDemo(Builder root)
@@ -50,7 +55,11 @@ void BuildDemo(Builder root)
     const Builder controls = Row(body.Child("Controls").Edge(Bottom, CONTROL_HEIGHT));
     Caption(controls, "Description", 300);
     controller->_txtDescriptionForNextPopUp = Field(controls, "NextDescription", "Close me in any order.", 1308);
-    controller->_btnCreateNewPopUp = Action(controls, "BtnNewPopUp", "New pop-up", 520).Button;
+    const LabelledButton create = Action(controls, "BtnNewPopUp", "New pop-up", 520);
+    controller->_btnCreateNewPopUp = create.Button;
+    const Builder button = controls.On(create.Button->Object());
+    const auto puff = button.Add<ParticlePlay>(button.Child("Puff").Add<ParticleSystem>(Sparkles(10)));
+    create.Button->Clicked.Add(puff, [puff] { puff->PlayParticle(); });
 }
 
 }

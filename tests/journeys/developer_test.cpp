@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/animation/particles.h"
 #include "host/audio/audio_source.h"
 #include "host/console/console_commands.h"
 #include "host/files/files.h"
@@ -88,7 +89,10 @@ TEST_F(Journey, DeveloperPopUpDemoNumbersPopUpsByHowManyAreOpen)
     Options.Scene = "popup-demo";
     Start();
     Tap("BtnNewPopUp");
-    Wait(0.4);
+    Wait(0.1);
+    EXPECT_TRUE(Find("DemoPopUp/Background/Sparkles")->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_TRUE(Find("BtnNewPopUp/Puff")->GetComponent<ParticleSystem>()->IsPlaying());
+    Wait(0.3);
     Tap("BtnOk");
     Tap("BtnNewPopUp");
     Tap("BtnNewPopUp");
