@@ -31,6 +31,16 @@ std::vector<ResourceInspectorItemInfo> SampleResources()
             {ResourceType::Json, servers.CmsProdRoot + "/collections?language=UNKNOWN"}};
 }
 
+/// Shows a speaker while its item's sound plays, since a sound has nothing else to show.
+class PlayingSpeaker : public Component
+{
+public:
+    Ref<AudioSource> Source;
+    Ref<SceneObject> Speaker;
+
+    void Update() override { Speaker->SetActive(Source->IsPlaying()); }
+};
+
 Ref<Image> BuildImage(Builder room)
 {
     return room.Child("Image").Size(100).With<ScaleToFit>().Add<Image>();
@@ -48,6 +58,12 @@ void BuildItem(Builder item, int index, const ResourceInspectorItemInfo& resourc
     info->TargetText = result.Child("Text").Stretch().Label({}, RAW_TEXT);
     info->TargetImage = BuildImage(result.Child("Picture").Stretch({0, 60, 0, 0}));
     info->AudioSource = result.Add<AudioSource>();
+    if (resource.ResourceType == ResourceType::Sound)
+    {
+        const auto speaker = result.Add<PlayingSpeaker>();
+        speaker->Source = info->AudioSource;
+        speaker->Speaker = result.Child("Speaker").At(Middle, {0, -30}).Size(300).Art("buttons/sound_on").Inactive();
+    }
 }
 
 void BuildLoader(Builder root)

@@ -131,6 +131,7 @@ TEST_F(Journey, DeveloperResourceLoaderForcesOneItemOrLoadsAll)
     Tap("BtnReload");
     UntilText("ResourceType: Json: [");
     EXPECT_TRUE(Find("Result#2")->GetComponent<AudioSource>()->IsPlaying());
+    Until("Result/Speaker", 0.1);
     EXPECT_TRUE(Logged.Contains("Error of texture loading "));
     Until([&] { return TextOf("Result#0") == "ResourceType: Sprite"; });
     Shot("loaded");
