@@ -4,7 +4,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 
-namespace Moonpebble::inline Backend
+namespace Moonpebble::inline Backend::inline Mock
 {
 namespace
 {

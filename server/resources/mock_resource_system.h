@@ -5,7 +5,7 @@
 #include "framework/resources/resource_system.h"
 #include "framework/views/behaviour_base.h"
 
-namespace Moonpebble::inline Backend
+namespace Moonpebble::inline Backend::inline Mock
 {
 
 namespace MockConstants
