@@ -37,7 +37,10 @@ void MultiEnvironmentsMenu::Init(std::shared_ptr<AppSettingsData> settings, Call
         toggle->ValueChanged.Add(this, [this] { OnToggled(CdnToggles(), _currentCdnType); });
     start->Clicked.Add(this, &MultiEnvironmentsMenu::OnStart);
     save->Clicked.Add(this, &MultiEnvironmentsMenu::ResetChoices);
-    clear->Clicked.Add(this, WipeCaches);
+    clear->Clicked.Add(this, [this] {
+        WipeCaches();
+        Refresh();
+    });
     clear->SetObjectActive(false);
 }
 
