@@ -214,6 +214,7 @@ TEST_F(Journey, DeveloperMockSystemsNeedNoServer)
     Shot("loaded");
     EXPECT_THAT(View("Some_Test_Image_Sprite_1/Picture").Picture, HasSubstr("owl"));
     EXPECT_THAT(View("test_franchise_sprite_2/Picture").Picture, HasSubstr("mascot"));
+    EXPECT_EQ(TextOf("StickerBook"), R"(Sticker book: "Pond friends", 3 stickers)");
     EXPECT_THAT(Requests(), testing::IsEmpty());
 }
 
