@@ -31,7 +31,7 @@ class CanvasController;
 class IAudioSystem;
 class IMoonPebblePopUpSystem;
 class LoadingScreen;
-class TemplateCatalog;
+class ITemplateCatalog;
 
 /// Where the scene's services are found. A user includes the header of the one that it calls.
 class IocContainer : public BehaviourBase
@@ -43,7 +43,7 @@ public:
     Ref<IResourceSystem> Resources;
     Ref<IContentSystem> Content;
     Ref<IAudioSystem> Audio;
-    Ref<AppLayer::TemplateCatalog> TemplateCatalog;
+    Ref<ITemplateCatalog> TemplateCatalog;
     Ref<IMoonPebblePopUpSystem> PopUpSystem;
     Ref<IStickerSystem> StickerProgressSystem;
     Ref<IJuiceBarSystem> JuiceBarSystem;

@@ -17,18 +17,18 @@ namespace Moonpebble
 
 void AddAccountScreens(Screens& screens)
 {
-    screens.Pages.SettingsPage = BuildSettingsPage;
-    screens.Pages.SignUpPage = BuildSignUpPage;
-    screens.Pages.LogInRegularPage = BuildLogInRegularPage;
-    screens.Pages.LogInAlternativePage = BuildLogInAlternativePage;
-    screens.Pages.ForgotPasswordPage = BuildForgotPasswordPage;
-    screens.Pages.AgeOptInPage = BuildAgeOptInPage;
-    screens.Pages.LegalPage = BuildLegalPage;
-    screens.Pages.ParentZoneMenuPage = BuildParentZoneMenuPage;
-    screens.Pages.ParentZoneGridFourPage = BuildParentZoneGridFourPage;
-    screens.Pages.ParentZoneGridSixPage = BuildParentZoneGridSixPage;
-    screens.Pages.ParentZoneSingleImagePage = BuildParentZoneSingleImagePage;
-    screens.Pages.ComingSoonPage = BuildComingSoonPage;
+    screens.Pages._settingsPage = BuildSettingsPage;
+    screens.Pages._signUpPage = BuildSignUpPage;
+    screens.Pages._logInRegularPage = BuildLogInRegularPage;
+    screens.Pages._logInAlternativePage = BuildLogInAlternativePage;
+    screens.Pages._forgotPasswordPage = BuildForgotPasswordPage;
+    screens.Pages._ageOptInPage = BuildAgeOptInPage;
+    screens.Pages._legalPage = BuildLegalPage;
+    screens.Pages._parentZoneMenuPage = BuildParentZoneMenuPage;
+    screens.Pages._parentZoneGridFourPage = BuildParentZoneGridFourPage;
+    screens.Pages._parentZoneGridSixPage = BuildParentZoneGridSixPage;
+    screens.Pages._parentZoneSingleImagePage = BuildParentZoneSingleImagePage;
+    screens.Pages._comingSoonPage = BuildComingSoonPage;
 
     screens.PopUps.push_back({PopUpType::AreYouGrowUp, BuildParentalGate});
     screens.PopUps.push_back({PopUpType::GDPRPopUp, BuildConsentPopUp});

@@ -62,9 +62,9 @@ void BuildServices(Builder root, IocContainer& services)
 
 void AddShellScreens(Screens& screens)
 {
-    screens.Pages.UserTypeSelectorPage = BuildUserTypeSelectorPage;
-    screens.Pages.GenericPopupOneButton = BuildGenericPopupOneButton;
-    screens.Pages.GenericPopupTwoButtons = BuildGenericPopupTwoButtons;
+    screens.Pages._userTypeSelectorPage = BuildUserTypeSelectorPage;
+    screens.Pages._genericPopupOneButton = BuildGenericPopupOneButton;
+    screens.Pages._genericPopupTwoButtons = BuildGenericPopupTwoButtons;
     screens.PopUps = {{PopUpType::OneButtonGeneric, BuildOneButtonPopUp},
                       {PopUpType::NoInternetConnection, BuildNoInternetPopUp}};
     screens.Installers = {AppSystemInstaller, TopBarInstaller};
@@ -77,7 +77,8 @@ std::vector<Installer> BuildApp(Builder root)
     const auto canvas = root.Add<Canvas>(REFERENCE_RESOLUTION);
     services->MainCanvas = root.Add<CanvasController>();
     services->MainCanvas->RootCanvas = canvas;
-    services->TemplateCatalog = root.Add<TemplateCatalog>();
+    const auto catalog = root.Add<TemplateCatalog>();
+    services->TemplateCatalog = catalog;
     BuildServices(root.Child("Services"), *services);
 
     // The layers, from back to front.
@@ -97,7 +98,7 @@ std::vector<Installer> BuildApp(Builder root)
     controller->View->PagesManager = pages;
     controller->View->ContentVersioning = root.Add<ContentVersioningSystem>();
 
-    Screens screens{.Pages = *services->TemplateCatalog, .PageStates = pages->PageStates, .PageViews = pageViews};
+    Screens screens{.Pages = *catalog, .PageStates = pages->PageStates, .PageViews = pageViews};
     for (const auto add : {AddShellScreens, AddContentScreens, AddGameScreens, AddAccountScreens})
         add(screens);
     popUps->PopUpFactory->Catalog = std::move(screens.PopUps);

@@ -13,15 +13,15 @@ namespace Moonpebble
 
 void AddContentScreens(Screens& screens)
 {
-    screens.Pages.HomePage = BuildHomePage;
-    screens.Pages.FranchisePageGeneric = BuildFranchisePage;
-    screens.Pages.VideoPage = BuildVideoPage;
+    screens.Pages._homePage = BuildHomePage;
+    screens.Pages._franchisePageGeneric = BuildFranchisePage;
+    screens.Pages._videoPage = BuildVideoPage;
     screens.PopUps.push_back({PopUpType::VideoPopup, BuildVideoPopup});
     screens.Installers.emplace_back(HomeCarrouselInstaller);
 
     screens.PopUps.push_back({PopUpType::Summary, BuildSummaryPopUp});
     screens.PopUps.push_back({PopUpType::YouGotSticker, BuildYouGotStickerPopUp});
-    screens.Pages.StickerBookPage = BuildStickerBookPage;
+    screens.Pages._strickerBookPage = BuildStickerBookPage;
     screens.PageStates.emplace(PageType::StickerBook, StateType::Of<StickerBookPageState>());
 }
 }

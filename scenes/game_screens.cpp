@@ -8,9 +8,9 @@ namespace Moonpebble
 
 void AddGameScreens(Screens& screens)
 {
-    screens.Pages.MemoryGamePage = BuildMemoryGame;
-    screens.Pages.PracticeGamePage = BuildPracticePage;
-    screens.Pages.WheelGamePage = BuildWheelGame;
+    screens.Pages._memoryGamePage = BuildMemoryGame;
+    screens.Pages._practiceGamePage = BuildPracticePage;
+    screens.Pages._wheelGamePage = BuildWheelGame;
     screens.Installers.push_back(WheelGameInstaller);
 }
 

@@ -10,14 +10,16 @@ void UISwitcherDependOnResolutionView::OnActivated()
 {
     UiElementBase::OnActivated();
     const bool isPhone = IocContainer::Instance()->MainCanvas->DeviceType() == DeviceResolutionType::Mobile;
-    const Variant& variant = isPhone ? ForMobile : ForTablet;
-    SetSettingsImage(variant.Type, variant.Sprite);
+    if (isPhone)
+        SetSettingsImage(_typeImgForMobile, _sprtForMobile);
+    else
+        SetSettingsImage(_typeImgForTablet, _sprtForTablet);
 }
 
 void UISwitcherDependOnResolutionView::SetSettingsImage(ImageType typeImage, SpritePtr sprt) const
 {
-    ImgView->Type = typeImage;
-    ImgView->Sprite = std::move(sprt);
+    _imgView->Type = typeImage;
+    _imgView->Sprite = std::move(sprt);
 }
 
 }

@@ -10,15 +10,11 @@ namespace Moonpebble::inline AppLayer
 class UISwitcherDependOnResolutionView : public UiElementBase
 {
 public:
-    struct Variant
-    {
-        SpritePtr Sprite;
-        ImageType Type = ImageType::Simple;
-    };
-
-    Ref<Image> ImgView;
-    Variant ForMobile;
-    Variant ForTablet;
+    Ref<Image> _imgView;
+    SpritePtr _sprtForMobile;
+    ImageType _typeImgForMobile = ImageType::Simple;
+    SpritePtr _sprtForTablet;
+    ImageType _typeImgForTablet = ImageType::Simple;
 
     void OnActivated() override;
 

@@ -38,15 +38,23 @@ Ref<MultiEnvironmentsMenu> BuildMultiEnvironmentsMenu(Builder root)
 {
     const auto menu = root.Named("EnvironmentsMenu").Add<MultiEnvironmentsMenu>();
     const Builder body = Board(root, "Environments", {1500, 620});
-    menu->ApiToggles = BuildToggles(body.Child("Api").Edge(Top, TOGGLE.y, {0, 20}), "Account server");
-    menu->CdnToggles = BuildToggles(body.Child("Cdn").Edge(Top, TOGGLE.y, {0, 210}), "Content server");
+    const auto [apiDev, apiQa, apiProd] =
+        BuildToggles(body.Child("Api").Edge(Top, TOGGLE.y, {0, 20}), "Account server");
+    menu->apiDevToggle = apiDev;
+    menu->apiQaToggle = apiQa;
+    menu->apiProdToggle = apiProd;
+    const auto [cdnDev, cdnQa, cdnProd] =
+        BuildToggles(body.Child("Cdn").Edge(Top, TOGGLE.y, {0, 210}), "Content server");
+    menu->cdnDevToggle = cdnDev;
+    menu->cdnQaToggle = cdnQa;
+    menu->cdnProdToggle = cdnProd;
 
     const Builder actions = Row(body.Child("Actions").Edge(Bottom, CONTROL_HEIGHT, {0, 20}), Middle);
-    menu->Clear = Action(actions, "BtnClear", "CLEAR CACHE", 460, Palette::RED).Button;
-    menu->Save = Action(actions, "BtnReset", "RESET", 460, Palette::BLUE).Button;
+    menu->clear = Action(actions, "BtnClear", "CLEAR CACHE", 460, Palette::RED).Button;
+    menu->save = Action(actions, "BtnReset", "RESET", 460, Palette::BLUE).Button;
     const LabelledButton start = Action(actions, "BtnStart", {}, 460);
-    menu->Start = start.Button;
-    menu->StartText = start.Label;
+    menu->start = start.Button;
+    menu->startText = start.Label;
     return menu;
 }
 
@@ -57,9 +65,9 @@ Ref<SelectAvailableContentMenu> BuildSelectAvailableContentMenu(Builder root)
     const Builder grid =
         body.Child("Versions").Stretch().With<GridLayout>(GridStyle{.CellSize = VERSION_BUTTON, .Spacing = Vec2(44)});
     for (int i = 0; i < VERSION_BUTTONS; ++i)
-        menu->AllButtons.push_back(
+        menu->_allButtons.push_back(
             PillButton(grid.Child("Version").Size(VERSION_BUTTON), i == 0 ? Palette::GREEN : Palette::BLUE).Button);
-    menu->BtnClose = CloseButton(body);
+    menu->_btnClose = CloseButton(body);
     return menu;
 }
 

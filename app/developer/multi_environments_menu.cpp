@@ -31,14 +31,17 @@ void MultiEnvironmentsMenu::Init(std::shared_ptr<AppSettingsData> settings, Call
     RegisterUserCommand();
     ResetChoices();
 
-    for (const Ref<Toggle>& toggle : ApiToggles)
-        toggle->ValueChanged.Add(this, [this] { OnToggled(ApiToggles, _currentApiType); });
-    for (const Ref<Toggle>& toggle : CdnToggles)
-        toggle->ValueChanged.Add(this, [this] { OnToggled(CdnToggles, _currentCdnType); });
-    Start->Clicked.Add(this, &MultiEnvironmentsMenu::OnStart);
-    Save->Clicked.Add(this, &MultiEnvironmentsMenu::ResetChoices);
-    Clear->Clicked.Add(this, WipeCaches);
-    Clear->SetObjectActive(false);
+    for (const Ref<Toggle>& toggle : ApiToggles())
+        toggle->ValueChanged.Add(this, [this] { OnToggled(ApiToggles(), _currentApiType); });
+    for (const Ref<Toggle>& toggle : CdnToggles())
+        toggle->ValueChanged.Add(this, [this] { OnToggled(CdnToggles(), _currentCdnType); });
+    start->Clicked.Add(this, &MultiEnvironmentsMenu::OnStart);
+    save->Clicked.Add(this, &MultiEnvironmentsMenu::ResetChoices);
+    clear->Clicked.Add(this, [this] {
+        WipeCaches();
+        Refresh();
+    });
+    clear->SetObjectActive(false);
 }
 
 bool MultiEnvironmentsMenu::NeedsCacheWipe() const
@@ -48,11 +51,12 @@ bool MultiEnvironmentsMenu::NeedsCacheWipe() const
 
 void MultiEnvironmentsMenu::Refresh() const
 {
-    StartText->SetValue(NeedsCacheWipe() ? "SAVE & CC" : "START");
+    startText->SetValue(NeedsCacheWipe() ? "SAVE & CC" : "START");
+    const Toggles api = ApiToggles(), cdn = CdnToggles();
     for (std::size_t i = 0; i < ENVIRONMENTS.size(); ++i)
     {
-        CdnToggles[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentCdnType);
-        ApiToggles[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentApiType);
+        cdn[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentCdnType);
+        api[i]->SetIsOnWithoutNotify(ENVIRONMENTS[i] == _currentApiType);
     }
 }
 

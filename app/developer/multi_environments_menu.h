@@ -17,17 +17,19 @@ public:
     /// One for each of `ENVIRONMENTS`, in a group.
     using Toggles = std::array<Ref<Toggle>, ENVIRONMENTS.size()>;
 
-    Toggles ApiToggles;
-    Toggles CdnToggles;
-    Ref<Button> Start;
+    Ref<Toggle> apiDevToggle, apiQaToggle, apiProdToggle;
+    Ref<Toggle> cdnDevToggle, cdnQaToggle, cdnProdToggle;
+    Ref<Button> start;
     /// Goes back to the saved choice.
-    Ref<Button> Save;
-    Ref<Button> Clear;
-    Ref<Text> StartText;
+    Ref<Button> save;
+    Ref<Button> clear;
+    Ref<Text> startText;
 
     void Init(std::shared_ptr<AppSettingsData> settings, Callback<> completion);
 
 private:
+    Toggles ApiToggles() const { return {apiDevToggle, apiQaToggle, apiProdToggle}; }
+    Toggles CdnToggles() const { return {cdnDevToggle, cdnQaToggle, cdnProdToggle}; }
     bool NeedsCacheWipe() const;
     void Refresh() const;
     void OnToggled(const Toggles& toggles, EnvType& choice);

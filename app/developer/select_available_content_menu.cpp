@@ -8,9 +8,9 @@ namespace Moonpebble::inline AppLayer
 void SelectAvailableContentMenu::Init(const AvailableContentData& data, Callback<const std::string&> callback)
 {
     _completeCallback = std::move(callback);
-    for (std::size_t i = 0; i < AllButtons.size(); ++i)
+    for (std::size_t i = 0; i < _allButtons.size(); ++i)
     {
-        Button& button = *AllButtons[i];
+        Button& button = *_allButtons[i];
         button.SetObjectActive(i <= data.Items.size());
         if (i > data.Items.size())
             continue;
@@ -18,7 +18,7 @@ void SelectAvailableContentMenu::Init(const AvailableContentData& data, Callback
         button.GetComponentInChildren<Text>()->SetValue(i == 0 ? "Detect on server" : version);
         Offer(button, version);
     }
-    Offer(*BtnClose, "");
+    Offer(*_btnClose, "");
 }
 
 void SelectAvailableContentMenu::Offer(Button& button, std::string version)

@@ -11,8 +11,8 @@ class SelectAvailableContentMenu : public Component
 {
 public:
     /// The first one leaves the choice to the server.
-    std::vector<Ref<Button>> AllButtons;
-    Ref<Button> BtnClose;
+    std::vector<Ref<Button>> _allButtons;
+    Ref<Button> _btnClose;
 
     /// Calls back once: with a version, or with the empty text for the server's choice.
     void Init(const AvailableContentData& data, Callback<const std::string&> callback);

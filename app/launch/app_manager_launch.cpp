@@ -22,8 +22,6 @@ namespace Moonpebble::inline AppLayer
 namespace
 {
 
-/// The server sees the real address for itself.
-
 template <class Record>
 Record ReadOrEmpty(const std::string& dataAsJson, std::string_view fileName)
 {

@@ -15,7 +15,7 @@ Ref<PageViewBase> PageViewsContainer::GetPage(const std::type_info& type)
     if (const auto found = std::ranges::find_if(_pagesViews, isWanted); found != _pagesViews.end())
         return *found;
 
-    const Template<PageViewBase>& stickerBook = IocContainer::Instance()->TemplateCatalog->StickerBookPage;
+    const Template<PageViewBase>& stickerBook = IocContainer::Instance()->TemplateCatalog->StickerBookPage();
     const Ref<PageViewBase> copy = stickerBook ? Instantiate(stickerBook, Object()) : nullptr;
     if (isWanted(copy))
         return _pagesViews.emplace_back(copy);

@@ -11,23 +11,47 @@ class GenericPopupTwoButtons;
 class Page;
 class PageViewBase;
 
-/// The template of every kind of page; the scene fills it. The themes of a family share one template.
-class TemplateCatalog : public Component
+/// Where the navigator finds the template of a page or of a legacy pop-up.
+class ITemplateCatalog
 {
 public:
-    Template<AppLayer::GenericPopupOneButton> GenericPopupOneButton;
-    Template<AppLayer::GenericPopupTwoButtons> GenericPopupTwoButtons;
-    Template<PageViewBase> StickerBookPage;
-
-    Template<Page> HomePage, VideoPage, FranchisePageGeneric;
-    Template<Page> MemoryGamePage, WheelGamePage, PracticeGamePage;
-    Template<Page> ParentZoneMenuPage, ParentZoneSingleImagePage, ParentZoneGridFourPage, ParentZoneGridSixPage;
-    Template<Page> SettingsPage, ComingSoonPage, LegalPage, AgeOptInPage;
-    Template<Page> LogInRegularPage, LogInAlternativePage, SignUpPage, ForgotPasswordPage;
-    Template<Page> UserTypeSelectorPage;
+    virtual const Template<AppLayer::GenericPopupOneButton>& GenericPopupOneButton() const = 0;
+    virtual const Template<AppLayer::GenericPopupTwoButtons>& GenericPopupTwoButtons() const = 0;
+    /// The view that the new page framework falls back on for the sticker book.
+    virtual const Template<PageViewBase>& StickerBookPage() const = 0;
 
     /// Empty for a template that was left empty, and, after `AppManager::OnError`, for a type that has none.
-    Template<Page> GetPage(int templateID, Model::TemplateType templateType) const;
+    virtual Template<Page> GetPage(int templateID, Model::TemplateType templateType) const = 0;
+
+protected:
+    ~ITemplateCatalog() = default;
+};
+
+/// The template of every kind of page. The scene fills the fields; the themes of a family share one template.
+class TemplateCatalog : public Component, public ITemplateCatalog
+{
+public:
+    Template<AppLayer::GenericPopupOneButton> _genericPopupOneButton;
+    Template<AppLayer::GenericPopupTwoButtons> _genericPopupTwoButtons;
+    Template<PageViewBase> _strickerBookPage;
+
+    Template<Page> _homePage, _videoPage, _franchisePageGeneric;
+    Template<Page> _memoryGamePage, _wheelGamePage, _practiceGamePage;
+    Template<Page> _parentZoneMenuPage, _parentZoneSingleImagePage, _parentZoneGridFourPage, _parentZoneGridSixPage;
+    Template<Page> _settingsPage, _comingSoonPage, _legalPage, _ageOptInPage;
+    Template<Page> _logInRegularPage, _logInAlternativePage, _signUpPage, _forgotPasswordPage;
+    Template<Page> _userTypeSelectorPage;
+
+    const Template<AppLayer::GenericPopupOneButton>& GenericPopupOneButton() const override
+    {
+        return _genericPopupOneButton;
+    }
+    const Template<AppLayer::GenericPopupTwoButtons>& GenericPopupTwoButtons() const override
+    {
+        return _genericPopupTwoButtons;
+    }
+    const Template<PageViewBase>& StickerBookPage() const override { return _strickerBookPage; }
+    Template<Page> GetPage(int templateID, Model::TemplateType templateType) const override;
 };
 
 }

@@ -291,7 +291,7 @@ void ViewManager::RetireAllPages()
 Ref<GenericPopupOneButton> ViewManager::BuildPopup(const Ref<SceneObject>& parent,
                                                    const Page::GenericPopupOneButtonItem& data, Callback<> onOk)
 {
-    const auto popup = Instantiate(IocContainer::Instance()->TemplateCatalog->GenericPopupOneButton, parent);
+    const auto popup = Instantiate(IocContainer::Instance()->TemplateCatalog->GenericPopupOneButton(), parent);
     popup->BuildPopup(data, std::move(onOk));
     return popup;
 }
@@ -300,7 +300,7 @@ Ref<GenericPopupTwoButtons> ViewManager::BuildPopup(const Ref<SceneObject>& pare
                                                     const Page::GenericPopupTwoButtonsItem& data, Callback<> onOk,
                                                     Callback<> onCancel)
 {
-    const auto popup = Instantiate(IocContainer::Instance()->TemplateCatalog->GenericPopupTwoButtons, parent);
+    const auto popup = Instantiate(IocContainer::Instance()->TemplateCatalog->GenericPopupTwoButtons(), parent);
     popup->BuildPopup(data, std::move(onOk), std::move(onCancel));
     return popup;
 }

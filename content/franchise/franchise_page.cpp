@@ -19,6 +19,7 @@ namespace
 constexpr int GENERIC_TEMPLATE = static_cast<int>(Model::TemplateType::FRANCHISE_PAGE_GENERIC);
 constexpr float CAROUSEL_SLIDE_ANIMATION_MIN_POS = 0.025f;
 constexpr float CAROUSEL_SLIDE_ANIMATION_MAX_POS = 0.9f;
+constexpr float CAROUSEL_HALF_WIDTH_MULTIPLY_FACTOR = 0.5f;
 constexpr double CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY = 3;
 constexpr float CAROUSEL_SLIDE_ANIMATION_SPEED = 0.15f;
 
@@ -198,8 +199,10 @@ void FranchisePage::OnTabClickedHandler(int index)
 
 void FranchisePage::OnPointerDown(const PointerEvent& pointer)
 {
+    // Measured at the press: the list's height is only known once it has been laid out.
     const Rect list = VideosMenu->Place().WorldRect();
-    _carouselTouched |= pointer.Position.y >= list.Min.y && pointer.Position.y <= list.Max().y;
+    const float carouselHalfWidth = CAROUSEL_HALF_WIDTH_MULTIPLY_FACTOR * list.Height();
+    _carouselTouched |= std::abs(pointer.Position.y - list.Center().y) <= carouselHalfWidth;
 }
 
 void FranchisePage::Update()

@@ -1,5 +1,6 @@
 #include "content/video/interactive_video_player_controller.h"
 
+#include "app/look/look.h"
 #include "content/video/video_rules.h"
 #include "server/downloads/download_manager.h"
 
@@ -12,6 +13,19 @@ constexpr float FRAMES_BEFORE_MARK = 15;
 constexpr float HIDE_ANSWERS_DELAY = 0.5f;
 constexpr Color RIGHT_TINT{0, 1, 0, 1}, WRONG_TINT{1, 0, 0, 1};
 
+void ColourCard(const InteractiveVideoPlayerController::AnswerButton& button, std::optional<Color> outcome)
+{
+    if (!button.Card)
+        return;
+    button.Card->Style = button.CardStyle;
+    if (outcome)
+    {
+        button.Card->Style.Border.Tint = *outcome;
+        button.Card->Style.Fill = Palette::Lighter(*outcome, 0.82f);
+        button.Card->Style.FillBottom = Palette::Lighter(*outcome, 0.62f);
+    }
+}
+
 }
 
 void InteractiveVideoPlayerController::OnCreated()
@@ -20,8 +34,8 @@ void InteractiveVideoPlayerController::OnCreated()
     _fsm.On(State::Waiting, {.Update{this, &Self::Waiting_Update}});
     _fsm.On(State::Correct, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.correct); }}});
     _fsm.On(State::Incorrect, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.incorrect); }},
-                               .Update{this, &Self::FinishBeforeTheRightReply}});
-    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::FinishBeforeTheRightReply}});
+                               .Update{this, &Self::Incorrect_Update}});
+    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::OnNoInput_Update}});
     _fsm.On(State::Finish, {.Enter{this, &Self::Finish_Enter}});
     _fsm.ChangeState(State::None);
 }
@@ -57,7 +71,10 @@ void InteractiveVideoPlayerController::Dispose()
     _pointLife.reset();
     HideAnswers();
     for (const AnswerButton& button : AnswersButtonsArray)
+    {
         button.Picture->Tint = Colors::WHITE;
+        ColourCard(button, {});
+    }
 }
 
 void InteractiveVideoPlayerController::Waiting_Update()
@@ -69,7 +86,7 @@ void InteractiveVideoPlayerController::Waiting_Update()
         _fsm.ChangeState(State::OnNoInput);
 }
 
-void InteractiveVideoPlayerController::FinishBeforeTheRightReply()
+void InteractiveVideoPlayerController::Incorrect_Update()
 {
     if (IsNearing(_data.feedbacks.frames.correct))
         _fsm.ChangeState(State::Finish);
@@ -85,7 +102,9 @@ void InteractiveVideoPlayerController::OnAnswerClicked(int index)
     if (_fsm.State() != State::Waiting)
         return;
     const bool isCorrect = index == _data.correctAnswerID;
-    AnswersButtonsArray.at(index).Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    const AnswerButton& button = AnswersButtonsArray.at(index);
+    button.Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    ColourCard(button, isCorrect ? Palette::GREEN : Palette::RED);
     CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { HideAnswers(); }});
     _fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
 }

@@ -3,6 +3,7 @@
 #include "content/video/video_records.h"
 #include "host/core/enum_state_machine.h"
 #include "host/ui/image.h"
+#include "host/ui/panel.h"
 #include "host/ui/pointer.h"
 #include "host/video/video_player.h"
 
@@ -28,6 +29,10 @@ public:
     {
         Ref<PressEvents> Presses;
         Ref<RawImage> Picture;
+        /// Optional: the card behind the picture, which takes the colour of the answer's outcome.
+        Ref<Panel> Card;
+        /// The card's look while nothing is answered.
+        PanelStyle CardStyle;
     };
 
     Event<> OnVideoFinished;
@@ -49,7 +54,10 @@ private:
     /// Whether the clip has all but reached that mark.
     bool IsNearing(int mark) const;
     void Waiting_Update();
-    void FinishBeforeTheRightReply();
+    /// Ends the point before the reply to a right answer.
+    void Incorrect_Update();
+    /// Without an answer the clip plays on through the reply to a wrong one.
+    void OnNoInput_Update() { Incorrect_Update(); }
     void Finish_Enter();
     void SeekTo(int mark) const;
     void HideAnswers() const { InteractiveLayer->SetActive(false); }

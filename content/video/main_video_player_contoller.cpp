@@ -18,6 +18,10 @@ constexpr float VIDEO_CONTROL_FADE_OUT_TIME = 1;
 
 void MainVideoPlayerContoller::OnCreated()
 {
+    using Self = MainVideoPlayerContoller;
+    _fsm.On(State::Playback, {.Update{this, &Self::Playback_Update}});
+    _fsm.On(State::Scrolling, {.Enter{this, &Self::Scrolling_Enter}, .Exit{this, &Self::Scrolling_Exit}});
+    _fsm.ChangeState(State::None);
     const auto presses = VideoSlider->GetComponent<PressEvents>();
     presses->Down.Add(this, &MainVideoPlayerContoller::OnSliderDown);
     presses->Up.Add(this, &MainVideoPlayerContoller::OnSliderUp);
@@ -46,7 +50,7 @@ void MainVideoPlayerContoller::Dispose()
 {
     ListenForTrouble(false);
     _fadeVideoControlTween.Kill();
-    _state = State::None;
+    _fsm.ChangeState(State::None);
 }
 
 void MainVideoPlayerContoller::ListenForTrouble(bool listens)
@@ -66,7 +70,7 @@ void MainVideoPlayerContoller::OnFirstFrame()
     VideoControlSetActive(true);
     VideoSlider->MaxValue = static_cast<float>(_duration) * MILLISECONDS_IN_SECOND;
     OnBtnPlay();
-    _state = State::Playback;
+    _fsm.ChangeState(State::Playback);
 }
 
 void MainVideoPlayerContoller::PlayVideo()
@@ -104,11 +108,10 @@ void MainVideoPlayerContoller::OnBtnPause()
 
 void MainVideoPlayerContoller::Update()
 {
-    if (_state == State::None)
+    if (!IsOpen())
         return;
     UpdateBufferedBar();
-    if (_state == State::Playback)
-        Playback_Update();
+    _fsm.Update();
 }
 
 void MainVideoPlayerContoller::Playback_Update()
@@ -121,28 +124,32 @@ void MainVideoPlayerContoller::Playback_Update()
 
 void MainVideoPlayerContoller::OnSliderDown()
 {
-    if (_state == State::None)
+    if (!IsOpen())
         return;
     VideoPlayer->Pause();
-    _state = State::Scrolling;
-    Scrub();
+    _fsm.ChangeState(State::Scrolling);
 }
 
 void MainVideoPlayerContoller::OnSliderUp()
 {
-    if (_state != State::Scrolling)
+    if (_fsm.State() != State::Scrolling)
         return;
     if (!_isPaused)
         VideoPlayer->Play();
     VideoPlayer->Seek(SliderSeconds());
-    _state = State::Playback;
+    _fsm.ChangeState(State::Playback);
 }
 
 void MainVideoPlayerContoller::OnSliderValueChanged()
 {
     UpdateTimeText();
-    if (_state == State::Scrolling)
-        Scrub();
+}
+
+void MainVideoPlayerContoller::Scrolling_Enter()
+{
+    _scrolling = std::make_unique<Tracked>();
+    VideoSlider->ValueChanged.Add(_scrolling.get(), [this] { Scrub(); });
+    Scrub();
 }
 
 void MainVideoPlayerContoller::Scrub()

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "host/animation/tween.h"
+#include "host/core/enum_state_machine.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/video/video_player.h"
@@ -63,14 +64,19 @@ private:
     void OnSliderDown();
     void OnSliderUp();
     void OnSliderValueChanged();
+    void Scrolling_Enter();
+    void Scrolling_Exit() { _scrolling.reset(); }
     void Scrub();
     double SliderSeconds() const;
     void Playback_Update();
+    bool IsOpen() const { return _fsm.State() != State::None; }
     void UpdateTimeText();
     void UpdateBufferedBar() const;
     void UpdateFadeAnimation();
 
-    State _state = State::None;
+    EnumStateMachine<State> _fsm;
+    /// Owns the slider subscription of a scrub.
+    std::unique_ptr<Tracked> _scrolling;
     /// Kept here because a player that breaks off forgets it.
     double _duration = 0;
     std::set<int> _watchedSecondsList;

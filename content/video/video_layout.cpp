@@ -12,7 +12,7 @@ namespace
 
 constexpr Vec2 FILM{2560, 1440};
 constexpr int ANSWERS = 4;
-constexpr float ANSWER = 410;
+constexpr float ANSWER = 410, ANSWER_INSET = 60;
 constexpr float TIME_WIDTH = 220, TRACK_HEIGHT = 40, TRACK_RIM = 7, HANDLE = 130;
 constexpr TextStyle TIME_TEXT{.Face = Font::Boogaloo, .Size = 76, .Outline{Palette::INK, 7}};
 
@@ -97,8 +97,12 @@ Ref<InteractiveVideoPlayerController> BuildInteractivePlayer(Builder root, Build
     {
         const float share = static_cast<float>(index) / ANSWERS;
         const Builder answer = PopIn(layer.Child("Answer").Size(ANSWER), 0.4f * share).With<Selectable>();
-        const Builder picture = Bob(answer.Child("Picture").Stretch(), 18, 1.8f, share);
-        player->AnswersButtonsArray.push_back({answer.Add<PressEvents>(), picture.Picture(Fit::Contain)});
+        // The card is drawn here, not in the picture, so that the tint of an answer does not swallow it.
+        const PanelStyle look = CardStyle(Palette::BLUE);
+        const Builder card = Bob(answer.Child("Card").Stretch(), 18, 1.8f, share).Fill(look);
+        const Builder picture = card.Child("Picture").Stretch(ANSWER_INSET);
+        player->AnswersButtonsArray.push_back(
+            {answer.Add<PressEvents>(), picture.Picture(Fit::Contain), card.Get<Panel>(), look});
     }
     return player;
 }

@@ -14,9 +14,9 @@ void AspectRatioGridLayoutGroupView::Update()
     if (std::abs(aspect - _lastCachedAspectRatio) <= TOLERANCE)
         return;
     _lastCachedAspectRatio = aspect;
-    const float factor = (aspect - BaseAspectRatio) * AspectRatioMultiplier + 1;
-    Grid->Style.CellSize = Vec2(BaseCellSize * factor);
-    Grid->Style.Spacing = Vec2(BaseSpacing * factor);
+    const float factor = (aspect - _baseAspectRatio) * _aspectRatioMultiplier + 1;
+    _grid->Style.CellSize = Vec2(_baseCellSize * factor);
+    _grid->Style.Spacing = Vec2(_baseSpacing * factor);
 }
 
 }

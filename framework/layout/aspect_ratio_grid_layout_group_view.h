@@ -10,12 +10,12 @@ namespace Moonpebble::inline ZorqLibrary
 class AspectRatioGridLayoutGroupView : public Component
 {
 public:
-    Ref<GridLayout> Grid;
+    Ref<GridLayout> _grid;
     /// The shape, width over height, at which the two base lengths apply.
-    float BaseAspectRatio = 16.0f / 9;
-    float BaseCellSize = 0;
-    float BaseSpacing = 0;
-    float AspectRatioMultiplier = 1;
+    float _baseAspectRatio = 16.0f / 9;
+    float _baseCellSize = 0;
+    float _baseSpacing = 0;
+    float _aspectRatioMultiplier = 1;
 
     void Update() override;
 

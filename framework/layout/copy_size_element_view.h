@@ -9,14 +9,14 @@ namespace Moonpebble::inline ZorqLibrary
 class CopySizeElementView : public UiElementBase
 {
 public:
-    Ref<SceneObject> Current;
-    Ref<SceneObject> TargetForSizeCopy;
-    int AdditionalSizeForSideX = 0;
+    Ref<SceneObject> _current;
+    Ref<SceneObject> _targetForSizeCopy;
+    int _additionalSizeForSideX = 0;
 
     void ApplySize() const
     {
-        const float width = TargetForSizeCopy->Place().Size().x + 2 * AdditionalSizeForSideX;
-        Current->Place().SetSizeDelta({width, Current->Place().SizeDelta().y});
+        const float width = _targetForSizeCopy->Place().Size().x + 2 * _additionalSizeForSideX;
+        _current->Place().SetSizeDelta({width, _current->Place().SizeDelta().y});
     }
 };
 

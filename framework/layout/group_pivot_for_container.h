@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/views/behaviour_base.h"
@@ -11,24 +12,20 @@ namespace Moonpebble::inline ZorqLibrary
 class GroupPivotForContainer : public BehaviourBase
 {
 public:
-    struct Target
-    {
-        int Items = 0;
-        Vec2 Pivot{};
-    };
-
-    Ref<SceneObject> Group;
-    /// The last one whose number of items is reached counts.
-    std::vector<Target> Targets;
+    Ref<SceneObject> _group;
+    /// Numbers of children, each with its pivot in `_targetPivots`. The last one reached counts.
+    std::vector<int> _targetItems;
+    std::vector<Vec2> _targetPivots;
 
     void Update() override
     {
-        if (Group->ChildCount() == _lastChildCountNumber)
+        if (_group->ChildCount() == _lastChildCountNumber)
             return;
-        _lastChildCountNumber = Group->ChildCount();
-        for (const Target& target : Targets)
-            if (target.Items <= _lastChildCountNumber)
-                Group->Place().SetPivot(target.Pivot);
+        _lastChildCountNumber = _group->ChildCount();
+        const std::size_t count = std::min(_targetItems.size(), _targetPivots.size());
+        for (std::size_t i = 0; i < count; ++i)
+            if (_targetItems[i] <= _lastChildCountNumber)
+                _group->Place().SetPivot(_targetPivots[i]);
     }
 
 private:

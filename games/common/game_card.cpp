@@ -1,7 +1,10 @@
 #include "games/common/game_card.h"
 
+#include <numeric>
+
 #include "games/common/effect_sound.h"
 #include "host/animation/animator.h"
+#include "host/core/random.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -21,6 +24,14 @@ Routine GameCard::AnimateDelay(float delay, Callback<> action, AudioClipPtr soun
 void GameCard::Trigger(std::string_view name) const
 {
     GetComponent<Animator>()->SetTrigger(name);
+}
+
+std::vector<int> BuildMixIndexesList(int n)
+{
+    std::vector<int> order(std::max(n, 0));
+    std::iota(order.begin(), order.end(), 0);
+    Random::Shuffle(order);
+    return order;
 }
 
 }

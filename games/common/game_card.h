@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/common/routine_list.h"
 #include "host/audio/audio_clip.h"
 #include "host/scene/scene_object.h"
@@ -30,5 +32,8 @@ protected:
 private:
     Routine AnimateDelay(float delay, Callback<> action, AudioClipPtr sound);
 };
+
+/// The numbers 0 to n - 1 in a random order: where each card of a deal goes.
+std::vector<int> BuildMixIndexesList(int n);
 
 }

@@ -2,7 +2,6 @@
 #include "content/widgets/text_number_counter_controller.h"
 #include "games/common/effect_sound.h"
 #include "games/memory/memory_game.h"
-#include "host/core/random.h"
 #include "host/scene/screen.h"
 
 namespace Moonpebble::inline Pages
@@ -91,11 +90,12 @@ Ref<MemoryGameCardsHolderView> MemoryGame::CardsHolder() const
 Routine MemoryGame::PlaceRoundCards()
 {
     PlaySound(Sound::CARD_IN);
-    std::vector<Ref<SceneObject>> places = CardsHolder()->GetCardsPos(Level().NumberOfRaws, Level().NumberOfColumns);
-    Random::Shuffle(places);
+    const std::vector<Ref<SceneObject>> places =
+        CardsHolder()->GetCardsPos(Level().NumberOfRaws, Level().NumberOfColumns);
+    const std::vector<int> order = BuildMixIndexesList(static_cast<int>(places.size()));
     for (const Card& card : std::span(_cardsControllers).first(places.size()))
     {
-        card->Place().SetPosition(places[card->Id]->Place().Position());
+        card->Place().SetPosition(places.at(order[card->Id])->Place().Position());
         card->ScaleCardInnerImage();
         card->Reset();
         card->Animate(Animation::In);

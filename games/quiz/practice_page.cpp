@@ -131,9 +131,9 @@ void PracticePage::SetSoundIntoHolder(const AudioClipPtr& clip)
 
 void PracticePage::OnQuestionsList(QuestionsData questions)
 {
-    const bool isEnough = std::ssize(questions.questionsList) >= LEVELS_NUMBER;
+    // Those that cannot be asked do not count: a round always has its seven.
     _pile = QuestionPile(std::move(questions.questionsList));
-    if (!isEnough || _pile.Questions().empty())
+    if (std::ssize(_pile.Questions()) < LEVELS_NUMBER)
         return Abandon("PracticePage: Questions number is smaller than levels number");
 
     ++itemsToDownload;

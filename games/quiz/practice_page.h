@@ -93,6 +93,7 @@ private:
     // A round: practice_round.cpp.
     void PrepareNextRound();
     void StopAllRoutinesCustom();
+    void HideCards();
     void CardsFirstSetup();
     void TakeProgressBarBack();
     Routine StartRound();

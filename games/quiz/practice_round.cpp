@@ -4,7 +4,6 @@
 #include "content/widgets/text_number_counter_controller.h"
 #include "games/common/effect_sound.h"
 #include "games/quiz/practice_page.h"
-#include "host/core/random.h"
 #include "host/core/time.h"
 
 namespace Moonpebble::inline Pages
@@ -39,7 +38,7 @@ void PracticePage::PrepareNextRound()
 {
     OnMissionStarted();
     StopAllRoutinesCustom();
-    CardsFirstSetup();
+    HideCards();
     TakeProgressBarBack();
     pauseMenuPopupController->Hide();
     QuestionPlate->SetActive(false);
@@ -59,9 +58,15 @@ void PracticePage::StopAllRoutinesCustom()
         card->StopAllRoutinesCustom();
 }
 
+void PracticePage::HideCards()
+{
+    // Of the last round's seven sets, none is of use any more.
+    CardsContainer->DestroyChildren();
+    CardsFirstSetup();
+}
+
 void PracticePage::CardsFirstSetup()
 {
-    CardsContainer->DestroyChildren();
     for (CardSet& set : _currentRoundCardControllersLists)
         for (int id = 0; id < MAX_NUMBER_OF_ANSWERS; ++id)
         {
@@ -148,8 +153,9 @@ Routine PracticePage::LoadCardImages()
 
 Routine PracticePage::PlaceCardsDelayed()
 {
-    _placedCards.assign(Cards().begin(), Cards().begin() + std::ssize(Question().answersList));
-    Random::Shuffle(_placedCards);
+    _placedCards.clear();
+    for (const int card : BuildMixIndexesList(static_cast<int>(Question().answersList.size())))
+        _placedCards.push_back(Cards().at(card));
     AWAIT(Seconds(BEFORE_CARDS_IN_DELAY));
     for (std::size_t place = 0; place < _placedCards.size(); ++place)
         _placedCards[place]->SetupBeforeInAnimation(

@@ -282,7 +282,7 @@ void WheelGame::ShowGenericErrorPopup()
     _errorPopup->Show(true);
 }
 
-void WheelGame::OnBtnPauseClick()
+void WheelGame::OnPauseButtonClick()
 {
     pauseMenuPopupController->Show(GetSound(_data.sounds.popupIn));
     ReportClick(_data.btnPause);
@@ -294,7 +294,7 @@ void WheelGame::OnBtnContinuePauseMenuPopupClick()
     Recorder->UpdateMuteInfo();
 }
 
-void WheelGame::OnBtnRestartPauseMenuPopupClick()
+void WheelGame::OnBtnRestartFormPausePopupClick()
 {
     if (!RequireNetwork())
         return;

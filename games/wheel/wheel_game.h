@@ -95,9 +95,12 @@ private:
     Routine SpinnerTutorial();
     void SaveUserDataJson();
 
-    void OnBtnPauseClick() override;
+    // The wheel's own names for two of the buttons that all games bind alike.
+    void OnBtnPauseClick() override { OnPauseButtonClick(); }
+    void OnBtnRestartPauseMenuPopupClick() override { OnBtnRestartFormPausePopupClick(); }
+    void OnPauseButtonClick();
+    void OnBtnRestartFormPausePopupClick();
     void OnBtnContinuePauseMenuPopupClick() override;
-    void OnBtnRestartPauseMenuPopupClick() override;
     void OnBtnExitPauseMenuPopupClick() override;
     void OnBtnContinueSummaryPopupClick();
     void OnBtnExitSummaryPopupClick();

@@ -119,6 +119,19 @@ Result<Bytes> Texture::EncodeToPng() const
     return pixels ? EncodePng(_size, *pixels) : pixels;
 }
 
+Result<> Texture::Compress()
+{
+    if (_format != TextureFormat::Rgba32 && _format != TextureFormat::Encoded)
+        return {};
+    auto packed = PackedPixels::Pack(_size, [this](const BandSink& sink) { return ReadBands(sink); });
+    if (!packed)
+        return Failure{packed.Error()};
+    _raw = *std::move(packed);
+    _format = TextureFormat::Lz4Rgba32;
+    _isOpaque = AreOpaque(_format, RawBytes());
+    return {};
+}
+
 void Texture::Write(int left, int top, int width, ByteView pixels)
 {
     const int pitch = 4 * width;

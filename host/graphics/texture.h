@@ -84,6 +84,10 @@ public:
     Result<Bytes> ToRgba() const;
     Result<Bytes> EncodeToPng() const;
 
+    /// Packs plain or encoded pixels as `Lz4Rgba32`, losing nothing; a texture of any other format stays as it is,
+    /// and so does one whose pixels cannot be read. Only while nobody else reads the texture.
+    Result<> Compress();
+
     /// Overwrites a block of an atlas; `top` counts rows from the top.
     void Write(int left, int top, int width, ByteView pixels);
     /// Counts the writes.

@@ -3,7 +3,6 @@
 from samples.catalog import Catalog
 from samples.engine.recipe import Recipe
 from samples.kit.film import FRAME_RATE
-from samples.kit.games import card_face
 from samples.kit.palette import INK, ORANGE, YELLOW, lighter
 from samples.kit.promo import PROMO_PAGE, promo_film
 from samples.kit.records import HOME_PAGE, PLACEHOLDER_IMAGE, PREVIOUS_PAGE, effect_sounds, image, video
@@ -89,7 +88,8 @@ def _point(story: Story, ask: Ask, number: int) -> dict:
 
 
 def _answer(world: World, word: str) -> dict:
-    return image(f"{world.key}_answer_{word}", card_face(world, 480, 480, emoji(WORDS[word].emoji, 240, 236, 320)))
+    # The page draws the card: a wrong or a right answer tints only the picture.
+    return image(f"{world.key}_answer_{word}", Picture(480, 480, emoji(WORDS[word].emoji, 240, 240, 420)))
 
 
 def _bar(fill: str) -> Picture:

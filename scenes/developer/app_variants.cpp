@@ -33,8 +33,8 @@ void BuildVersioning(Builder row)
     tester->Server = row.Add<ContentVersioningSystem>();
     const auto environment = Choice(row, "Environment", {"PROD", "QA", "DEV"}, 460);
     Action(row, "BtnSend", "List", ACTION_WIDTH).Button->Clicked.Add(tester, [=] {
-        tester->Environment = *EnumFromName<EnvType>(environment->ChosenOption());
-        tester->Send = true;
+        tester->_envType = *EnumFromName<EnvType>(environment->ChosenOption());
+        tester->_send = true;
     });
 }
 
@@ -44,18 +44,18 @@ void BuildStickers(Builder row)
     const auto collection = Field(row, "Collection", "0", 460);
     collection->SetType(ContentType::Integer);
     Action(row, "BtnSend", "Open all", ACTION_WIDTH).Button->Clicked.Add(tester, [=] {
-        tester->Collection = Strings::ToInt(collection->Value()).value_or(-1);
-        tester->OpenCollection = true;
+        tester->collection = Strings::ToInt(collection->Value()).value_or(-1);
+        tester->_openCollection = true;
     });
 }
 
 void BuildPageProgress(Builder row, Builder recordRow)
 {
     const auto tester = row.Add<TestingPageProgressController>();
-    tester->Server = row.Add<ServerPageProgressSystem>();
-    tester->GamePageData = {{{"step1", "Success"}}};
-    tester->VideoPageData = {.movieProgress = 70, .movieStarCount = 2};
-    tester->CollectionData = {{{"sticker1", 1}}};
+    tester->_server = row.Add<ServerPageProgressSystem>();
+    tester->_gamePageData = {{{"step1", "Success"}}};
+    tester->_videoPageData = {.movieProgress = 70, .movieStarCount = 2};
+    tester->_collectionData = {{{"sticker1", 1}}};
 
     const auto kind = Choice(row, "Kind", {"Game", "Video", "Collection"}, 460);
     const auto id = Field(row, "PageId", "page1", 496);
@@ -63,18 +63,18 @@ void BuildPageProgress(Builder row, Builder recordRow)
     const auto showRecord = [=] { record->SetValue(tester->RecordAsJson()); };
     tester->RecordArrived.Add(tester, showRecord);
     kind->ValueChanged.Add(tester, [=](int index) {
-        tester->DataType = static_cast<TestingPageProgressController::TestDataType>(index);
+        tester->_dataType = static_cast<TestingPageProgressController::TestDataType>(index);
         showRecord();
     });
     Action(row, "BtnGet", "Get", ACTION_WIDTH).Button->Clicked.Add(tester, [=] {
-        tester->Id = id->Value();
-        tester->NeedGet = true;
+        tester->_id = id->Value();
+        tester->_needGet = true;
     });
     Action(row, "BtnPost", "Post", ACTION_WIDTH, Palette::ORANGE).Button->Clicked.Add(tester, [=] {
         if (const Result<> read = tester->SetRecordFromJson(record->Value()); !read)
             return Log::Error("The record is not posted: " + read.Error());
-        tester->Id = id->Value();
-        tester->NeedPost = true;
+        tester->_id = id->Value();
+        tester->_needPost = true;
     });
 }
 
@@ -83,8 +83,8 @@ void BuildSimpleGet(Builder row)
     const auto tester = row.Add<TestingSimpleGetRequest>();
     const auto url = Field(row, "Url", Service<Deployment>().CmsProdRoot + "/sticker-book?language=UNKNOWN", 1368);
     Action(row, "BtnSend", "Get", ACTION_WIDTH).Button->Clicked.Add(tester, [=] {
-        tester->Url = url->Value();
-        tester->IsNeedSend = true;
+        tester->_url = url->Value();
+        tester->_isNeedSend = true;
     });
 }
 

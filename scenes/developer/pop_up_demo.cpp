@@ -10,43 +10,43 @@ namespace Moonpebble::inline ZorqLibrary
 
 void DemoSceneGenericOneButtonPopUpView::OnModelChanged()
 {
-    TxtTitle->SetValue(Model()->Title);
-    TxtDescription->SetValue(Model()->Description);
+    _txtTitle->SetValue(Model()->Title);
+    _txtDescription->SetValue(Model()->Description);
 }
 
 void DemoSceneGenericOneButtonPopUpView::PlayShowAnim(Callback<> done)
 {
     static constexpr std::array COLORS{Palette::TEAL, Palette::BLUE, Palette::GREEN, Palette::YELLOW};
-    Group->BlocksRaycasts = true;
-    Group->SetAlpha(0);
-    Fade(Group, 1, AnimTime).Then(std::move(done));
-    TintTo(Background, Random::Pick(COLORS), AnimTime);
-    Background->Place().SetScale(0);
-    ScaleTo(Background->Object(), 1, AnimTime);
+    _canvasGroup->BlocksRaycasts = true;
+    _canvasGroup->SetAlpha(0);
+    Fade(_canvasGroup, 1, _animTime).Then(std::move(done));
+    TintTo(_background, Random::Pick(COLORS), _animTime);
+    _background->Place().SetScale(0);
+    ScaleTo(_background->Object(), 1, _animTime);
 }
 
 void DemoSceneGenericOneButtonPopUpView::PlayHideAnim(Callback<> done)
 {
     constexpr float RISE = 300;
-    Group->BlocksRaycasts = false;
-    const Placement& place = Background->Place();
+    _canvasGroup->BlocksRaycasts = false;
+    const Placement& place = _background->Place();
     const float climb = place.Position().y + RISE - place.LocalPosition().y;
-    SlideTo(Background->Object(), place.AnchoredPosition() + Vec2(0, climb), AnimTime).Then(std::move(done));
-    Fade(Group, 0, AnimTime);
+    SlideTo(_background->Object(), place.AnchoredPosition() + Vec2(0, climb), _animTime).Then(std::move(done));
+    Fade(_canvasGroup, 0, _animTime);
 }
 
 void PopUpManagerDemoSceneController::OnDeactivated()
 {
-    if (BtnCreateNewPopUp)
-        BtnCreateNewPopUp->Clicked.Remove(this);
+    if (_btnCreateNewPopUp)
+        _btnCreateNewPopUp->Clicked.Remove(this);
 }
 
 void PopUpManagerDemoSceneController::OpenNext() const
 {
     auto model = std::make_shared<DemoSceneGenericOneButtonModel>();
-    model->Title = fmt::format("PopUp #{0}", PopUps->CurrentPopUpCount() + 1);
-    model->Description = TxtDescriptionForNextPopUp->Value();
-    PopUps->OpenPopUp(std::move(model));
+    model->Title = fmt::format("PopUp #{0}", _popUpSystem->CurrentPopUpCount() + 1);
+    model->Description = _txtDescriptionForNextPopUp->Value();
+    _popUpSystem->OpenPopUp(std::move(model));
 }
 
 }

@@ -18,11 +18,11 @@ struct DemoSceneGenericOneButtonModel : PopUpModelBase
 class DemoSceneGenericOneButtonPopUpView : public PopUpViewBase<DemoSceneGenericOneButtonModel>
 {
 public:
-    Ref<Graphic> Background;
-    Ref<Text> TxtTitle;
-    Ref<Text> TxtDescription;
-    Ref<CanvasGroup> Group;
-    float AnimTime = 0.8f;
+    Ref<Graphic> _background;
+    Ref<Text> _txtTitle;
+    Ref<Text> _txtDescription;
+    Ref<CanvasGroup> _canvasGroup;
+    float _animTime = 0.8f;
 
 protected:
     void OnModelChanged() override;
@@ -34,13 +34,13 @@ protected:
 class PopUpManagerDemoSceneController : public Component
 {
 public:
-    Ref<SimplePopUpFactory> Factory;
-    Ref<PopUpSystem> PopUps;
-    Ref<InputField> TxtDescriptionForNextPopUp;
-    Ref<Button> BtnCreateNewPopUp;
+    Ref<SimplePopUpFactory> _factory;
+    Ref<PopUpSystem> _popUpSystem;
+    Ref<InputField> _txtDescriptionForNextPopUp;
+    Ref<Button> _btnCreateNewPopUp;
 
-    void OnCreated() override { PopUps->Initialize(Factory); }
-    void OnActivated() override { BtnCreateNewPopUp->Clicked.Add(this, &PopUpManagerDemoSceneController::OpenNext); }
+    void OnCreated() override { _popUpSystem->Initialize(_factory); }
+    void OnActivated() override { _btnCreateNewPopUp->Clicked.Add(this, &PopUpManagerDemoSceneController::OpenNext); }
     void OnDeactivated() override;
 
 private:

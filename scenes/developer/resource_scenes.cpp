@@ -31,6 +31,16 @@ std::vector<ResourceInspectorItemInfo> SampleResources()
             {ResourceType::Json, servers.CmsProdRoot + "/collections?language=UNKNOWN"}};
 }
 
+/// Shows a speaker while its item's sound plays, since a sound has nothing else to show.
+class PlayingSpeaker : public Component
+{
+public:
+    Ref<AudioSource> Source;
+    Ref<SceneObject> Speaker;
+
+    void Update() override { Speaker->SetActive(Source->IsPlaying()); }
+};
+
 Ref<Image> BuildImage(Builder room)
 {
     return room.Child("Image").Size(100).With<ScaleToFit>().Add<Image>();
@@ -48,6 +58,12 @@ void BuildItem(Builder item, int index, const ResourceInspectorItemInfo& resourc
     info->TargetText = result.Child("Text").Stretch().Label({}, RAW_TEXT);
     info->TargetImage = BuildImage(result.Child("Picture").Stretch({0, 60, 0, 0}));
     info->AudioSource = result.Add<AudioSource>();
+    if (resource.ResourceType == ResourceType::Sound)
+    {
+        const auto speaker = result.Add<PlayingSpeaker>();
+        speaker->Source = info->AudioSource;
+        speaker->Speaker = result.Child("Speaker").At(Middle, {0, -30}).Size(300).Art("buttons/sound_on").Inactive();
+    }
 }
 
 void BuildLoader(Builder root)
@@ -60,31 +76,31 @@ void BuildLoader(Builder root)
         BuildItem(items.Child("Item").Size(523, BOARD.y - ABOVE_CONTROLS), index++, resource);
 
     const Builder controls = Row(body.Child("Controls").Edge(Bottom, CONTROL_HEIGHT), Middle);
-    tester->ButtonReloading = Action(controls, "BtnReload", "Load all", 480).Button;
+    tester->_buttonReloading = Action(controls, "BtnReload", "Load all", 480).Button;
     const auto force = Action(controls, "BtnForce", "Force item", 480, Palette::BLUE).Button;
     const auto index = Field(controls, "ForcedIndex", "0", 180);
     index->SetType(ContentType::Integer);
     index->SetCharacterLimit(3);
-    force->Clicked.Add(tester, [=] { tester->ForcingTextureIndex = Strings::ToInt(index->Value()).value_or(-1); });
+    force->Clicked.Add(tester, [=] { tester->_forcingTextureIndex = Strings::ToInt(index->Value()).value_or(-1); });
 }
 
 void BuildCache(Builder root)
 {
     const Builder body = Board(root.Named("ResourceCache").With<Canvas>().Child("Board"), "Resource cache", BOARD);
     const auto tester = root.With<ResourceLoader>().Add<TestingResourceSystem>();
-    tester->Resources = SampleResources();
+    tester->_resources = SampleResources();
 
     const Builder result = Well(body.Child("Well").Stretch({0, 0, 0, ABOVE_CONTROLS})).Child("Result").Stretch(40);
-    tester->ImgResource = BuildImage(result);
-    tester->AudioResource = result.Child("Sound").Size(360).Art("buttons/sound_on").Add<AudioSource>();
+    tester->_imgResource = BuildImage(result);
+    tester->_audioResource = result.Child("Sound").Size(360).Art("buttons/sound_on").Add<AudioSource>();
     const Builder json = result.Clipped().Child("Json").Edge(Top, 0).With<SizeFitter>(Axis::Vertical);
-    tester->TxtResourceJson = json.Label({}, RAW_TEXT);
+    tester->_txtResourceJson = json.Label({}, RAW_TEXT);
     result.Add<ScrollView>(Axis::Vertical)->Content = json;
 
     const Builder controls = Row(body.Child("Controls").Edge(Bottom, CONTROL_HEIGHT));
-    tester->BtnResourceType = Action(controls, "BtnKind", {}, 560, Palette::BLUE);
-    tester->BtnLoad = Action(controls, "BtnLoad", {}, 1008);
-    tester->BtnRemove = Action(controls, "BtnRemove", "Remove", 560, Palette::RED).Button;
+    tester->_btnResourceType = Action(controls, "BtnKind", {}, 560, Palette::BLUE);
+    tester->_btnLoad = Action(controls, "BtnLoad", {}, 1008);
+    tester->_btnRemove = Action(controls, "BtnRemove", "Remove", 560, Palette::RED).Button;
 }
 
 }

@@ -26,22 +26,22 @@ void LogApiTest(const std::string& message)
 void TestingContentVersioning::Update()
 {
     const auto report = [](const AvailableContentData& data) { Log::Info(fmt::format("Get {}", data.Items.size())); };
-    if (std::exchange(Send, false))
-        Server->GetAvailableContent(Environment, {this, report});
+    if (std::exchange(_send, false))
+        Server->GetAvailableContent(_envType, {this, report});
 }
 
 void TestOpenStickersForCollections::Update()
 {
-    if (!std::exchange(OpenCollection, false))
+    if (!std::exchange(_openCollection, false))
         return;
     const auto book = IocContainer::Instance()->Content->GetData<StickerBookDataContainer>();
-    if (!book || Collection < 0 || Collection >= std::ssize(book->Collections))
-        return Log::Error(fmt::format("There is no sticker collection {}", Collection));
+    if (!book || collection < 0 || collection >= std::ssize(book->Collections))
+        return Log::Error(fmt::format("There is no sticker collection {}", collection));
 
     const Ref<IStickerSystem> stickers = IocContainer::Instance()->StickerProgressSystem;
-    const auto putAll = [stickers, collection = book->Collections[Collection]] {
-        for (const CollectionElement& sticker : collection.Stickers)
-            stickers->PutSticker(std::to_string(collection.Id), sticker.StringId, {}, false);
+    const auto putAll = [stickers, chosen = book->Collections[collection]] {
+        for (const CollectionElement& sticker : chosen.Stickers)
+            stickers->PutSticker(std::to_string(chosen.Id), sticker.StringId, {}, false);
     };
     stickers->GetCollections({this, putAll});
 }
@@ -50,12 +50,12 @@ template <class Action>
 auto TestingPageProgressController::WithRecord(Action action)
 {
     using Api = IServerPageProgressSystem;
-    switch (DataType)
+    switch (_dataType)
     {
-    case TestDataType::Video: return action(VideoPageData, &Api::GetVideoProgress, &Api::SaveVideoProgress);
+    case TestDataType::Video: return action(_videoPageData, &Api::GetVideoProgress, &Api::SaveVideoProgress);
     case TestDataType::Collection:
-        return action(CollectionData, &Api::GetCollectionProgress, &Api::SaveCollectionProgress);
-    default: return action(GamePageData, &Api::GetGameProgress, &Api::SaveGameProgress);
+        return action(_collectionData, &Api::GetCollectionProgress, &Api::SaveCollectionProgress);
+    default: return action(_gamePageData, &Api::GetGameProgress, &Api::SaveGameProgress);
     }
 }
 
@@ -77,48 +77,48 @@ Result<> TestingPageProgressController::SetRecordFromJson(std::string_view json)
 
 void TestingPageProgressController::Update()
 {
-    if (std::exchange(NeedGet, false))
+    if (std::exchange(_needGet, false))
         Get();
-    if (std::exchange(NeedPost, false))
+    if (std::exchange(_needPost, false))
         Post();
 }
 
 void TestingPageProgressController::Get()
 {
     WithRecord([this]<class Record>(Record& record, auto get, auto) {
-        const auto onReply = [this, &record, type = EnumName(DataType)](const std::optional<Record>& found) {
+        const auto onReply = [this, &record, type = EnumName(_dataType)](const std::optional<Record>& found) {
             if (!found)
                 return Log::Info("[TESTING] Get data failed for " + type);
             record = *found;
             Log::Info("[TESTING] Get data success for " + type);
             SafeRaise(RecordArrived);
         };
-        (*Server.*get)(Id, {this, onReply});
+        (*Server().*get)(_id, {this, onReply});
     });
 }
 
 void TestingPageProgressController::Post()
 {
-    Log::Info("Post data for " + EnumName(DataType));
-    WithRecord([this](const auto& record, auto, auto save) { (*Server.*save)(Id, record); });
+    Log::Info("Post data for " + EnumName(_dataType));
+    WithRecord([this](const auto& record, auto, auto save) { (*Server().*save)(_id, record); });
 }
 
 void TestingSimpleGetRequest::Update()
 {
-    if (!std::exchange(IsNeedSend, false))
+    if (!std::exchange(_isNeedSend, false))
         return;
-    LogApiTest("Try send to " + Url);
+    LogApiTest("Try send to " + _url);
     TestLoad();
 }
 
 void TestingSimpleGetRequest::TestLoad()
 {
-    const auto report = [url = Url](const HttpResponse& reply) {
+    const auto report = [url = _url](const HttpResponse& reply) {
         LogApiTest(reply.Status == 200
                        ? "Get resopnse " + reply.Body
                        : fmt::format("request GET error {0} for {1}. Http status {2}", reply.Error, url, reply.Status));
     };
-    Service<HttpClient>().Send(HttpRequest::Get(Url), {this, report});
+    Service<HttpClient>().Send(HttpRequest::Get(_url), {this, report});
 }
 
 }

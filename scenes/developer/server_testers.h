@@ -20,8 +20,8 @@ class TestingContentVersioning : public Component
 {
 public:
     Ref<IContentVersioningSystem> Server;
-    EnvType Environment = EnvType::PROD;
-    bool Send = false;
+    EnvType _envType = EnvType::PROD;
+    bool _send = false;
 
     void Update() override;
 };
@@ -31,8 +31,8 @@ class TestOpenStickersForCollections : public Component
 {
 public:
     /// An index into the configured collections.
-    int Collection = 0;
-    bool OpenCollection = false;
+    int collection = 0;
+    bool _openCollection = false;
 
     void Update() override;
 };
@@ -48,24 +48,26 @@ public:
     };
     BOOST_DESCRIBE_NESTED_ENUM(TestDataType, Game, Video, Collection)
 
-    Ref<IServerPageProgressSystem> Server;
-    TestDataType DataType = TestDataType::Game;
-    std::string Id;
-    GamePageProgressData GamePageData;
-    VideoPageProgressData VideoPageData;
-    CollectionPageProgressData CollectionData;
-    bool NeedGet = false;
-    bool NeedPost = false;
+    Ref<ServerPageProgressSystem> _server;
+    TestDataType _dataType = TestDataType::Game;
+    std::string _id;
+    GamePageProgressData _gamePageData;
+    VideoPageProgressData _videoPageData;
+    CollectionPageProgressData _collectionData;
+    bool _needGet = false;
+    bool _needPost = false;
     Event<> RecordArrived;
 
-    /// The record of `DataType`. A text that is no such record changes nothing.
+    Ref<IServerPageProgressSystem> Server() const { return _server; }
+
+    /// The record of `_dataType`. A text that is no such record changes nothing.
     std::string RecordAsJson();
     Result<> SetRecordFromJson(std::string_view json);
 
     void Update() override;
 
 private:
-    /// Calls `action` with the record of `DataType` and the server's two operations for it.
+    /// Calls `action` with the record of `_dataType` and the server's two operations for it.
     template <class Action>
     auto WithRecord(Action action);
     void Get();
@@ -75,8 +77,8 @@ private:
 class TestingSimpleGetRequest : public Component
 {
 public:
-    std::string Url;
-    bool IsNeedSend = false;
+    std::string _url;
+    bool _isNeedSend = false;
 
     void TestLoad();
     void Update() override;

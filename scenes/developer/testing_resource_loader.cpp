@@ -11,8 +11,8 @@ void TestingResourceLoader::Begin()
     _infoItems = Service<Scene>().Root().GetComponentsInChildren<TestResourceLoadingInfo>();
     LoadingManager()->OnLoaded.Add(this, &TestingResourceLoader::OnResourceLoaded);
     LoadingManager()->OnError.Add(this, &TestingResourceLoader::OnResourceLoadingError);
-    if (ButtonReloading)
-        ButtonReloading->Clicked.Add(this, [this] { _reloadingAll = true; });
+    if (_buttonReloading)
+        _buttonReloading->Clicked.Add(this, [this] { _reloadingAll = true; });
     LoadingManager()->Initialize(TestingLoadingSettings);
 }
 
@@ -29,8 +29,8 @@ void TestingResourceLoader::Update()
         }
         GetAllResources();
     }
-    if (ForcingTextureIndex >= 0)
-        Force(std::exchange(ForcingTextureIndex, -1));
+    if (_forcingTextureIndex >= 0)
+        Force(std::exchange(_forcingTextureIndex, -1));
 }
 
 void TestingResourceLoader::GetAllResources() const

@@ -28,9 +28,9 @@ struct TestResourceLoadingInfo : Component
 class TestingResourceLoader : public Component
 {
 public:
-    Ref<Button> ButtonReloading;
+    Ref<Button> _buttonReloading;
     /// The item to put at the front of the queue in the next frame.
-    int ForcingTextureIndex = -1;
+    int _forcingTextureIndex = -1;
 
     void Begin() override;
     void Update() override;

@@ -34,10 +34,10 @@ void TestingResourceSystem::Begin()
 {
     const auto loader = FindComponent<ResourceLoader>();
     loader->Initialize(TestingLoadingSettings);
-    _resourceSaving.Initialize(std::make_shared<TestingSavingSettings>());
-    BtnResourceType.Button->Clicked.Add(this, &TestingResourceSystem::OnResourceTypeClicked);
-    BtnRemove->Clicked.Add(this, &TestingResourceSystem::OnRemoveClicked);
-    BtnLoad.Button->Clicked.Add(this, &TestingResourceSystem::OnLoadClicked);
+    ResourceSaving.Initialize(std::make_shared<TestingSavingSettings>());
+    _btnResourceType.Button->Clicked.Add(this, &TestingResourceSystem::OnResourceTypeClicked);
+    _btnRemove->Clicked.Add(this, &TestingResourceSystem::OnRemoveClicked);
+    _btnLoad.Button->Clicked.Add(this, &TestingResourceSystem::OnLoadClicked);
     loader->OnLoaded.Add(this, &TestingResourceSystem::OnResourceLoadedByUrl);
     loader->OnError.Add(this, &TestingResourceSystem::OnResourceLoadingError);
     UpdateDisplay();
@@ -45,24 +45,24 @@ void TestingResourceSystem::Begin()
 
 std::string TestingResourceSystem::CurrentResourceId() const
 {
-    const auto found = std::ranges::find(Resources, _currentResourceType, &ResourceInspectorItemInfo::ResourceType);
-    return found == Resources.end() ? "" : found->Url;
+    const auto found = std::ranges::find(_resources, _currentResourceType, &ResourceInspectorItemInfo::ResourceType);
+    return found == _resources.end() ? "" : found->Url;
 }
 
 void TestingResourceSystem::UpdateDisplay() const
 {
     const std::string kind = EnumName(_currentResourceType);
-    BtnLoad.Label->SetValue(fmt::format("Load {0} from {1}", kind, IsSaved() ? "storage" : "url"));
-    ImgResource->SetObjectActive(_currentResourceType == ResourceType::Sprite);
-    AudioResource->SetObjectActive(_currentResourceType == ResourceType::Sound);
-    TxtResourceJson->SetObjectActive(_currentResourceType == ResourceType::Json);
-    BtnResourceType.Label->SetValue(kind);
-    BtnRemove->SetObjectActive(IsSaved());
+    _btnLoad.Label->SetValue(fmt::format("Load {0} from {1}", kind, IsSaved() ? "storage" : "url"));
+    _imgResource->SetObjectActive(_currentResourceType == ResourceType::Sprite);
+    _audioResource->SetObjectActive(_currentResourceType == ResourceType::Sound);
+    _txtResourceJson->SetObjectActive(_currentResourceType == ResourceType::Json);
+    _btnResourceType.Label->SetValue(kind);
+    _btnRemove->SetObjectActive(IsSaved());
 }
 
 void TestingResourceSystem::SetButtonsEnabled(bool enabled) const
 {
-    for (const Ref<Button>& button : {BtnResourceType.Button, BtnLoad.Button, BtnRemove})
+    for (const Ref<Button>& button : {_btnResourceType.Button, _btnLoad.Button, _btnRemove})
         button->SetInteractable(enabled);
 }
 
@@ -82,24 +82,24 @@ void TestingResourceSystem::OnLoadClicked()
     SetButtonsEnabled(false);
     const ResourceSavingInfo info = CurrentResourceInfo();
     if (IsSaved())
-        StartRoutine(WaitLoading(_resourceSaving.Get(info)));
+        StartRoutine(WaitLoading(ResourceSaving.Get(info)));
     else
         FindComponent<ResourceLoader>()->AddToQueue(std::make_shared<ResourceItemInfo>(info.Id, info.ResourceType));
 }
 
 void TestingResourceSystem::OnRemoveClicked()
 {
-    ImgResource->Sprite = nullptr;
-    AudioResource->SetClip(nullptr);
-    TxtResourceJson->SetValue({});
-    _resourceSaving.Remove(CurrentResourceInfo());
+    _imgResource->Sprite = nullptr;
+    _audioResource->SetClip(nullptr);
+    _txtResourceJson->SetValue({});
+    ResourceSaving.Remove(CurrentResourceInfo());
     UpdateDisplay();
 }
 
 void TestingResourceSystem::OnResourceLoadedByUrl(const ResourceItemPtr& item)
 {
     Log::Info("Item loaded " + item->Url + ", resource type " + EnumName(item->ResourceType));
-    StartRoutine(WaitSaving(_resourceSaving.Save(CurrentResourceInfo(), item->Value)));
+    StartRoutine(WaitSaving(ResourceSaving.Save(CurrentResourceInfo(), item->Value)));
 }
 
 void TestingResourceSystem::OnResourceLoadingError(const std::string& message) const
@@ -137,16 +137,16 @@ void TestingResourceSystem::Show(const ResourceValue& value) const
 {
     if (const auto clip = ValueAs<AudioClipPtr>(value))
     {
-        AudioResource->SetClip(clip);
-        AudioResource->Play();
+        _audioResource->SetClip(clip);
+        _audioResource->Play();
     }
     else if (const auto sprite = ValueAs<SpritePtr>(value))
     {
-        ImgResource->Sprite = sprite;
-        ImgResource->SetNativeSize();
+        _imgResource->Sprite = sprite;
+        _imgResource->SetNativeSize();
     }
     else
-        TxtResourceJson->SetValue(Shortened(ValueAs<std::string>(value)));
+        _txtResourceJson->SetValue(Shortened(ValueAs<std::string>(value)));
 }
 
 }

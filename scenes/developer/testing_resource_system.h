@@ -17,20 +17,20 @@ struct ResourceInspectorItemInfo
 class TestingResourceSystem : public Component
 {
 public:
-    std::vector<ResourceInspectorItemInfo> Resources;
-    LabelledButton BtnResourceType;
-    LabelledButton BtnLoad;
-    Ref<Button> BtnRemove;
-    Ref<Image> ImgResource;
-    Ref<AudioSource> AudioResource;
-    Ref<Text> TxtResourceJson;
+    std::vector<ResourceInspectorItemInfo> _resources;
+    LabelledButton _btnResourceType;
+    LabelledButton _btnLoad;
+    Ref<Button> _btnRemove;
+    Ref<Image> _imgResource;
+    Ref<AudioSource> _audioResource;
+    Ref<Text> _txtResourceJson;
 
     void Begin() override;
 
 private:
     std::string CurrentResourceId() const;
     ResourceSavingInfo CurrentResourceInfo() const { return {CurrentResourceId(), _currentResourceType}; }
-    bool IsSaved() const { return _resourceSaving.Exists(CurrentResourceInfo()); }
+    bool IsSaved() const { return ResourceSaving.Exists(CurrentResourceInfo()); }
 
     void UpdateDisplay() const;
     void SetButtonsEnabled(bool enabled) const;
@@ -43,7 +43,7 @@ private:
     Routine WaitLoading(OperationPtr<ResourceValue> loading);
     void Show(const ResourceValue& value) const;
 
-    ResourceLocalSaving _resourceSaving;
+    ResourceLocalSaving ResourceSaving;
     ResourceType _currentResourceType = ResourceType::Sound;
 };
 

@@ -4,7 +4,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 
-namespace Moonpebble::inline Backend
+namespace Moonpebble::inline Backend::inline Mock
 {
 namespace
 {
@@ -24,8 +24,8 @@ Asset Loaded(const std::map<std::string, Asset>& assets, const std::string& id)
 
 void MockResourceSystem::Initialize(const std::string&)
 {
-    _mapWithNotDefaultSprites = {{MockConstants::SpecialImageForTesting_1, SpecialSprite1},
-                                 {MockConstants::SpecialImageForTesting_2, SpecialSprite2}};
+    _mapWithNotDefaultSprites = {{MockConstants::SpecialImageForTesting_1, _specialSprite_1},
+                                 {MockConstants::SpecialImageForTesting_2, _specialSprite_2}};
 }
 
 bool MockResourceSystem::HaveResource(const std::string& id, ResourceType kind)
@@ -68,14 +68,14 @@ Routine MockResourceSystem::LoadSpriteRoutine(std::string id, Callback<> callbac
 {
     AWAIT(RandomWaitForLoadingRoutine());
     const auto special = _mapWithNotDefaultSprites.find(id);
-    _mapLoadedSprites[id] = special == _mapWithNotDefaultSprites.end() ? DefaultSprite : special->second;
+    _mapLoadedSprites[id] = special == _mapWithNotDefaultSprites.end() ? _defaultSprite : special->second;
     SafeRaise(callback);
 }
 
 Routine MockResourceSystem::LoadAudioRoutine(std::string id, Callback<> callback)
 {
     AWAIT(RandomWaitForLoadingRoutine());
-    _mapLoadedAudio[id] = DefaultAudio;
+    _mapLoadedAudio[id] = _defaultAudio;
     SafeRaise(callback);
 }
 

@@ -5,7 +5,7 @@
 #include "framework/resources/resource_system.h"
 #include "framework/views/behaviour_base.h"
 
-namespace Moonpebble::inline Backend
+namespace Moonpebble::inline Backend::inline Mock
 {
 
 namespace MockConstants
@@ -20,10 +20,10 @@ inline constexpr char SpecialImageForTesting_2[] = "Some_Test_Image_Sprite_2";
 class MockResourceSystem final : public BehaviourBase, public IResourceSystem
 {
 public:
-    SpritePtr DefaultSprite;
-    AudioClipPtr DefaultAudio;
-    SpritePtr SpecialSprite1;
-    SpritePtr SpecialSprite2;
+    SpritePtr _defaultSprite;
+    AudioClipPtr _defaultAudio;
+    SpritePtr _specialSprite_1;
+    SpritePtr _specialSprite_2;
 
     void Initialize(const std::string& contentRootUrl) override;
     bool HaveResource(const std::string& id, ResourceType kind) override;

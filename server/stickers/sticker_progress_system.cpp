@@ -121,10 +121,11 @@ const CollectionData* StickerProgressSystem::GetCollection(std::size_t index) co
                                                                           : nullptr;
 }
 
+// Without a sticker book there are no bars; a book that asks for no stars fills its bar with each one.
 int StickerProgressSystem::StarsForJuiceBar() const
 {
     const bool isSet = _franchiseModel && !_franchiseModel->Config.empty();
-    return isSet ? std::max(_franchiseModel->Config.front().StarsForJuiceBar, 0) : 0;
+    return isSet ? std::max(_franchiseModel->Config.front().StarsForJuiceBar, 1) : 0;
 }
 
 void StickerProgressSystem::RequestCollections(Callback<const CollectionList&> collections)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "host/animation/particles.h"
 #include "host/audio/audio_source.h"
 #include "host/console/console_commands.h"
 #include "host/files/files.h"
@@ -88,7 +89,10 @@ TEST_F(Journey, DeveloperPopUpDemoNumbersPopUpsByHowManyAreOpen)
     Options.Scene = "popup-demo";
     Start();
     Tap("BtnNewPopUp");
-    Wait(0.4);
+    Wait(0.1);
+    EXPECT_TRUE(Find("DemoPopUp/Background/Sparkles")->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_TRUE(Find("BtnNewPopUp/Puff")->GetComponent<ParticleSystem>()->IsPlaying());
+    Wait(0.3);
     Tap("BtnOk");
     Tap("BtnNewPopUp");
     Tap("BtnNewPopUp");
@@ -127,6 +131,7 @@ TEST_F(Journey, DeveloperResourceLoaderForcesOneItemOrLoadsAll)
     Tap("BtnReload");
     UntilText("ResourceType: Json: [");
     EXPECT_TRUE(Find("Result#2")->GetComponent<AudioSource>()->IsPlaying());
+    Until("Result/Speaker", 0.1);
     EXPECT_TRUE(Logged.Contains("Error of texture loading "));
     Until([&] { return TextOf("Result#0") == "ResourceType: Sprite"; });
     Shot("loaded");
@@ -209,6 +214,7 @@ TEST_F(Journey, DeveloperMockSystemsNeedNoServer)
     Shot("loaded");
     EXPECT_THAT(View("Some_Test_Image_Sprite_1/Picture").Picture, HasSubstr("owl"));
     EXPECT_THAT(View("test_franchise_sprite_2/Picture").Picture, HasSubstr("mascot"));
+    EXPECT_EQ(TextOf("StickerBook"), R"(Sticker book: "Pond friends", 3 stickers)");
     EXPECT_THAT(Requests(), testing::IsEmpty());
 }
 

@@ -186,6 +186,46 @@ TEST_F(Journey, HomeOffersToLeaveTheApp)
     EXPECT_FALSE(App().IsRunning());
 }
 
+TEST_F(Journey, HomeAsksForConsentAtEachShowUntilItIsSigned)
+{
+    for (const bool isAsked : {true, false})
+    {
+        if (!isAsked)
+            EditContent("popups.json", R"("enable":true)", R"("enable":false)");
+        StartOver();
+        StartAsKnownUser(false);
+        UntilPage(HOME_PAGE_ID);
+        Wait(2);
+        Open("Franchise_Quillmoor");
+        Open(HOME_PAGE_ID);
+        Wait(2);
+        EXPECT_THAT(Requests("/consent"), SizeIs(isAsked ? 2 : 0)) << isAsked;
+        EXPECT_EQ(IsShown("ConsentPopUp"), isAsked);
+    }
+
+    // Once signed, a show asks again but opens nothing.
+    RestoreContent();
+    StartOver();
+    StartAtHome();
+    Wait(2);
+    EXPECT_THAT(Requests("/consent"), SizeIs(2)) << "the signature, then the question";
+    EXPECT_FALSE(IsShown("ConsentPopUp"));
+}
+
+TEST_F(Journey, HomeLeavesAClosedGateAsItWas)
+{
+    StartAtHome();
+    Tap("BtnParentsZone");
+    Until("ParentalGate");
+    Wait(1.6);
+    Tap("ParentalGate/Room/Fit/Card/BtnClose");
+    UntilGone("ParentalGate");
+    Wait(2);
+    EXPECT_EQ(CurrentPage(), HOME_PAGE_ID);
+    EXPECT_TRUE(CanTap("Middle"));
+    OpenSettings();
+}
+
 TEST_F(Journey, HomeFranchiseTabsSwitchTheListsAndAPlaceholderHidesOne)
 {
     EditContent("Franchise_Tavelune.json", "tab_games_active.png", "mediaPlaceholder.png");

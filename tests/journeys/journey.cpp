@@ -195,4 +195,17 @@ void Journey::Abandon(const std::string& reason, Place place)
         {testing::TestPartResult::kFatalFailure, place.file_name(), line, reason.c_str()});
 }
 
+std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words)
+{
+    std::vector<std::string> seen;
+    for (const StandIn::Exchange& request : requests)
+        std::erase_if(words, [&](const std::string& word) {
+            const bool isUsed = Strings::Contains(request.Asked.Url + request.Asked.Body, word);
+            if (isUsed)
+                seen.push_back(word);
+            return isUsed;
+        });
+    return seen;
+}
+
 }

@@ -43,8 +43,8 @@ public:
     /// in the app fails the test.
     bool Attempt(const std::function<void()>& steps);
 
-    /// Starts as somebody who has been through the first-time flow and has consented.
-    void StartAsKnownUser();
+    /// Starts as somebody who has been through the first-time flow and, unless told otherwise, has consented.
+    void StartAsKnownUser(bool hasConsented = true);
     /// The same, and waits for the home page.
     void StartAtHome(Place place = Place::current());
     /// Goes straight to a page, as a button with that target would, and waits until it can be used.
@@ -117,5 +117,8 @@ private:
     std::map<std::filesystem::path, std::string> _uneditedContent;
     bool _isAttempting = false;
 };
+
+/// Those of `words` that the requests' URLs or bodies hold, in the order of their first request.
+std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words);
 
 }

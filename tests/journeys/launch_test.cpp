@@ -15,20 +15,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// Those of `words` that the requests' URLs or bodies hold, in the order of their first request.
-std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requests, std::vector<std::string> words)
-{
-    std::vector<std::string> seen;
-    for (const StandIn::Exchange& request : requests)
-        std::erase_if(words, [&](const std::string& word) {
-            const bool isUsed = Strings::Contains(request.Asked.Url + request.Asked.Body, word);
-            if (isUsed)
-                seen.push_back(word);
-            return isUsed;
-        });
-    return seen;
-}
-
 TEST_F(Journey, LaunchFirstRunsTheChainInOrderBehindThePromoVideo)
 {
     Start();
@@ -79,6 +65,22 @@ TEST_F(Journey, LaunchOfflineOffersToTryAgainUntilThereIsANetwork)
     UntilPage(HOME_PAGE_ID);
     EXPECT_FALSE(IsShown("NoInternetPopUp"));
     EXPECT_THAT(Logged.Lines(), testing::Contains(HasSubstr("batteryLevel=")).Times(2)) << "one for each run";
+}
+
+TEST_F(Journey, LaunchFirstOfflineOffersToTryAgainBeforeThePromoVideo)
+{
+    Net(false);
+    Start();
+    Until("NoInternetPopUp/Card/BtnOk");
+    Wait(1);
+    EXPECT_THAT(Requests(), IsEmpty());
+
+    Net(true);
+    Tap("NoInternetPopUp/Card/BtnOk");
+    Until("PromoVideo");
+    UntilGone("PromoVideo");
+    Until("CheckBox");
+    EXPECT_THAT(Requests("launchapplication"), SizeIs(1));
 }
 
 TEST_F(Journey, LaunchGoesOnWithoutTheLaunchReplyAndTheSdkList)

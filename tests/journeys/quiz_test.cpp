@@ -176,7 +176,7 @@ TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
 {
     StartAtHome();
     const Player player(App());
-    IocContainer::Instance()->TemplateCatalog->PracticeGamePage = [](Builder root) {
+    IocContainer::Instance()->TemplateCatalog.As<TemplateCatalog>()->_practiceGamePage = [](Builder root) {
         const auto page = BuildPracticePage(root);
         page->UseLazyCardTextureLoading = false;
         return page;
@@ -229,13 +229,24 @@ TEST_F(Journey, QuizShownAgainAsksTheSameQuestionAgain)
 TEST_F(Journey, QuizSixQuestionsOrAnotherRoundLengthLeadBack)
 {
     EditContent(QUESTIONS_FILE, Changing<QuestionsData>([](auto& data) { data.questionsList.resize(6); }));
+    // Seven, of which one cannot be asked.
+    EditContent("Questions_Tavelune.json", Changing<QuestionsData>([](auto& data) {
+                    data.questionsList.resize(7);
+                    data.questionsList[3].answersList.resize(1);
+                }));
     EditContent("Quiz_Quillmoor.json", "levelsNumber", "other");
     StartAtHome();
     for (const auto& [page, reason] : {std::pair{PAGE, "Questions number is smaller than levels number"},
+                                       {"Quiz_Tavelune", "Questions number is smaller than levels number"},
                                        {"Quiz_Quillmoor", "LevelsNumber isn't as defined in the application"}})
     {
+        const auto times = [&] {
+            return std::ranges::count_if(
+                Logged.Lines(), [&](const std::string& line) { return line.find(reason) != std::string::npos; });
+        };
+        const auto before = times();
         AppManager::Instance()->GoToPage(page);
-        Until([&] { return Logged.Contains(reason); });
+        Until([&] { return times() > before; });
         UntilPage(HOME_PAGE_ID);
     }
 }

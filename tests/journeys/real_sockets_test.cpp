@@ -21,11 +21,14 @@ public:
         options.RealServers = *Deployment::Parse(_server.Handlers().Deployment(_certificates.Authority));
     }
 
+    /// Each request since the last call, in the order that they came.
+    std::vector<StandIn::Exchange> Journal() { return _server.Handlers().TakeJournal(); }
+
     /// "STATUS URL" of each request since the last call.
     std::vector<std::string> Answers()
     {
         std::vector<std::string> answers;
-        for (const StandIn::Exchange& exchange : _server.Handlers().TakeJournal())
+        for (const StandIn::Exchange& exchange : Journal())
             answers.push_back(fmt::format("{} {}", exchange.Status, exchange.Asked.Url));
         return answers;
     }
@@ -34,6 +37,24 @@ private:
     StandIn::Certificates _certificates;
     StandIn::HttpsServer _server;
 };
+
+TEST_F(Journey, RealSocketsCarryTheFirstLaunchInOrder)
+{
+    TlsStandIn servers(Options);
+    Start();
+    UntilGone("PromoVideo");
+    Until("CheckBox");
+
+    // Each of these is asked for only once the one before has answered.
+    const std::vector<std::string> chain{"/appuser/launchapplication", "/ExternalSDKsList.json", "/popups?",
+                                         "/Properties.json", "/HP_Subscribed_W.json"};
+    const std::vector<StandIn::Exchange> journal = servers.Journal();
+    EXPECT_EQ(InOrderOfUse(journal, chain), chain);
+    EXPECT_THAT(InOrderOfUse(journal, {"/ExternalSDKsList.json", "/ConfigSettings.json", "/ftue?", "/collections?"}),
+                testing::SizeIs(4));
+    EXPECT_THAT(InOrderOfUse(journal, {"/ExternalSDKsList.json", "/stars"}),
+                testing::ElementsAre("/ExternalSDKsList.json", "/stars"));
+}
 
 TEST_F(Journey, RealSocketsCarryTheLaunchThePicturesAndAStreamedEpisode)
 {

@@ -157,6 +157,20 @@ TEST_F(Journey, RewardIsKeptWhenTheSummaryIsLeftAsTheBarFills)
     Until("RevealPanel");
 }
 
+TEST_F(Journey, RewardBarThatTakesNoStarsFillsWithEachStar)
+{
+    EditContent("sticker-book.json", R"("starsForJuiceBar":5)", R"("starsForJuiceBar":0)");
+    StartAtHome();
+    Open("Franchise_Quillmoor");
+    EXPECT_EQ(TextOf("JuiceBar"), "0/1");
+    Open(HOME_PAGE_ID);
+    Activity game;
+    game.End(1);
+    Until("YouGotStickerPopUp", 8);
+    EXPECT_EQ(TextOf("Juice/JuiceBar"), "0/1");
+    EXPECT_THAT(FindActive("YouGotStickerPopUp"), testing::SizeIs(1));
+}
+
 TEST_F(Journey, RewardSummaryGivesTheAnswerBarBack)
 {
     StartAtHome();

@@ -2,6 +2,7 @@
 #include "app/ioc_container.h"
 #include "app/loading/loading_screen.h"
 #include "app/loading/loading_views.h"
+#include "app/pages/template_catalog.h"
 #include "app/popups/moon_pebble_pop_up_system.h"
 #include "app/signals/global_signals_manager.h"
 #include "host/audio/audio_engine.h"
@@ -126,6 +127,22 @@ TEST_F(Shell, APageViewWhoseSpritesNeverArriveIsUncoveredAllTheSame)
     EXPECT_TRUE(Cover()->IsShowed());
     Tap("StickerBook/SafeArea/BtnClose");
     UntilGone("StickerBook");
+}
+
+TEST_F(Shell, APageViewStateWithoutItsViewLeadsBackToThePages)
+{
+    StartAtHome();
+    Template<PageViewBase>& book = IocContainer::Instance()->TemplateCatalog.As<TemplateCatalog>()->_strickerBookPage;
+    const Template<PageViewBase> kept = std::exchange(book, {});
+    GlobalSignalsManager::Instance().NavigationTo.NavigatePage.Raise(PageType::StickerBook);
+    Wait(1);
+    EXPECT_TRUE(Logged.Contains("StickerBookPageView view"));
+    EXPECT_FALSE(IsLoading());
+    EXPECT_TRUE(CanTap("BtnStickerBook"));
+
+    book = kept;
+    GlobalSignalsManager::Instance().NavigationTo.NavigatePage.Raise(PageType::StickerBook);
+    Until("StickerBook/SafeArea/BtnClose");
 }
 
 TEST_F(Shell, ThereIsOneNoInternetPopUpAndItLiesAboveEverything)

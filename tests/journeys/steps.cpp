@@ -12,7 +12,7 @@
 namespace Moonpebble
 {
 
-void Journey::StartAsKnownUser()
+void Journey::StartAsKnownUser(bool hasConsented)
 {
     Start();
     const auto services = IocContainer::Instance();
@@ -20,8 +20,9 @@ void Journey::StartAsKnownUser()
     services->PlayerModel.RegistrationData()->FtueFinished = true;
     services->PlayerModel.RegistrationData()->SetChanges();
     services->LoadingScreen->Initialize();
-    GlobalSignalsManager::Instance().Game.LaunchDataLoaded.Add(
-        services, [services] { services->GdprSystem->SendUserConsent({.userSignedConsent = true}); });
+    if (hasConsented)
+        GlobalSignalsManager::Instance().Game.LaunchDataLoaded.Add(
+            services, [services] { services->GdprSystem->SendUserConsent({.userSignedConsent = true}); });
 }
 
 void Journey::StartAtHome(Place place)

@@ -1,5 +1,6 @@
 #include "app/canvas/canvas_controller.h"
 #include "app/canvas/resolution_containers.h"
+#include "app/canvas/ui_switcher_depend_on_resolution_view.h"
 #include "app/ioc_container.h"
 #include "host/scene/screen.h"
 #include "tests/support/host_test.h"
@@ -61,6 +62,34 @@ TEST_F(MainCanvas, AContainerShowsTheElementOfTheDevice)
         EXPECT_EQ(phone->IsActiveSelf(), isPhone);
         EXPECT_EQ(tablet->IsActiveSelf(), !isPhone);
         EXPECT_TRUE(both->IsActiveSelf());
+    }
+}
+
+TEST_F(MainCanvas, ASwitcherShowsThePictureOfTheDeviceEachTimeItIsShown)
+{
+    const auto phone = std::make_shared<Sprite>(Sprite{.Name = "phone"});
+    const auto tablet = std::make_shared<Sprite>(Sprite{.Name = "tablet"});
+    const auto view = Instantiate([&](Builder root) {
+        const auto switcher = root.Add<UISwitcherDependOnResolutionView>();
+        switcher->_imgView = root.Add<Image>();
+        switcher->_sprtForMobile = phone;
+        switcher->_typeImgForMobile = ImageType::Sliced;
+        switcher->_sprtForTablet = tablet;
+        switcher->_typeImgForTablet = ImageType::Filled;
+        return switcher;
+    });
+    view->SetObjectActive(false);
+    for (const auto& [size, sprite, type] : {std::tuple{Vec2(2048, 1536), tablet, ImageType::Filled},
+                                             {Vec2(2400, 1080), phone, ImageType::Sliced},
+                                             {Vec2(1024, 768), tablet, ImageType::Filled}})
+    {
+        Resize(size);
+        view->_imgView->Sprite = nullptr;
+        view->_imgView->Type = ImageType::Simple;
+        view->SetObjectActive(true);
+        EXPECT_EQ(view->_imgView->Sprite, sprite) << size.x;
+        EXPECT_EQ(view->_imgView->Type, type) << size.x;
+        view->SetObjectActive(false);
     }
 }
 

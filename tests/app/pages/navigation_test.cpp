@@ -57,9 +57,10 @@ protected:
         MultiEnvironments::Construct(settings);
         DownloadManager::Instance()->Init({});
         Instantiate([this](Builder root) {
-            const auto catalog = root.Add<IocContainer>()->TemplateCatalog = root.Add<TemplateCatalog>();
-            catalog->FranchisePageGeneric = catalog->MemoryGamePage = catalog->VideoPage =
-                catalog->SettingsPage = [](Builder page) { return page.Add<PlainPage>(); };
+            const auto catalog = root.Add<TemplateCatalog>();
+            root.Add<IocContainer>()->TemplateCatalog = catalog;
+            catalog->_franchisePageGeneric = catalog->_memoryGamePage = catalog->_videoPage =
+                catalog->_settingsPage = [](Builder page) { return page.Add<PlainPage>(); };
             BuildAudioManager(root.Child("Audio"));
             App = root.Add<AppManager>();
             Navigator = root.Add<ViewManager>();

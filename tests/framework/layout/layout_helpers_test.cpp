@@ -16,41 +16,42 @@ using LayoutHelpers = HostTest;
 TEST_F(LayoutHelpers, TheGridFollowsOnlyARealChangeOfShape)
 {
     const auto view = Spawn<AspectRatioGridLayoutGroupView>();
-    view->Grid = Spawn<GridLayout>();
-    view->BaseAspectRatio = 1.5f;
-    view->BaseCellSize = 100;
-    view->BaseSpacing = 10;
-    view->AspectRatioMultiplier = 2;
+    view->_grid = Spawn<GridLayout>();
+    view->_baseAspectRatio = 1.5f;
+    view->_baseCellSize = 100;
+    view->_baseSpacing = 10;
+    view->_aspectRatioMultiplier = 2;
     for (const auto& [width, cell] : {std::pair{2000, 200.0f}, {2009, 200.0f}, {2011, 202.2f}})
     {
         Screen::Resize({width, 1000});
         RunFrames();
-        EXPECT_NEAR(view->Grid->Style.CellSize.y, cell, 0.01) << width;
-        EXPECT_NEAR(view->Grid->Style.Spacing.x, cell / 10, 0.01) << width;
+        EXPECT_NEAR(view->_grid->Style.CellSize.y, cell, 0.01) << width;
+        EXPECT_NEAR(view->_grid->Style.Spacing.x, cell / 10, 0.01) << width;
     }
 }
 
 TEST_F(LayoutHelpers, ThePivotFollowsTheNumberOfChildren)
 {
     const auto view = Spawn<GroupPivotForContainer>();
-    view->Group = view->Object();
-    view->Targets = {{1, Top}, {3, Bottom}};
+    view->_group = view->Object();
+    view->_targetItems = {1, 3};
+    view->_targetPivots = {Top, Bottom};
     for (const Vec2 pivot : {Middle, Top, Top, Bottom, Bottom})
     {
         RunFrames();
-        EXPECT_EQ(view->Place().Pivot(), pivot) << view->Group->ChildCount();
-        SceneObject::Create("Item", view->Group);
+        EXPECT_EQ(view->Place().Pivot(), pivot) << view->_group->ChildCount();
+        SceneObject::Create("Item", view->_group);
     }
 }
 
 TEST_F(LayoutHelpers, AWidthIsCopiedWithItsMargins)
 {
     const auto view = Spawn<CopySizeElementView>();
-    view->Current = Instantiate([](Builder root) { root.Size(10, 20); });
-    view->TargetForSizeCopy = Instantiate([](Builder root) { root.Size(100, 5); });
-    view->AdditionalSizeForSideX = 7;
+    view->_current = Instantiate([](Builder root) { root.Size(10, 20); });
+    view->_targetForSizeCopy = Instantiate([](Builder root) { root.Size(100, 5); });
+    view->_additionalSizeForSideX = 7;
     view->ApplySize();
-    EXPECT_EQ(view->Current->Place().Size(), Vec2(114, 20));
+    EXPECT_EQ(view->_current->Place().Size(), Vec2(114, 20));
 }
 
 TEST_F(LayoutHelpers, OneHelperWatchesTheSafeAreaForAll)

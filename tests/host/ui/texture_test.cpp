@@ -58,5 +58,31 @@ TEST(Textures, DamagedFilesAndRawBytesAreRefused)
     EXPECT_FALSE(Texture::FromRawBytes(WIDTH, HEIGHT, texture->Format(), raw));
 }
 
+TEST(Textures, CompressingKeepsEveryPixelAndLeavesWhatItCannotRead)
+{
+    const Bytes png = ToBytes(Converted("-vf format=rgba,colorchannelmixer=aa=0.5 -c:v png"));
+    const Bytes pixels = *(*Texture::Decode(png))->ToRgba();
+    for (const TexturePtr& texture : {Texture::FromRgba(WIDTH, HEIGHT, pixels), *Texture::DecodeLazily(png)})
+    {
+        ASSERT_TRUE(texture->Compress());
+        EXPECT_EQ(texture->Format(), TextureFormat::Lz4Rgba32);
+        EXPECT_FALSE(texture->IsOpaque());
+        EXPECT_TRUE(*texture->ToRgba() == pixels);
+        const Bytes raw(texture->RawBytes().begin(), texture->RawBytes().end());
+        EXPECT_TRUE(*(*Texture::FromRawBytes(WIDTH, HEIGHT, texture->Format(), raw))->ToRgba() == pixels);
+    }
+
+    Bytes damaged = png;
+    std::fill_n(damaged.begin() + damaged.size() / 2, 64, 0xFF);
+    const TexturePtr lazy = *Texture::DecodeLazily(damaged);
+    EXPECT_FALSE(lazy->Compress());
+    EXPECT_EQ(lazy->Format(), TextureFormat::Encoded);
+    EXPECT_EQ(lazy->RawBytes().size(), damaged.size());
+
+    const TexturePtr atlas = Texture::Atlas(WIDTH, HEIGHT);
+    EXPECT_TRUE(atlas->Compress());
+    EXPECT_EQ(atlas->Format(), TextureFormat::Atlas);
+}
+
 }
 }
