@@ -138,9 +138,10 @@ std::string DownloadLocations::GetVideoUrl(const std::string& name)
     if (file != variant)
         QvDebug::LogError("DownloadManager: GetVideoUrl - fileName contains folder/s, fileName=" + variant);
 
-    const Files::Path local = GetLocalFilePath(file);
-    if (IsWholeVideo(local))
-        return local.string();
+    // A video that came with the app plays from there until the cache has one of its own.
+    for (const Files::Path& copy : {GetLocalFilePath(file), GetPreloadedFilePath(file)})
+        if (IsWholeVideo(copy))
+            return copy.string();
     return fmt::format("{}/{}/{}", CDNUrl(), VIDEO_PATH, Url::EscapeSegment(file));
 }
 

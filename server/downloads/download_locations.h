@@ -38,6 +38,7 @@ public:
     std::filesystem::path GetLocalFilePath(const std::string& name);
     static std::filesystem::path GetPreloadedFilePath(const std::string& name);
     std::string GetServerPath(const std::string& name);
+    /// The cached copy, else the one that came with the app, else the server's stream.
     std::string GetVideoUrl(const std::string& name);
 
     /// The roots that hold the product id are worked out anew on their next use.

@@ -200,11 +200,11 @@ void DownloadManager::PreloadMedia(std::string_view record)
 void DownloadManager::StopAllDownloads()
 {
     QvDebug::Log(fmt::format("DownloadManager: StopAllDownloads high priority downloads will be removed =>{}",
-                             _highPriority.size()));
+                             highPriorityNextDownloadsDictionary.size()));
     QvDebug::Log(fmt::format("DownloadManager: StopAllDownloads low priority downloads will be removed =>{}",
-                             _lowPriority.size()));
-    _highPriority.clear();
-    _lowPriority.clear();
+                             lowPriorityNextDownloadsDictionary.size()));
+    highPriorityNextDownloadsDictionary.clear();
+    lowPriorityNextDownloadsDictionary.clear();
 }
 
 bool DownloadManager::IsResorcePlaceholder(std::string_view name)
@@ -217,7 +217,7 @@ void DownloadManager::DeleteCache()
     _locations.ForgetProductRoots();
     StopAllDownloads();
     // Those under way come from the old roots, so no later request may join them.
-    _inProgress.clear();
+    inProgressDownloadsDictionary.clear();
     _cache.DeleteCache();
 }
 
@@ -235,20 +235,20 @@ void DownloadManager::Get(const RequestKind& kind, const std::string& name, Down
         return;
     }
 
-    ItemPtr item = JoinExistingDownloadItem(kind.Type, key, isPreload);
-    if (!item)
+    if (!IsAddedToExistingDownloadItem(kind.Type, key, info, isPreload))
     {
-        item = std::make_shared<DownloadItem>(DownloadItem{key, kind.Type, isPreload});
+        const auto item = std::make_shared<DownloadItem>(DownloadItem{key, kind.Type, isPreload});
+        item->callbackInfo.push_back(std::move(info));
         QueueOf(*item).push_back(item);
     }
-    item->callbackInfo.push_back(std::move(info));
     DownloadNextItem();
 }
 
-DownloadManager::ItemPtr DownloadManager::JoinExistingDownloadItem(DownloadType type, const std::string& key,
-                                                                   bool isPreload)
+bool DownloadManager::IsAddedToExistingDownloadItem(DownloadType type, const std::string& key,
+                                                    DownloadItemCallbackInfo& info, bool isPreload)
 {
-    for (Queue* queue : {&_inProgress, &_highPriority, &_lowPriority})
+    for (Queue* queue :
+         {&inProgressDownloadsDictionary, &highPriorityNextDownloadsDictionary, &lowPriorityNextDownloadsDictionary})
     {
         const auto found =
             std::ranges::find_if(*queue, [&](const ItemPtr& item) { return item->key == key && item->type == type; });
@@ -256,27 +256,30 @@ DownloadManager::ItemPtr DownloadManager::JoinExistingDownloadItem(DownloadType 
             continue;
 
         const ItemPtr item = *found;
-        if (queue == &_lowPriority && !isPreload)
+        if (queue == &lowPriorityNextDownloadsDictionary && !isPreload)
         {
             QvDebug::Log("DownloadManager: MoveToHighPriorityNextDownloadsDictionary - " + key);
-            _lowPriority.erase(found);
-            _highPriority.push_back(item);
+            lowPriorityNextDownloadsDictionary.erase(found);
+            highPriorityNextDownloadsDictionary.push_back(item);
         }
-        return item;
+        item->callbackInfo.push_back(std::move(info));
+        return true;
     }
-    return nullptr;
+    return false;
 }
 
 void DownloadManager::DownloadNextItem()
 {
     // A loop, since an attempt may end at once and free its place.
-    while (_inProgress.size() < MAX_DOWNLOADS_AT_SAME_TIME && !(_highPriority.empty() && _lowPriority.empty()))
+    while (inProgressDownloadsDictionary.size() < MAX_DOWNLOADS_AT_SAME_TIME &&
+           !(highPriorityNextDownloadsDictionary.empty() && lowPriorityNextDownloadsDictionary.empty()))
     {
-        Queue& waiting = _highPriority.empty() ? _lowPriority : _highPriority;
+        Queue& waiting = highPriorityNextDownloadsDictionary.empty() ? lowPriorityNextDownloadsDictionary
+                                                                     : highPriorityNextDownloadsDictionary;
         const ItemPtr item = waiting.front();
         waiting.pop_front();
         ++item->retries;
-        _inProgress.push_back(item);
+        inProgressDownloadsDictionary.push_back(item);
         TryCache(item);
     }
 }
@@ -379,14 +382,14 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
 
 void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)
 {
-    std::erase(_inProgress, item);
+    std::erase(inProgressDownloadsDictionary, item);
     for (const DownloadItemCallbackInfo& info : std::exchange(item->callbackInfo, {}))
         Log::Guarded([&] { info.callback(payload); });
 }
 
 void DownloadManager::OnDownloadError(const ItemPtr& item)
 {
-    std::erase(_inProgress, item);
+    std::erase(inProgressDownloadsDictionary, item);
     QvDebug::LogError("DownloadManager: OnDownloadError - " + _locations.GetServerPath(item->key));
     if (item->retries < MAX_RETRIES)
         return QueueOf(*item).push_back(item);

@@ -57,7 +57,7 @@ public:
 
     /// Drops the waiting requests without calling them back; running downloads go on.
     void StopAllDownloads();
-    bool IsIdle() const { return _inProgress.empty(); }
+    bool IsIdle() const { return inProgressDownloadsDictionary.empty(); }
 
     /// A local path when the video is cached, else the address to stream it from.
     std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }
@@ -92,8 +92,13 @@ private:
     using Queue = std::deque<ItemPtr>;
 
     void Get(const RequestKind& kind, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
-    ItemPtr JoinExistingDownloadItem(DownloadType type, const std::string& key, bool isPreload);
-    Queue& QueueOf(const DownloadItem& item) { return item.isPreload ? _lowPriority : _highPriority; }
+    /// Whether an item of that file was already asked for, which now also serves this request.
+    bool IsAddedToExistingDownloadItem(DownloadType type, const std::string& key, DownloadItemCallbackInfo& info,
+                                       bool isPreload);
+    Queue& QueueOf(const DownloadItem& item)
+    {
+        return item.isPreload ? lowPriorityNextDownloadsDictionary : highPriorityNextDownloadsDictionary;
+    }
     void DownloadNextItem();
 
     /// One attempt: each source hands on to the next when it has nothing usable.
@@ -116,9 +121,10 @@ private:
 
     DownloadLocations _locations;
     DownloadCache _cache{_locations};
-    Queue _inProgress;
-    Queue _highPriority;
-    Queue _lowPriority;
+    /// Keyed by file name, in the order of asking.
+    Queue inProgressDownloadsDictionary;
+    Queue highPriorityNextDownloadsDictionary;
+    Queue lowPriorityNextDownloadsDictionary;
 };
 
 /// Filled by the shell: `Service<NoInternetNotice>().Show = {this, ...}` opens the no-internet pop-up.

@@ -110,14 +110,18 @@ void MoonPebbleResourceSystem::DropJson(const std::string& id)
 
 void MoonPebbleResourceSystem::Load(const std::string& id, ResourceType kind, bool highPriority, Callback<> callback)
 {
-    if (callback)
-    {
-        if (id.empty())
-            throw std::invalid_argument("A resource to wait for needs an id");
-        _loadCallbacks[id].Add(std::move(callback));
-    }
+    AddLoadCallback(id, std::move(callback));
     auto item = std::make_shared<ResourceItemInfo>(id, kind);
     highPriority ? ResourceLoader->ForceLoading(std::move(item)) : ResourceLoader->AddToQueue(std::move(item));
+}
+
+void MoonPebbleResourceSystem::AddLoadCallback(const std::string& id, Callback<> callback)
+{
+    if (!callback)
+        return;
+    if (id.empty())
+        throw std::invalid_argument("A resource to wait for needs an id");
+    _loadCallbacks[id].Add(std::move(callback));
 }
 
 ResourceValue MoonPebbleResourceSystem::GetResultFromStorage(const std::string& id, ResourceType kind)

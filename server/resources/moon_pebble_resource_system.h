@@ -38,6 +38,8 @@ private:
     void DropJson(const std::string& id) override;
 
     void Load(const std::string& id, ResourceType kind, bool highPriority, Callback<> callback);
+    /// The callback waits for the id's next arrival. Without a callback nothing waits.
+    void AddLoadCallback(const std::string& id, Callback<> callback);
     ResourceValue GetResultFromStorage(const std::string& id, ResourceType kind);
     void OnResourceLoaded(const ResourceItemPtr& item);
     Routine SaveLoadedResourceToStorage(ResourceItemPtr item);

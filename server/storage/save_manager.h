@@ -15,7 +15,11 @@
 namespace Moonpebble::inline Backend
 {
 
+namespace SaveOrLoad
+{
 BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo)
+}
+using SaveOrLoad::SaveKey;
 
 /// The personal records on the device, one encrypted file for each key.
 class SaveManager

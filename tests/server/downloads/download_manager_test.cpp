@@ -236,8 +236,10 @@ TEST_F(Downloads, ShippedCopiesServeUntilTheServersVersionIsCached)
     EXPECT_THAT(Requests(), IsEmpty());
     EXPECT_EQ(Outcome("a.png"), "a.png 2");
     EXPECT_EQ(Outcome("a.png"), "a.png 3");
+    EXPECT_EQ(Manager->GetVideoUrl("v_H.mp4"), Shipped("video/v_T.mp4"));
     EXPECT_EQ(VideoPath("v_H.mp4"), Shipped("video/v_T.mp4"));
     EXPECT_EQ(VideoPath("v_H.mp4"), Data("video/v_T.mp4"));
+    EXPECT_EQ(Manager->GetVideoUrl("v_H.mp4"), Data("video/v_T.mp4"));
 }
 
 TEST_F(Downloads, AFailedCacheWriteStillDeliversAndIsTriedAgain)
