@@ -50,7 +50,8 @@ class Exchange
 {
 public:
     Exchange(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer, std::string& certificates)
-        : _multi(multi), _transfer(transfer), _maxSize(transfer->Request().MaxReplySize)
+        : _multi(multi), _transfer(transfer), _maxSize(transfer->Request().MaxReplySize),
+          _mayRepeat(transfer->Request().Method == "GET" || transfer->Request().Method == "HEAD")
     {
         const HttpRequest& request = transfer->Request();
         const char* protocols = Url::Scheme(request.Url) == "http" ? "http,https" : "https";
@@ -97,6 +98,8 @@ public:
 
     void Finish(CURLcode outcome)
     {
+        if (HasFoundConnectionClosed(outcome))
+            return SendAgain();
         if (const auto transfer = std::exchange(_transfer, {}).lock())
             transfer->Finish(outcome == CURLE_OK            ? TakeReply()
                              : outcome == CURLE_WRITE_ERROR ? HttpResponse::NetworkError("The reply is too large")
@@ -105,6 +108,26 @@ public:
 
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(_easy.get(), option, value); }
+
+    /// A server may close a kept connection just as it is taken again, and then no byte of the reply has come.
+    bool HasFoundConnectionClosed(CURLcode outcome) const
+    {
+        if (!_mayRepeat || _isRepeated ||
+            (outcome != CURLE_SEND_ERROR && outcome != CURLE_RECV_ERROR && outcome != CURLE_GOT_NOTHING))
+            return false;
+        long newConnections = 0, status = 0;
+        curl_easy_getinfo(_easy.get(), CURLINFO_NUM_CONNECTS, &newConnections);
+        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return newConnections == 0 && status == 0 && _body.empty();
+    }
+
+    void SendAgain()
+    {
+        _isRepeated = true;
+        curl_multi_remove_handle(_multi, _easy.get());
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        curl_multi_add_handle(_multi, _easy.get());
+    }
     void AddHeader(const std::string& line) { _headers.reset(curl_slist_append(_headers.release(), line.c_str())); }
 
     HttpResponse TakeReply()
@@ -136,6 +159,9 @@ private:
     CURLM* _multi;
     std::weak_ptr<HttpTransfer> _transfer;
     std::size_t _maxSize;
+    /// Only a request that changes nothing is sent a second time.
+    bool _mayRepeat;
+    bool _isRepeated = false;
     std::string _body;
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> _headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> _easy{curl_easy_init()};

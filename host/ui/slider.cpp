@@ -5,6 +5,16 @@ namespace Moonpebble
 namespace
 {
 
+/// The share of the part's parent, to a whole pixel of the screen: a value that moves a little every frame then
+/// changes the picture, and has the screen drawn, only when it shows.
+float OnWholePixel(const Ref<SceneObject>& part, Axis axis, float share)
+{
+    if (!part || !part->Parent())
+        return share;
+    const float pixels = Along(part->Parent()->Place().WorldRect().Size, axis);
+    return pixels >= 1 ? std::round(share * pixels) / pixels : share;
+}
+
 void SpanAlong(const Ref<SceneObject>& part, Axis axis, float from, float to)
 {
     if (part)
@@ -57,8 +67,8 @@ void Slider::OnDrag(const PointerEvent& pointer)
 
 void Slider::PlaceParts()
 {
-    const float start = NormalizedValue() * (1 - _handleShare);
-    SpanAlong(FillArea, _direction, 0, NormalizedValue());
+    const float start = OnWholePixel(Handle, _direction, NormalizedValue() * (1 - _handleShare));
+    SpanAlong(FillArea, _direction, 0, OnWholePixel(FillArea, _direction, NormalizedValue()));
     SpanAlong(Handle, _direction, start, start + _handleShare);
 }
 

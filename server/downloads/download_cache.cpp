@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/log/qv_debug.h"
+#include "host/core/background.h"
 #include "host/core/log.h"
 #include "host/core/routine.h"
 #include "host/files/files.h"
@@ -58,31 +59,66 @@ Result<> DownloadCache::Store(const File& file, const Files::Path& path)
 
 void DownloadCache::WriteToCache(const File& file, Result<> stored)
 {
-    if (stored && (stored = UpdateETag(file.Name, file.ETag)))
-        return;
+    if (stored)
+        return UpdateETag(file.Name, file.ETag);
 
     QvDebug::LogError("DownloadManager: WriteToCache error - " + file.Name);
     QvDebug::LogError(stored.Error());
-    const auto retry = [this, file, generation = _generation] {
-        if (generation == _generation)
+    const auto retry = [this, file, generation = _indexFile->Generation] {
+        if (generation == _indexFile->Generation)
             WriteToCache(file, Store(file, _locations.GetLocalFilePath(file.Name)));
     };
     CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, retry});
 }
 
-Result<> DownloadCache::UpdateETag(const std::string& name, const std::string& eTag)
+void DownloadCache::UpdateETag(const std::string& name, const std::string& eTag)
 {
     auto& items = _index.cachedItemsDataList;
     if (const auto item = std::ranges::find(items, name, &CachedItem::fileName); item != items.end())
         item->eTag = eTag;
     else
         items.push_back({name, eTag});
-    return WriteJSonToCache();
+    _isIndexChanged = true;
+    WriteIndexInBackground();
 }
 
 Result<> DownloadCache::WriteJSonToCache()
 {
+    const std::scoped_lock lock(_indexFile->Writing);
     return Files::WriteText(_locations.GetLocalFilePath(CACHED_DATA), Json::Write(_index));
+}
+
+void DownloadCache::WriteIndexInBackground()
+{
+    // Replacing the file may wait for the disk, and a page's files arrive several in a frame: one write at a time
+    // takes all the changes that came in during the last.
+    if (_isIndexWriting || !_isIndexChanged)
+        return;
+    _isIndexWriting = true;
+    _isIndexChanged = false;
+    const auto outcome = std::make_shared<Result<>>();
+    RunInBackground(
+        [outcome, file = _indexFile, generation = _indexFile->Generation,
+         path = _locations.GetLocalFilePath(CACHED_DATA), text = Json::Write(_index)] {
+            const std::scoped_lock lock(file->Writing);
+            if (generation == file->Generation)
+                *outcome = Files::WriteText(path, text);
+        },
+        {this, [this, outcome] {
+             _isIndexWriting = false;
+             if (*outcome)
+                 return WriteIndexInBackground();
+             QvDebug::LogError("DownloadManager: WriteToCache error - " + std::string(CACHED_DATA));
+             QvDebug::LogError(outcome->Error());
+             _isIndexChanged = true;
+             CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, [this] { WriteIndexInBackground(); }});
+         }});
+}
+
+void DownloadCache::FlushIndex()
+{
+    if (std::exchange(_isIndexChanged, false))
+        WarnOfFailure(WriteJSonToCache());
 }
 
 bool DownloadCache::isLatest(const std::string& name, const std::string& eTag) const
@@ -123,9 +159,11 @@ void DownloadCache::DeleteCache()
     for (const Files::Path& folder : Files::FoldersIn(_locations.AppRoot()))
         if (folder.filename() != SaveManager::FOLDER_NAME)
             DeleteOrReport(folder);
+    const std::scoped_lock lock(_indexFile->Writing);
     DeleteOrReport(_locations.GetLocalFilePath(CACHED_DATA));
     _index = {};
-    ++_generation;
+    _isIndexChanged = false;
+    ++_indexFile->Generation;
 }
 
 bool DownloadCache::Delete(const std::string& jsonName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,14 +57,27 @@ public:
     void DeleteCache();
     bool Delete(const std::string& jsonName);
 
+    /// The index is written on a worker. This writes at once what no worker has been given yet.
+    void FlushIndex();
+
 private:
-    Result<> UpdateETag(const std::string& name, const std::string& eTag);
+    /// What the main thread and a worker share of the index's file.
+    struct IndexFile
+    {
+        std::mutex Writing;
+        /// Counts the clearings, so that a retried or late write does not bring a cleared file back.
+        int Generation = 0;
+    };
+
+    void UpdateETag(const std::string& name, const std::string& eTag);
     Result<> WriteJSonToCache();
+    void WriteIndexInBackground();
 
     DownloadLocations& _locations;
     CachedItemsData _index;
-    /// Counts the clearings, so that a retried write does not bring a cleared file back.
-    int _generation = 0;
+    std::shared_ptr<IndexFile> _indexFile = std::make_shared<IndexFile>();
+    bool _isIndexWriting = false;
+    bool _isIndexChanged = false;
 };
 
 }

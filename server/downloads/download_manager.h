@@ -34,6 +34,7 @@ public:
     static Ref<DownloadManager> Instance();
 
     void OnCreated() override;
+    void OnQuit() override { _cache.FlushIndex(); }
 
     /// Loads the cache index.
     void Init(const Callback<>& callback);

@@ -137,6 +137,25 @@ TEST_F(Controls, SliderFollowsThePointerWithinItsRange)
     EXPECT_FLOAT_EQ(slider->Value(), 8);
 }
 
+TEST_F(Controls, ASliderMovesItsPartsByWholePixels)
+{
+    const auto slider = Instantiate([](Builder root) {
+        const auto built = root.Size(400, 40).Add<Slider>();
+        built->FillArea = root.Child("Fill").Stretch();
+        built->Handle = root.Child("Handle").Size(20);
+        return built;
+    });
+    // The slider's left edge is at 440.
+    for (auto [value, pixels] : {std::pair{0.3f, 120.0f}, {0.3011f, 120.0f}, {0.3013f, 121.0f}, {1.0f, 400.0f}})
+    {
+        slider->SetValue(value);
+        RunFrames();
+        EXPECT_FLOAT_EQ(slider->FillArea->Place().WorldRect().Size.x, pixels) << value;
+        EXPECT_FLOAT_EQ(slider->Handle->Place().Position().x, 440 + pixels) << value;
+        EXPECT_FLOAT_EQ(slider->Value(), value);
+    }
+}
+
 TEST_F(Controls, GroupKeepsExactlyOneToggleOn)
 {
     const auto group = Spawn<ToggleGroup>();

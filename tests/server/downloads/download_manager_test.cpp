@@ -181,6 +181,25 @@ TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
     EXPECT_EQ(Outcome("a.png"), "a.png 3");
 }
 
+TEST_F(Downloads, TheIndexIsWrittenBehindTheFramesAndAClearingWins)
+{
+    Serve(".png", Png(2));
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        Ask(name);
+    ASSERT_TRUE(RunUntil([&] { return Got.size() == 3; }));
+    RunFrames(3);
+    EXPECT_EQ(*Files::ReadText(Data("CachedData.json")),
+              R"({"cachedItemsDataList":[{"fileName":"a.png","eTag":"\"1\""},{"fileName":"b.png","eTag":"\"1\""},)"
+              R"({"fileName":"c.png","eTag":"\"1\""}]})");
+
+    // The write that this arrival starts is still waiting for a worker when the cache is cleared.
+    Ask("d.png");
+    ASSERT_TRUE(RunUntil([&] { return Got.size() == 4; }));
+    Manager->DeleteCache();
+    RunFrames(3);
+    EXPECT_FALSE(Files::Exists(Data("CachedData.json")));
+}
+
 TEST_F(Downloads, DamagedCacheFilesAreFetchedAgain)
 {
     Put(Data("CachedData.json"), "{\"cached");
