@@ -1,6 +1,8 @@
 #include "games/memory/cards_holder.h"
 
+#include <array>
 #include <stdexcept>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -9,8 +11,13 @@ namespace Moonpebble::inline Pages
 
 Ref<GridLayout> MemoryGameCardsHolderView::GetCardsLayout(int rows, int columns) const
 {
-    for (const Ref<GridLayout>& layout : Layouts)
-        if (layout->Style.Columns == columns && layout->Object()->ChildCount() == rows * columns)
+    const std::array<std::tuple<int, int, Ref<GridLayout>>, 5> layouts{{{2, 2, _placeFor2x2Cards},
+                                                                        {2, 3, _placeFor2x3Cards},
+                                                                        {2, 4, _placeFor2x4Cards},
+                                                                        {3, 4, _placeFor3x4Cards},
+                                                                        {3, 6, _placeFor3x6Cards}}};
+    for (const auto& [layoutRows, layoutColumns, layout] : layouts)
+        if (layoutRows == rows && layoutColumns == columns && layout)
             return layout;
     throw std::invalid_argument(fmt::format("Cannot find holders for {0} rows and {1} columns", rows, columns));
 }

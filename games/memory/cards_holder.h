@@ -12,7 +12,7 @@ namespace Moonpebble::inline Pages
 class MemoryGameCardsHolderView : public BehaviourBase
 {
 public:
-    std::vector<Ref<GridLayout>> Layouts;
+    Ref<GridLayout> _placeFor2x2Cards, _placeFor2x3Cards, _placeFor2x4Cards, _placeFor3x4Cards, _placeFor3x6Cards;
 
     /// Throws for a grid that it does not have.
     Ref<GridLayout> GetCardsLayout(int rows, int columns) const;

@@ -25,7 +25,7 @@ Routine MemoryGameCardController::AnimateMoveToMiddle()
     {
         AWAIT(EndOfFrame());
         elapsed += Time::Delta();
-        const float share = Clamp01(Evaluate(ToMiddleAnimationCurve, elapsed / TIME_DURATION_TO_THE_MIDDLE));
+        const float share = Clamp01(Evaluate(toMiddleAnimationCurve, elapsed / TIME_DURATION_TO_THE_MIDDLE));
         Place().SetLocalPosition(Lerp(start, Vec2{}, share));
     }
 }

@@ -23,7 +23,7 @@ public:
     Ref<SceneObject> FrontBgTexture;
     Ref<RawImage> FrontTexture;
     /// From 0 to 1, over the times from 0 to 1.
-    Curve ToMiddleAnimationCurve;
+    Curve toMiddleAnimationCurve;
     float TIME_DURATION_TO_THE_MIDDLE = 0.25f;
 
     std::string vocabId;

@@ -12,7 +12,7 @@ namespace
 
 /// Followed by the id of the card that the word is on.
 constexpr std::string_view VOCAB_SOUND_MODEL = "VocabSound";
-constexpr int MAX_CARDS_IN_GAME = MEMORY_LEVELS.back().NumberOfCardsInLevel();
+constexpr int maxCardsInGame = MEMORY_LEVELS.back().NumberOfCardsInLevel();
 
 }
 
@@ -26,8 +26,8 @@ void MemoryGame::Init(const std::string& dataAsJson, int templateID, const std::
     if (!levels)
         return Abandon("MemoryGame: there are fewer thresholds than levels");
 
-    _memoryGameData = *std::move(record);
-    _levelsInfo = *levels;
+    memoryGameData = *std::move(record);
+    levelsInfo = *levels;
     BuildPage();
     BuildSounds();
     OnPageBaseBuilt();
@@ -43,14 +43,14 @@ void MemoryGame::ShowPage(bool isShow)
 
 void MemoryGame::BuildPage()
 {
-    BuildGameBase(_memoryGameData, Model::TemplateType::MEMORY_GAME_PAGE_GENERIC);
+    BuildGameBase(memoryGameData, Model::TemplateType::MEMORY_GAME_PAGE_GENERIC);
     SetObjectsCollectionActiveState({LeftCharacter, RightCharacter}, false);
-    BuildBestScorePopup(_memoryGameData.bestScorePopUp);
+    BuildBestScorePopup(memoryGameData.bestScorePopUp);
     CardsFirstSetup();
     LoadUserDataJson();
 
-    TextPointsOnCorrectAnimated->SetValue(fmt::format("+{}", _memoryGameData.correctAnswerPoints));
-    for (const auto& label : {ScoreCounter->GetComponent<Text>(), TextPointsOnCorrectAnimated})
+    TextPointsOnCorrectAnimated->SetValue(fmt::format("+{}", memoryGameData.correctAnswerPoints));
+    for (const auto& label : {_textNumberCounterController->GetComponent<Text>(), TextPointsOnCorrectAnimated})
         FontsManager::SetStyle(Model::TextLabelsIDs::MEMORY_GAME_SCORE, label);
 }
 
@@ -61,21 +61,21 @@ void MemoryGame::SetSideCharactersVisibility()
 
 void MemoryGame::CardsFirstSetup()
 {
-    for (int id = 0; id < MAX_CARDS_IN_GAME; ++id)
+    for (int id = 0; id < maxCardsInGame; ++id)
     {
-        const Card card = _cardsControllers.emplace_back(Instantiate(Card_Template, CardsContainer));
+        const Card card = cardsControllers.emplace_back(Instantiate(Card_Template, CardsContainer));
         card->Hide();
         card->Id = id;
         card->GetComponent<Button>()->Clicked.Add(this, [this, id] { OnCardClicked(id); });
-        SetImageItem(_memoryGameData.cardBack, card->BackTexture);
-        SetImageItem(_memoryGameData.cardFront, card->FrontBgTexture);
+        SetImageItem(memoryGameData.cardBack, card->BackTexture);
+        SetImageItem(memoryGameData.cardFront, card->FrontBgTexture);
     }
 }
 
 void MemoryGame::BuildSounds()
 {
     using enum Model::Sound;
-    const MemoryGameData::PageSounds& sounds = _memoryGameData.sounds;
+    const MemoryGameData::PageSounds& sounds = memoryGameData.sounds;
     SetSoundItem(sounds.backgroundMusic, BG);
     SetSoundItem(sounds.tap, TAP);
     SetSoundItem(sounds.cardsIn, CARD_IN);
@@ -94,7 +94,7 @@ void MemoryGame::SetSoundIntoHolder(const AudioClipPtr& clip)
 {
     LearningGame::SetSoundIntoHolder(clip);
     if (const auto id = NumberAfter(VOCAB_SOUND_MODEL, *clip))
-        _cardsControllers.at(*id)->vocabSound = clip;
+        cardsControllers.at(*id)->vocabSound = clip;
 }
 
 void MemoryGame::LoadUserDataJson()
@@ -105,32 +105,32 @@ void MemoryGame::LoadUserDataJson()
 
 void MemoryGame::LoadUserDataJsonCallBack(VocabsUserData record)
 {
-    _vocabsUserData = std::move(record);
-    ReadRates(_vocabsUserData);
+    vocabsUserData = std::move(record);
+    ReadRates(vocabsUserData);
     LoadVocabsList();
     OnItemDownloaded();
 }
 
 void MemoryGame::LoadVocabsList()
 {
-    LoadContentFile<VocabsData>(_memoryGameData.vocabsList, {this, &MemoryGame::ParseVocabsList});
+    LoadContentFile<VocabsData>(memoryGameData.vocabsList, {this, &MemoryGame::ParseVocabsList});
 }
 
 void MemoryGame::ParseVocabsList(VocabsData vocabs)
 {
-    _vocabsData = std::move(vocabs);
-    _currentLevel = std::clamp(SavedLevel(), 0, static_cast<int>(_levelsInfo.size()) - 1);
+    vocabsData = std::move(vocabs);
+    currentLevel = std::clamp(SavedLevel(), 0, static_cast<int>(levelsInfo.size()) - 1);
     LoadNextBatchVocabs();
 }
 
 void MemoryGame::LoadNextBatchVocabs()
 {
-    const auto batch = ChooseWordBatch(_vocabsData, _vocabsUserData, _currentLevel);
+    const auto batch = ChooseWordBatch(vocabsData, vocabsUserData, currentLevel);
     if (!batch)
-        return Abandon("MemoryGame: no category of " + _memoryGameData.vocabsList + " has enough words");
+        return Abandon("MemoryGame: no category of " + memoryGameData.vocabsList + " has enough words");
 
-    _currentLevel = batch->Level;
-    for (const Card& card : std::span(_cardsControllers).first(Level().NumberOfCardsInLevel()))
+    currentLevel = batch->Level;
+    for (const Card& card : std::span(cardsControllers).first(Level().NumberOfCardsInLevel()))
     {
         const VocabsData::Vocab& word = batch->Words.at(card->Id / 2);
         card->vocabId = word.ID;
@@ -145,14 +145,14 @@ void MemoryGame::LoadNextBatchVocabs()
 
 int& MemoryGame::SavedLevel()
 {
-    return LastPlayedLevel(_vocabsUserData, _memoryGameData.templateID, _memoryGameData.franchiseID);
+    return LastPlayedLevel(vocabsUserData, memoryGameData.templateID, memoryGameData.franchiseID);
 }
 
 void MemoryGame::SaveUserDataJson()
 {
-    SavedLevel() = _currentLevel;
-    WriteRates(_vocabsUserData);
-    UserProgressionManager::Instance()->SaveUserData(_vocabsUserData);
+    SavedLevel() = currentLevel;
+    WriteRates(vocabsUserData);
+    UserProgressionManager::Instance()->SaveUserData(vocabsUserData);
 }
 
 void MemoryGame::OnBtnRestartPauseMenuPopupClick()
@@ -160,24 +160,24 @@ void MemoryGame::OnBtnRestartPauseMenuPopupClick()
     SaveUserDataJson();
     OnMissionAbandoned(MissionExitReasonType::Replay);
     ChangeGameState(MemoryGameState::PrepareRound);
-    ReportClick(_memoryGameData.pausePopup.btnRestart);
+    ReportClick(memoryGameData.pausePopup.btnRestart);
 }
 
 void MemoryGame::OnBtnExitPauseMenuPopupClick()
 {
     SaveUserDataJson();
-    OnButtonExitClick(_memoryGameData.pausePopup.btnExit, true);
+    OnButtonExitClick(memoryGameData.pausePopup.btnExit, true);
 }
 
 void MemoryGame::OnBtnContinueSummaryPopupClick()
 {
     ChangeGameState(MemoryGameState::PrepareRound);
-    ReportClick(_memoryGameData.summaryPopup.btnContinue);
+    ReportClick(memoryGameData.summaryPopup.btnContinue);
 }
 
 void MemoryGame::OnBtnExitSummaryPopupClick()
 {
-    OnButtonExitClick(_memoryGameData.summaryPopup.btnExit, false);
+    OnButtonExitClick(memoryGameData.summaryPopup.btnExit, false);
 }
 
 }

@@ -15,20 +15,20 @@ namespace Moonpebble::inline Pages
 class MemoryGame : public LearningGame
 {
 public:
-    Ref<MemoryGameCardsHolderView> CardsHolderClassic, CardsHolderWide;
+    Ref<MemoryGameCardsHolderView> _cardsHolderClassic, _cardsHolderWide;
     Ref<SceneObject> CardsContainer, LeftCharacter, RightCharacter;
     Template<MemoryGameCardController> Card_Template;
-    Ref<TextNumberCounterController> ScoreCounter;
+    Ref<TextNumberCounterController> _textNumberCounterController;
     Ref<Text> TextPointsOnCorrectAnimated;
     Ref<Animator> AnimatorPointsOnCorrectAnimated;
-    Ref<ParticleSystem> ParticleSystemBlast, ParticleSystemFlow;
+    Ref<ParticleSystem> particleSystemBlast, particleSystemFlow;
     /// The fireworks of the last pair, in the order in which they go off.
-    std::array<Ref<ParticleSystem>, 3> ParticleSystemsClear;
+    Ref<ParticleSystem> particleSystemClear1, particleSystemClear2, particleSystemClear3;
     std::vector<Ref<SceneObject>> DisableBeforeSummary;
 
     MissionType GameMissionType() const override { return MissionType::Memory; }
-    int Score() const override { return _currentScore; }
-    int StarsEarned() const override { return Level().GetNumberOfStarsFromScore(_currentScore); }
+    int Score() const override { return currentScore; }
+    int StarsEarned() const override { return Level().GetNumberOfStarsFromScore(currentScore); }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
@@ -89,34 +89,34 @@ private:
     void SetScore(int score);
     void SetCurrentRoundLevel();
     void ReStartCallForActionTimer();
-    void StopCallForActionTimer() { _callForActionTimerRoutine.Stop(); }
+    void StopCallForActionTimer() { callForActionTimerRoutine.Stop(); }
     void UnAssignFlippedCardsID() { _firstCardFlipped = _secondCardFlipped = nullptr; }
     void HideAllCards();
     void SetCardsScale();
     void SetCardsClickable(bool isClickable);
     void StopAllRoutinesCustom();
-    RoutineHandle Run(Routine routine) { return _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
+    RoutineHandle Run(Routine routine) { return toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
 
-    const LevelInfo& Level() const { return _levelsInfo.at(_currentLevel); }
+    const LevelInfo& Level() const { return levelsInfo.at(currentLevel); }
     Ref<MemoryGameCardsHolderView> CardsHolder() const;
-    Rates& RatesOf(const Card& card) { return _vocabsUserData.vocabsUserDataDictionary[card->vocabId]; }
+    Rates& RatesOf(const Card& card) { return vocabsUserData.vocabsUserDataDictionary[card->vocabId]; }
 
-    MemoryGameData _memoryGameData;
-    VocabsData _vocabsData;
-    VocabsUserData _vocabsUserData;
-    LevelsInfo _levelsInfo = MEMORY_LEVELS;
+    MemoryGameData memoryGameData;
+    VocabsData vocabsData;
+    VocabsUserData vocabsUserData;
+    LevelsInfo levelsInfo = MEMORY_LEVELS;
     /// By id. The cards 2k and 2k + 1 show the batch's word k.
-    std::vector<Card> _cardsControllers;
+    std::vector<Card> cardsControllers;
 
-    MemoryGameState _currentMemoryGameState = MemoryGameState::PrepareRound;
-    int _currentLevel = 0;
-    int _currentScore = 0;
-    int _actualStepsPlayerTook = 0;
+    MemoryGameState currentMemoryGameState = MemoryGameState::PrepareRound;
+    int currentLevel = 0;
+    int currentScore = 0;
+    int actualStepsPlayerTook = 0;
     Card _firstCardFlipped, _secondCardFlipped;
     /// The ids of the cards that are still on the grid.
-    std::set<int> _inGameCardsDictionary;
-    RoutineList _toBeStoppedRoutines;
-    RoutineHandle _callForActionTimerRoutine;
+    std::set<int> inGameCardsDictionary;
+    RoutineList toBeStoppedRoutines;
+    RoutineHandle callForActionTimerRoutine;
 };
 
 Ref<MemoryGame> BuildMemoryGame(Builder root);

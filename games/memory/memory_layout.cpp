@@ -19,14 +19,21 @@ constexpr float CHARACTER = 280;
 Ref<MemoryGameCardsHolderView> BuildCardsHolder(Builder root, Vec2 room)
 {
     const auto holder = root.Inactive().Add<MemoryGameCardsHolderView>();
+    std::vector<Ref<GridLayout>> grids;
     for (const LevelInfo& level : MEMORY_LEVELS)
     {
         const Vec2 cell = FittedSize(CARD, room / Vec2(level.NumberOfColumns, level.NumberOfRaws), Fit::Contain);
         const Builder grid = root.Child(fmt::format("{}x{}", level.NumberOfRaws, level.NumberOfColumns)).Size(room);
-        holder->Layouts.push_back(grid.Add<GridLayout>(GridStyle{.CellSize = cell, .Columns = level.NumberOfColumns}));
+        grids.push_back(grid.Add<GridLayout>(GridStyle{.CellSize = cell, .Columns = level.NumberOfColumns}));
         for (int place = 0; place < level.NumberOfCardsInLevel(); ++place)
             grid.Child("Place");
     }
+    // The levels are 2 x 2, 2 x 3, 2 x 4, 3 x 4 and 3 x 6, in this order.
+    holder->_placeFor2x2Cards = grids.at(0);
+    holder->_placeFor2x3Cards = grids.at(1);
+    holder->_placeFor2x4Cards = grids.at(2);
+    holder->_placeFor3x4Cards = grids.at(3);
+    holder->_placeFor3x6Cards = grids.at(4);
     return holder;
 }
 
@@ -46,7 +53,7 @@ Ref<MemoryGameCardController> BuildMemoryCard(Builder root)
 {
     const auto card = root.Named("Card").Size(CARD).Add<MemoryGameCardController>();
     root.Button()->DisabledTint = Colors::WHITE;
-    card->ToMiddleAnimationCurve = {{0, 0}, {1, 1, Ease::InOutQuad}};
+    card->toMiddleAnimationCurve = {{0, 0}, {1, 1, Ease::InOutQuad}};
 
     const Builder body = root.Child("Body").Size(CARD);
     const Builder rays = body.Child("Rays").Size(1100).Art("sunburst").Tinted(Palette::Lighter(Palette::YELLOW));
@@ -95,23 +102,23 @@ Ref<MemoryGame> BuildMemoryGame(Builder root)
 
     const Builder hud = SafeArea(root);
     game->BtnPause = BuildPauseButton(hud);
-    game->ScoreCounter = BuildScorePlate(hud);
+    game->_textNumberCounterController = BuildScorePlate(hud);
 
     game->LeftCharacter = root.Child("LeftCharacter").At(BottomLeft, MARGIN).Size(CHARACTER).Art("mascot");
     game->RightCharacter = root.Child("RightCharacter").At(BottomRight, MARGIN).Size(CHARACTER).Art("mascot");
 
     const Builder table = root.Child("Table").Offset(0, TABLE_Y);
-    game->CardsHolderClassic = BuildCardsHolder(table.Child("Classic"), CLASSIC_TABLE);
-    game->CardsHolderWide = BuildCardsHolder(table.Child("Wide"), WIDE_TABLE);
+    game->_cardsHolderClassic = BuildCardsHolder(table.Child("Classic"), CLASSIC_TABLE);
+    game->_cardsHolderWide = BuildCardsHolder(table.Child("Wide"), WIDE_TABLE);
     game->CardsContainer = table.Child("Cards");
     game->DisableBeforeSummary = {hud, game->CardsContainer};
 
-    game->ParticleSystemBlast = table.Child("Blast").Size(200).Scale(1.5f).Add<ParticleSystem>(Sparkles(36));
-    game->ParticleSystemFlow = BuildScoreFlow(table, game->ScoreCounter->Object());
-    game->ParticleSystemsClear = {
-        table.Child("Firework").Offset(-720, 260).Add<ParticleSystem>(Firework(Palette::PINK)),
-        table.Child("Firework").Offset(720, 200).Add<ParticleSystem>(Firework(Palette::ORANGE)),
-        table.Child("Confetti").Offset(0, -100).Add<ParticleSystem>(Confetti(110))};
+    game->particleSystemBlast = table.Child("Blast").Size(200).Scale(1.5f).Add<ParticleSystem>(Sparkles(36));
+    game->particleSystemFlow = BuildScoreFlow(table, game->_textNumberCounterController->Object());
+    game->particleSystemClear1 = table.Child("Firework").Offset(-720, 260).Add<ParticleSystem>(Firework(Palette::PINK));
+    game->particleSystemClear2 =
+        table.Child("Firework").Offset(720, 200).Add<ParticleSystem>(Firework(Palette::ORANGE));
+    game->particleSystemClear3 = table.Child("Confetti").Offset(0, -100).Add<ParticleSystem>(Confetti(110));
     const Builder points = table.Child("Points").Offset(0, 500);
     game->TextPointsOnCorrectAnimated = BuildPointsPop(points);
     game->AnimatorPointsOnCorrectAnimated = points.Get<Animator>();

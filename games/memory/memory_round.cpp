@@ -20,7 +20,9 @@ constexpr float IN_ANIMATION_LENGTH = 0.483f;
 constexpr float FLIP_TO_FRONT_ANIMATION_LENGTH = 0.6f;
 constexpr float BETWEEN_2ND_CARD_TAPPED_TO_START_MOVING_TO_MIDDLE_TIME = 0.8f;
 constexpr float BETWEEN_PARTICLE_BLAST_TO_FLOW_TIME = 0.5f;
-constexpr std::array BETWEEN_BLAST_TO_CLEAN_FIREWORK_TIMES{0.1f, 0.25f, 0.5f};
+constexpr float BETWEEN_BLAST_TO_FIRST_CLEAN_FIREWORK_TIME = 0.1f;
+constexpr float BETWEEN_BLAST_TO_SECOND_CLEAN_FIREWORK_TIME = 0.25f;
+constexpr float BETWEEN_BLAST_TO_THIRD_CLEAN_FIREWORK_TIME = 0.5f;
 constexpr float BEFORE_COUNTING_TO_SCORE_TIME = 1.7f;
 constexpr float BEFORE_ENABLING_CLICKS_AFTER_CORRECT = 1.4f;
 constexpr float BEFORE_SHOW_GAME_SUMMARY_TIME = 2;
@@ -40,7 +42,7 @@ Routine PlayParticleSystemDelayed(Ref<ParticleSystem> system, float delay)
 void MemoryGame::ChangeGameState(MemoryGameState state)
 {
     using enum MemoryGameState;
-    _currentMemoryGameState = state;
+    currentMemoryGameState = state;
     switch (state)
     {
     case PrepareRound:
@@ -71,8 +73,8 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
 
     pauseMenuPopupController->Hide();
     bestScorePopupController->Hide();
-    _actualStepsPlayerTook = 0;
-    _inGameCardsDictionary.clear();
+    actualStepsPlayerTook = 0;
+    inGameCardsDictionary.clear();
     SetCardsScale();
     SetScore(0);
     UnAssignFlippedCardsID();
@@ -84,7 +86,7 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
 
 Ref<MemoryGameCardsHolderView> MemoryGame::CardsHolder() const
 {
-    return Screen::Aspect() > WIDEST_CLASSIC_SCREEN ? CardsHolderWide : CardsHolderClassic;
+    return Screen::Aspect() > WIDEST_CLASSIC_SCREEN ? _cardsHolderWide : _cardsHolderClassic;
 }
 
 Routine MemoryGame::PlaceRoundCards()
@@ -93,13 +95,13 @@ Routine MemoryGame::PlaceRoundCards()
     const std::vector<Ref<SceneObject>> places =
         CardsHolder()->GetCardsPos(Level().NumberOfRaws, Level().NumberOfColumns);
     const std::vector<int> order = BuildMixIndexesList(static_cast<int>(places.size()));
-    for (const Card& card : std::span(_cardsControllers).first(places.size()))
+    for (const Card& card : std::span(cardsControllers).first(places.size()))
     {
         card->Place().SetPosition(places.at(order[card->Id])->Place().Position());
         card->ScaleCardInnerImage();
         card->Reset();
         card->Animate(Animation::In);
-        _inGameCardsDictionary.insert(card->Id);
+        inGameCardsDictionary.insert(card->Id);
     }
     AWAIT(Seconds(IN_ANIMATION_LENGTH));
     ChangeGameState(MemoryGameState::WaitForUserFirstInput);
@@ -107,17 +109,17 @@ Routine MemoryGame::PlaceRoundCards()
 
 void MemoryGame::OnCardClicked(int cardID)
 {
-    const Card card = _cardsControllers.at(cardID);
+    const Card card = cardsControllers.at(cardID);
     card->EnableClick(false);
-    if (_currentMemoryGameState == MemoryGameState::WaitForUserFirstInput)
+    if (currentMemoryGameState == MemoryGameState::WaitForUserFirstInput)
     {
         TurnFaceUp(_firstCardFlipped = card);
         ChangeGameState(MemoryGameState::WaitForUserSecondInput);
     }
-    else if (_currentMemoryGameState == MemoryGameState::WaitForUserSecondInput)
+    else if (currentMemoryGameState == MemoryGameState::WaitForUserSecondInput)
     {
         SetCardsClickable(false);
-        ++_actualStepsPlayerTook;
+        ++actualStepsPlayerTook;
         TurnFaceUp(_secondCardFlipped = card);
         Run(RunSecondCardFlipToFrontSequence());
     }
@@ -144,10 +146,10 @@ void MemoryGame::EvaluateSecondInput()
         return ChangeGameState(MemoryGameState::IncorrectSequence);
 
     ++RatesOf(_firstCardFlipped).knowledge;
-    _inGameCardsDictionary.erase(_firstCardFlipped->Id);
-    _inGameCardsDictionary.erase(_secondCardFlipped->Id);
-    ChangeGameState(_inGameCardsDictionary.empty() ? MemoryGameState::CorrectClearSequence
-                                                   : MemoryGameState::CorrectSequence);
+    inGameCardsDictionary.erase(_firstCardFlipped->Id);
+    inGameCardsDictionary.erase(_secondCardFlipped->Id);
+    ChangeGameState(inGameCardsDictionary.empty() ? MemoryGameState::CorrectClearSequence
+                                                  : MemoryGameState::CorrectSequence);
 }
 
 Routine MemoryGame::CelebratePair(MemoryCardAnimations ending)
@@ -162,10 +164,10 @@ Routine MemoryGame::CelebratePair(MemoryCardAnimations ending)
 
     PlaySound(Sound::ANSWER_CORRECT);
     AnimatorPointsOnCorrectAnimated->SetTrigger("Play");
-    ParticleSystemBlast->Play();
-    Run(PlayParticleSystemDelayed(ParticleSystemFlow, BETWEEN_PARTICLE_BLAST_TO_FLOW_TIME));
+    particleSystemBlast->Play();
+    Run(PlayParticleSystemDelayed(particleSystemFlow, BETWEEN_PARTICLE_BLAST_TO_FLOW_TIME));
     PlaySound(Sound::POINTS_UP);
-    Run(SetScoreAndAnimated(_currentScore + _memoryGameData.correctAnswerPoints, BEFORE_COUNTING_TO_SCORE_TIME));
+    Run(SetScoreAndAnimated(currentScore + memoryGameData.correctAnswerPoints, BEFORE_COUNTING_TO_SCORE_TIME));
     for (const Card& card : pair)
         card->Animate(ending);
 }
@@ -182,8 +184,9 @@ Routine MemoryGame::RunCorrectSequence()
 Routine MemoryGame::RunCorrectClearSequence()
 {
     AWAIT(CelebratePair(Animation::CorrectClear));
-    for (std::size_t index = 0; index < ParticleSystemsClear.size(); ++index)
-        Run(PlayParticleSystemDelayed(ParticleSystemsClear[index], BETWEEN_BLAST_TO_CLEAN_FIREWORK_TIMES[index]));
+    Run(PlayParticleSystemDelayed(particleSystemClear1, BETWEEN_BLAST_TO_FIRST_CLEAN_FIREWORK_TIME));
+    Run(PlayParticleSystemDelayed(particleSystemClear2, BETWEEN_BLAST_TO_SECOND_CLEAN_FIREWORK_TIME));
+    Run(PlayParticleSystemDelayed(particleSystemClear3, BETWEEN_BLAST_TO_THIRD_CLEAN_FIREWORK_TIME));
     AWAIT(Seconds(BEFORE_SHOW_GAME_SUMMARY_TIME));
     if (!HasBeenLeft())
         ChangeGameState(MemoryGameState::GameSummary);
@@ -205,7 +208,7 @@ Routine MemoryGame::RunInCorrectSequence()
 // Everything is recorded in one step: the child may leave the summary at once.
 void MemoryGame::RunGameSummarySequence()
 {
-    _currentScore += Level().CalculateBonusScore(_memoryGameData.correctAnswerPoints, _actualStepsPlayerTook);
+    currentScore += Level().CalculateBonusScore(memoryGameData.correctAnswerPoints, actualStepsPlayerTook);
     SetObjectsCollectionActiveState(DisableBeforeSummary, false);
     pauseMenuPopupController->Hide();
     OnMissionComplete();
@@ -217,9 +220,9 @@ void MemoryGame::RunGameSummarySequence()
     SaveUserDataJson();
     LoadNextBatchVocabs();
     SynchronizeUserProgress(stars);
-    if (_currentScore >= BestScore())
+    if (currentScore >= BestScore())
     {
-        SetBestScore(_currentScore);
+        SetBestScore(currentScore);
         QvDebug::Log("A new best score; its pop-up is not shown", "MemoryGame.RunGameSummarySequence");
     }
 }
@@ -227,7 +230,7 @@ void MemoryGame::RunGameSummarySequence()
 void MemoryGame::SetCurrentRoundLevel()
 {
     // The open bounds of the first and the last level keep it in range.
-    _currentLevel += Level().StepFor(_currentScore);
+    currentLevel += Level().StepFor(currentScore);
 }
 
 Routine MemoryGame::CallForActionTimer()
@@ -235,8 +238,8 @@ Routine MemoryGame::CallForActionTimer()
     while (true)
     {
         AWAIT(Seconds(CALL_FOR_ACTION_TIME));
-        for (const Card& card : _cardsControllers)
-            if (_inGameCardsDictionary.contains(card->Id) && card != _firstCardFlipped && card != _secondCardFlipped)
+        for (const Card& card : cardsControllers)
+            if (inGameCardsDictionary.contains(card->Id) && card != _firstCardFlipped && card != _secondCardFlipped)
             {
                 card->Animate(Animation::CallForAction);
                 AWAIT(Seconds(IDLE_SHINE_ITEMS_DELAY));
@@ -247,45 +250,45 @@ Routine MemoryGame::CallForActionTimer()
 void MemoryGame::ReStartCallForActionTimer()
 {
     StopCallForActionTimer();
-    _callForActionTimerRoutine = Run(CallForActionTimer());
+    callForActionTimerRoutine = Run(CallForActionTimer());
 }
 
 void MemoryGame::SetScore(int score)
 {
-    _currentScore = score;
-    ScoreCounter->SetNumber(score);
+    currentScore = score;
+    _textNumberCounterController->SetNumber(score);
 }
 
 Routine MemoryGame::SetScoreAndAnimated(int score, float delay)
 {
     AWAIT(Seconds(delay));
-    _currentScore = score;
-    ScoreCounter->CountToNumber(score);
+    currentScore = score;
+    _textNumberCounterController->CountToNumber(score);
 }
 
 void MemoryGame::HideAllCards()
 {
-    for (const Card& card : _cardsControllers)
+    for (const Card& card : cardsControllers)
         card->Hide();
 }
 
 void MemoryGame::SetCardsScale()
 {
     const Ref<GridLayout> grid = CardsHolder()->GetCardsLayout(Level().NumberOfRaws, Level().NumberOfColumns);
-    for (const Card& card : _cardsControllers)
+    for (const Card& card : cardsControllers)
         card->Place().SetScale(grid->Style.CellSize.x / MemoryGameCardController::BASE_CARD_X_RATIO);
 }
 
 void MemoryGame::SetCardsClickable(bool isClickable)
 {
-    for (const Card& card : _cardsControllers)
+    for (const Card& card : cardsControllers)
         card->EnableClick(isClickable);
 }
 
 void MemoryGame::StopAllRoutinesCustom()
 {
-    _toBeStoppedRoutines.StopAll();
-    for (const Card& card : _cardsControllers)
+    toBeStoppedRoutines.StopAll();
+    for (const Card& card : cardsControllers)
         card->StopAllRoutinesCustom();
 }
 
