@@ -46,30 +46,30 @@ void StarsController::Init()
 
 void StarsController::Clear()
 {
-    _populateStarsDelayedRoutine.Stop();
+    PopulateStarsDelayedRoutine.Stop();
     for (std::size_t position = 0; position < StarContainerFullControllers.size(); ++position)
         SetFull(position, false);
-    _currentStarIndex = 0;
+    currentStarIndex = 0;
     _currentNumberOfStars = 0;
 }
 
 void StarsController::PopulateStars(int numberOfStars, AudioClipPtr starUpSound)
 {
     _currentNumberOfStars = numberOfStars;
-    _populateStarsDelayedRoutine.Stop();
+    PopulateStarsDelayedRoutine.Stop();
     const int positions = static_cast<int>(StarContainerFullControllers.size());
-    _populateStarsDelayedRoutine =
+    PopulateStarsDelayedRoutine =
         StartRoutine(PopulateStarsDelayed(std::min(numberOfStars, positions), std::move(starUpSound)));
 }
 
 Routine StarsController::PopulateStarsDelayed(int numberOfStars, AudioClipPtr sound)
 {
-    for (; _currentStarIndex < numberOfStars; ++_currentStarIndex)
+    for (; currentStarIndex < numberOfStars; ++currentStarIndex)
     {
         AWAIT(Seconds(POPULATE_STARS_DELAY));
         PlayEffect(sound);
-        SetFull(_currentStarIndex, true);
-        StarContainerFullControllers[_currentStarIndex]->PlayIn();
+        SetFull(currentStarIndex, true);
+        StarContainerFullControllers[currentStarIndex]->PlayIn();
     }
 }
 

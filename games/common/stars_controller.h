@@ -41,8 +41,8 @@ private:
     Routine PopulateStarsDelayed(int numberOfStars, AudioClipPtr sound);
     void SetFull(std::size_t position, bool isFull);
 
-    RoutineHandle _populateStarsDelayedRoutine;
-    int _currentStarIndex = 0;
+    RoutineHandle PopulateStarsDelayedRoutine;
+    int currentStarIndex = 0;
     int _currentNumberOfStars = 0;
 };
 
