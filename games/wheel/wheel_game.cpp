@@ -54,11 +54,11 @@ void WheelGame::Init(const std::string& dataAsJson, int templateID, const std::s
 
 void WheelGame::ShowPage(bool isShow)
 {
-    if (isShow && _allLoaded)
+    if (isShow && allLoaded)
         return;
     SettleFinishedGame();
     LearningGame::ShowPage(isShow);
-    _allLoaded = _allLoaded || IsPageShown;
+    allLoaded = allLoaded || IsPageShown;
 }
 
 void WheelGame::OnDeactivated()
@@ -70,17 +70,17 @@ void WheelGame::OnDeactivated()
 void WheelGame::BuildPage()
 {
     BuildGameBase(_data, Model::TemplateType::MEMORY_GAME_PAGE_GENERIC);
-    ContinueButton->Clicked.Add(this, &WheelGame::OnContinueButtonClick);
-    for (const Ref<WheelGameScoreVFX>& effect : ScoreVFX)
+    continueButton->Clicked.Add(this, &WheelGame::OnContinueButtonClick);
+    for (const Ref<WheelGameScoreVFX>& effect : scoreVFX)
     {
         SetImageItem(_data.score.glow, effect->Glow);
         SetImageItem(_data.score.glowMax, effect->GlowMax);
     }
     BuildCounter();
     BuildRecorder();
-    BuildTutorial(*TutorialSpinner);
-    BuildTutorial(*TutorialMic);
-    BuildStars(_data.star, *Stars);
+    BuildTutorial(*tutorialSpinner);
+    BuildTutorial(*tutorialMic);
+    BuildStars(_data.star, *starsController);
     BuildBestScorePopup(_data.bestScorePopUp);
 
     const auto giveUpWord = [this] { ChangeGameState(WheelGameStateTemp::Prepare); };
@@ -106,16 +106,16 @@ void WheelGame::BuildRecorder()
 {
     const WheelGameData::RecorderItem& pictures = _data.recorder;
     SetImageItem(pictures.baseRecorderFull, Recorder->Background);
-    SetImageItem(pictures.baseRecorderScore, Recorder->ProgressFill);
-    SetImageItem(pictures.baseRecorderScore, Recorder->ProgressBackground);
-    SetImageItem(pictures.recorderBtn, Recorder->RecObj);
-    SetImageItem(pictures.recorderBtnGlow, Recorder->RecActive->Child(0));
-    SetImageItem(pictures.recorderBtnGlow, Recorder->RecProcessing->Child(0));
-    SetImageItem(pictures.playVocabA, Recorder->VocabCTA->Child(0));
-    SetImageItem(pictures.playVocabB, Recorder->VocabCTA->Child(1));
-    SetImageItem(pictures.playVocabC, Recorder->VocabCTA->Child(2));
-    SetImageItem(pictures.btnPlay.image, Recorder->RecPlay->Child(0));
-    SetImageItem(pictures.btnSkip.image, ContinueButton->Object());
+    SetImageItem(pictures.baseRecorderScore, Recorder->progressFill);
+    SetImageItem(pictures.baseRecorderScore, Recorder->progressBackground);
+    SetImageItem(pictures.recorderBtn, Recorder->recObj);
+    SetImageItem(pictures.recorderBtnGlow, Recorder->recActive->Child(0));
+    SetImageItem(pictures.recorderBtnGlow, Recorder->recProcessing->Child(0));
+    SetImageItem(pictures.playVocabA, Recorder->vocabCTA->Child(0));
+    SetImageItem(pictures.playVocabB, Recorder->vocabCTA->Child(1));
+    SetImageItem(pictures.playVocabC, Recorder->vocabCTA->Child(2));
+    SetImageItem(pictures.btnPlay.image, Recorder->recPlay->Child(0));
+    SetImageItem(pictures.btnSkip.image, continueButton->Object());
 }
 
 void WheelGame::BuildTutorial(const WheelGameTutorial& hint)
@@ -148,14 +148,14 @@ void WheelGame::SetSoundIntoHolder(const AudioClipPtr& clip)
 
 bool WheelGame::SetSound(const AudioClipPtr& clip)
 {
-    _soundHolder[clip->Name()] = clip;
+    soundHolder[clip->Name()] = clip;
     return true;
 }
 
 AudioClipPtr WheelGame::GetSound(const std::string& name) const
 {
-    const auto found = _soundHolder.find(name);
-    return found == _soundHolder.end() ? nullptr : found->second;
+    const auto found = soundHolder.find(name);
+    return found == soundHolder.end() ? nullptr : found->second;
 }
 
 void WheelGame::PlaySound(WheelSound sound) const
@@ -179,7 +179,7 @@ void WheelGame::LoadUserData()
 
 void WheelGame::LoadUserDataJsonCallBack(UserData record)
 {
-    _userData = std::move(record);
+    userData = std::move(record);
     OnItemDownloaded();
 }
 
@@ -190,8 +190,8 @@ void WheelGame::LoadVocabsData()
 
 void WheelGame::ParseVocabsList(VocabsData file)
 {
-    _vocabsData = std::move(file.vocabsList);
-    if (SortedVocabulary(_vocabsData).Length() < ITEMS_COUNT)
+    vocabsData = std::move(file.vocabsList);
+    if (SortedVocabulary(vocabsData).Length() < ITEMS_COUNT)
         Abandon("WheelGame: " + _data.vocabsList + " has too few words for the wheel");
 }
 
@@ -208,12 +208,12 @@ Routine WheelGame::StartGame()
         co_return;
 
     _model->SetPage(this);
-    _model->SetVocabularies(SortedVocabulary(_vocabsData, _userData.CommonVocabs),
-                            SortedVocabulary(_bonusVocabsData, _userData.BonusVocabs), 0);
+    _model->SetVocabularies(SortedVocabulary(vocabsData, userData.CommonVocabs),
+                            SortedVocabulary(bonusVocabsData, userData.BonusVocabs), 0);
     _model->SetWinIndexToDefault();
     _model->State().Subscribe(this, &WheelGame::SetIndex);
     const auto loadSound = [this](const std::string& url, const std::string& name) { SetSoundItem(url, name); };
-    SpinnerPresenter->InjectFromPage(LendImageLoader(), {this, loadSound});
+    spinnerPresenter->InjectFromPage(LendImageLoader(), {this, loadSound});
     Stage->SetActive(true);
     StartRoutine(SpinnerTutorial());
 
@@ -243,14 +243,14 @@ Routine WheelGame::AskMicrophonePermission()
 
 void WheelGame::RestoreProgress()
 {
-    _currentScore = std::clamp(_userData.score, 0, MAX_SAVED_SCORE);
-    _currentLevel = std::clamp(_userData.level, 0, ITEMS_COUNT);
-    _bonusIndex = _bonusVocabsData.empty() ? NO_JOKER : _userData.bonusIndex;
-    ScoreCounter->SetNumber(_currentScore);
-    Stars->Init();
+    currentScore = std::clamp(userData.score, 0, MAX_SAVED_SCORE);
+    currentLevel = std::clamp(userData.level, 0, ITEMS_COUNT);
+    bonusIndex = bonusVocabsData.empty() ? NO_JOKER : userData.bonusIndex;
+    ScoreCounter->SetNumber(currentScore);
+    starsController->Init();
     SetScoreAndStars();
-    Counter->Select(_currentLevel);
-    SpinnerPresenter->RenderInitSpinner(_bonusIndex);
+    Counter->Select(currentLevel);
+    spinnerPresenter->RenderInitSpinner(bonusIndex);
 }
 
 Routine WheelGame::SpinnerTutorial()
@@ -258,23 +258,23 @@ Routine WheelGame::SpinnerTutorial()
     AWAIT(Seconds(WAIT_FOR_SPINNER_TUTORIAL));
     while (_model->State().Value() == WheelGameState::WheelIdle)
     {
-        Reactivate(TutorialSpinner->Object());
+        Reactivate(tutorialSpinner->Object());
         AWAIT(Seconds(WAIT_FOR_SPINNER_TUTORIAL));
     }
 }
 
 void WheelGame::SaveUserDataJson()
 {
-    _userData.franchiseID = _data.franchiseID;
-    _userData.CommonVocabs = _model->Vocabulary().ToSave();
-    _userData.BonusVocabs = _model->BonusVocabulary().ToSave();
-    _userData.score = _currentScore;
-    _userData.level = _currentLevel;
-    _userData.bonusIndex = _bonusIndex;
-    _userData.offsetVocablary = _model->OffsetVocablary();
+    userData.franchiseID = _data.franchiseID;
+    userData.CommonVocabs = _model->Vocabulary().ToSave();
+    userData.BonusVocabs = _model->BonusVocabulary().ToSave();
+    userData.score = currentScore;
+    userData.level = currentLevel;
+    userData.bonusIndex = bonusIndex;
+    userData.offsetVocablary = _model->OffsetVocablary();
     QvDebug::Log(fmt::format("WheelGame.SaveUserDataJson: currentScore {0}, currentLevel {1} bonusIndex {2}",
-                             _currentScore, _currentLevel, _bonusIndex));
-    UserProgressionManager::Instance()->SaveUserData(_userData);
+                             currentScore, currentLevel, bonusIndex));
+    UserProgressionManager::Instance()->SaveUserData(userData);
 }
 
 void WheelGame::ShowGenericErrorPopup()
@@ -304,13 +304,13 @@ void WheelGame::OnBtnRestartFormPausePopupClick()
     StopSpinnerRoutine();
     StopRecorderRoutine();
     AudioManager::Instance()->StopEffects();
-    SpinnerPresenter->Restart();
-    _bonusIndex = NO_JOKER;
-    _winRound = false;
-    Stars->Clear();
+    spinnerPresenter->Restart();
+    bonusIndex = NO_JOKER;
+    winRound = false;
+    starsController->Clear();
     _model->SetWinIndexToDefault();
     ChangeGameState(WheelGameStateTemp::Restart);
-    SpinnerPresenter->RenderInitSpinner(_bonusIndex);
+    spinnerPresenter->RenderInitSpinner(bonusIndex);
     SaveUserDataJson();
 }
 

@@ -25,16 +25,16 @@ public:
 
     /// All that the child can touch. It comes up once the microphone may be used.
     Ref<SceneObject> Stage;
-    Ref<Button> ContinueButton;
+    Ref<Button> continueButton;
     Ref<WheelGameCounter> Counter;
     Ref<WheelGameRecorder> Recorder;
-    Ref<WheelGameSpinnerPresenter> SpinnerPresenter;
+    Ref<WheelGameSpinnerPresenter> spinnerPresenter;
     Ref<TextNumberCounterController> ScoreCounter;
-    Ref<StarsController> Stars;
+    Ref<StarsController> starsController;
     /// For a fair, a good and a very good word.
-    std::vector<Ref<WheelGameScoreVFX>> ScoreVFX;
-    Ref<WheelGameTutorial> TutorialSpinner, TutorialMic;
-    Ref<ParticleSystem> ParticleBlast, ParticleFlow;
+    std::vector<Ref<WheelGameScoreVFX>> scoreVFX;
+    Ref<WheelGameTutorial> tutorialSpinner, tutorialMic;
+    Ref<ParticleSystem> particleBlast, particleFlow;
     Ref<Text> TextPointsOnCorrectAnimated;
     Ref<Animator> AnimatorPointsOnCorrectAnimated;
 
@@ -47,8 +47,8 @@ public:
 
     MissionType GameMissionType() const override { return MissionType::Spinner; }
     int StarsEarned() const override { return DefineStarsNumber(); }
-    int Score() const override { return _currentScore; }
-    bool IsNeedFinishGame() const { return _currentLevel >= ITEMS_COUNT; }
+    int Score() const override { return currentScore; }
+    bool IsNeedFinishGame() const { return currentLevel >= ITEMS_COUNT; }
 
     /// Keeps the clip under its name.
     bool SetSound(const AudioClipPtr& clip);
@@ -70,7 +70,7 @@ private:
         Retry,
     };
 
-    /// What `_bonusIndex` holds when it is no slot.
+    /// What `bonusIndex` holds when it is no slot.
     static constexpr int NO_JOKER = -1, JOKER_JUST_USED = -2;
 
     // wheel_game.cpp: building, starting, saving and the pop-ups.
@@ -87,7 +87,7 @@ private:
     void LoadVocabsData();
     void ParseVocabsList(VocabsData file);
     void LoadBonusVocabsData();
-    void ParseBonusVocabsList(VocabsAvatarsData file) { _bonusVocabsData = std::move(file.avatarsList); }
+    void ParseBonusVocabsList(VocabsAvatarsData file) { bonusVocabsData = std::move(file.avatarsList); }
 
     Routine StartGame();
     Routine AskMicrophonePermission();
@@ -128,25 +128,25 @@ private:
     Routine FinishGame();
     /// Books the game whose summary is up, unless that has been done.
     void SettleFinishedGame();
-    void StopSpinnerRoutine() { _spinnerSpinnerRoutine.Stop(); }
-    void StopRecorderRoutine() { _spinnerRecorderRoutine.Stop(); }
+    void StopSpinnerRoutine() { spinnerSpinnerRoutine.Stop(); }
+    void StopRecorderRoutine() { spinnerRecorderRoutine.Stop(); }
     int WinIndex() const { return _model->WinIndex().Value(); }
 
     Ref<WheelGameModel> _model;
     WheelGameData _data;
-    UserData _userData;
-    std::vector<VocabsData::Vocab> _vocabsData, _bonusVocabsData;
-    std::map<std::string, AudioClipPtr> _soundHolder;
+    UserData userData;
+    std::vector<VocabsData::Vocab> vocabsData, bonusVocabsData;
+    std::map<std::string, AudioClipPtr> soundHolder;
     Ref<GenericPopupOneButton> _errorPopup, _noInternetPopup;
 
     /// The words done in this game.
-    int _currentLevel = 0;
-    int _currentScore = 0;
-    int _bonusIndex = NO_JOKER;
+    int currentLevel = 0;
+    int currentScore = 0;
+    int bonusIndex = NO_JOKER;
     /// The last word or joker was won, and its slot has not been drawn anew.
-    bool _winRound = false;
-    bool _allLoaded = false;
-    RoutineHandle _spinnerSpinnerRoutine, _spinnerRecorderRoutine;
+    bool winRound = false;
+    bool allLoaded = false;
+    RoutineHandle spinnerSpinnerRoutine, spinnerRecorderRoutine;
     /// The stars of a finished game that is still to be booked.
     std::optional<int> _starsToSettle;
 };

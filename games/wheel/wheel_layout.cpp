@@ -27,12 +27,11 @@ Ref<SceneObject> Holder(Builder object)
 Ref<WheelGameCounter> BuildCounter(Builder root)
 {
     const auto counter = root.Add<WheelGameCounter>();
-    counter->Group = root.Add<CanvasGroup>();
-    counter->DisableColor = {0.62f, 0.66f, 0.78f, 0.8f};
+    counter->canvasGroup = root.Add<CanvasGroup>();
+    counter->disableColor = {0.62f, 0.66f, 0.78f, 0.8f};
     const Builder bar = root.Child("Bar").Stretch();
     counter->Background = Holder(bar);
-    counter->BaseAnimator =
-        root.Add<Animator>(AnimationClip{"In", {Track::Y(bar, {{0, 240}, {0.5f, 0, Ease::OutBack}})}});
+    counter->animator = root.Add<Animator>(AnimationClip{"In", {Track::Y(bar, {{0, 240}, {0.5f, 0, Ease::OutBack}})}});
     for (int step = 0; step < ITEMS_COUNT; ++step)
     {
         const Builder holder = bar.Child("Step").Offset((step - ITEMS_COUNT / 2) * STEP_PITCH, 0);
@@ -115,25 +114,25 @@ Ref<WheelGame> BuildWheelGame(Builder root)
     game->Stage = stage;
 
     for (int tier = 0; tier < 3; ++tier)
-        game->ScoreVFX.push_back(
+        game->scoreVFX.push_back(
             BuildScoreEffect(stage.Child(fmt::format("ScoreEffect{}", tier)).Offset(0, RECORDER_Y), tier));
     const Builder wheel = stage.Child("Wheel").Offset(0, WHEEL_Y).Scale(WHEEL_SCALE);
-    game->SpinnerPresenter = BuildSpinner(wheel);
-    game->TutorialSpinner = BuildHint(wheel.Child("SpinHint"));
+    game->spinnerPresenter = BuildSpinner(wheel);
+    game->tutorialSpinner = BuildHint(wheel.Child("SpinHint"));
     const Builder recorder = stage.Child("Recorder").Offset(0, RECORDER_Y);
     game->Recorder = BuildRecorder(recorder);
-    game->TutorialMic = BuildHint(recorder.Child("MicHint"));
+    game->tutorialMic = BuildHint(recorder.Child("MicHint"));
 
     const Builder hud = SafeArea(stage);
     game->BtnPause = BuildPauseButton(hud);
     game->Counter = BuildCounter(stage.Child("Counter").At(Top, 40).Size(768, 160));
     game->ScoreCounter = BuildScorePlate(hud);
-    game->Stars = BuildStarRow(hud.Child("Stars").At(TopRight, {MARGIN, MARGIN + HUD_PLATE.y + 24}));
-    game->ContinueButton =
+    game->starsController = BuildStarRow(hud.Child("Stars").At(TopRight, {MARGIN, MARGIN + HUD_PLATE.y + 24}));
+    game->continueButton =
         ContentButton(PopIn(hud.Child("BtnNext").Inactive().At(BottomRight, 70).Size(280).Pivot(Middle)));
 
-    game->ParticleBlast = stage.Child("Blast").Offset(0, 150).Size(200).Scale(1.6f).Add<ParticleSystem>(Sparkles(36));
-    game->ParticleFlow = BuildScoreFlow(stage, game->ScoreCounter->Object());
+    game->particleBlast = stage.Child("Blast").Offset(0, 150).Size(200).Scale(1.6f).Add<ParticleSystem>(Sparkles(36));
+    game->particleFlow = BuildScoreFlow(stage, game->ScoreCounter->Object());
     const Builder points = stage.Child("Points").Offset(0, 420);
     game->TextPointsOnCorrectAnimated = BuildPointsPop(points);
     game->AnimatorPointsOnCorrectAnimated = points.Get<Animator>();

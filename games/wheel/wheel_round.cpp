@@ -53,7 +53,7 @@ void WheelGame::ChangeGameState(WheelGameStateTemp entry)
 void WheelGame::Restart()
 {
     OnMissionStarted();
-    _currentLevel = _currentScore = 0;
+    currentLevel = currentScore = 0;
     ScoreCounter->SetNumber(0);
     SetScoreAndStars();
     pauseMenuPopupController->Hide();
@@ -65,8 +65,8 @@ void WheelGame::Prepare()
     if (!Recorder->Show())
         ShowSpinner();
     Recorder->SetShow(false);
-    ContinueButton->SetObjectActive(false);
-    if (_currentLevel > 0)
+    continueButton->SetObjectActive(false);
+    if (currentLevel > 0)
         SaveUserDataJson();
     if (IsNeedFinishGame())
     {
@@ -74,16 +74,16 @@ void WheelGame::Prepare()
         return;
     }
 
-    Counter->Select(_currentLevel);
+    Counter->Select(currentLevel);
     Counter->SetShow(true);
     _model->SetState(WheelGameState::WheelIdle);
     StopSpinnerRoutine();
-    _spinnerSpinnerRoutine = StartRoutine(WaitSpinnerResult());
+    spinnerSpinnerRoutine = StartRoutine(WaitSpinnerResult());
 }
 
 Routine WheelGame::WaitSpinnerResult()
 {
-    if (SpinnerPresenter->Object()->IsActiveSelf())
+    if (spinnerPresenter->Object()->IsActiveSelf())
         co_return;
     AWAIT(Seconds(RECORDER_EXIT_TIME));
     ShowSpinner();
@@ -91,9 +91,9 @@ Routine WheelGame::WaitSpinnerResult()
 
 void WheelGame::ShowSpinner()
 {
-    SpinnerPresenter->SetObjectActive(true);
-    if (WinIndex() != WheelGameModel::NO_WIN_INDEX && std::exchange(_winRound, false))
-        SpinnerPresenter->RenderReplaceSpinner(_bonusIndex, WinIndex());
+    spinnerPresenter->SetObjectActive(true);
+    if (WinIndex() != WheelGameModel::NO_WIN_INDEX && std::exchange(winRound, false))
+        spinnerPresenter->RenderReplaceSpinner(bonusIndex, WinIndex());
 }
 
 void WheelGame::SetIndex(WheelGameState state)
@@ -101,8 +101,8 @@ void WheelGame::SetIndex(WheelGameState state)
     // A page that was left may outlast the start of the next one, which has the same model.
     if (state != WheelGameState::Record || WinIndex() == WheelGameModel::NO_WIN_INDEX || !IsPageShown)
         return;
-    TutorialSpinner->SetObjectActive(false);
-    if (WinIndex() == _bonusIndex)
+    tutorialSpinner->SetObjectActive(false);
+    if (WinIndex() == bonusIndex)
         WinJoker();
     else
         ChangeGameState(WheelGameStateTemp::Record);
@@ -110,26 +110,26 @@ void WheelGame::SetIndex(WheelGameState state)
 
 void WheelGame::WinJoker()
 {
-    _winRound = true;
-    _currentScore += JOKER_POINTS;
+    winRound = true;
+    currentScore += JOKER_POINTS;
     SortedVocabulary& jokers = _model->BonusVocabulary();
     jokers.IncrementWeight(std::min(WinIndex(), jokers.Length() - 1));
     RenderRoundScore(JOKER_POINTS);
     StartRoutine(RenderIncreasingScore(false));
-    _bonusIndex = JOKER_JUST_USED;
+    bonusIndex = JOKER_JUST_USED;
     ChangeGameState(WheelGameStateTemp::Prepare);
 }
 
 void WheelGame::Record()
 {
-    const VocabsData::Media& word = SpinnerPresenter->Vocab(WinIndex(), NO_JOKER).media;
+    const VocabsData::Media& word = spinnerPresenter->Vocab(WinIndex(), NO_JOKER).media;
     AudioManager::Instance()->StopEffects();
     PlaySound(&WheelSounds::wordChosen);
-    SpinnerPresenter->GlowSpinnerItem(WinIndex());
+    spinnerPresenter->GlowSpinnerItem(WinIndex());
     Recorder->Set(word.image, LendImageLoader(), word.audio, word.text);
     Recorder->Result.reset();
     StopRecorderRoutine();
-    _spinnerRecorderRoutine = StartRoutine(WaitRecorderResult());
+    spinnerRecorderRoutine = StartRoutine(WaitRecorderResult());
 }
 
 void WheelGame::Retry()
@@ -140,7 +140,7 @@ void WheelGame::Retry()
     Recorder->PrepareRecorder();
     Recorder->EnableRecordButton(true);
     StopRecorderRoutine();
-    _spinnerRecorderRoutine = StartRoutine(WaitRecorderResult());
+    spinnerRecorderRoutine = StartRoutine(WaitRecorderResult());
 }
 
 Routine WheelGame::WaitRecorderResult()
@@ -148,18 +148,18 @@ Routine WheelGame::WaitRecorderResult()
     AWAIT(Seconds(WAIT_FOR_SPINNER_FINISH));
     if (!Recorder->Show())
     {
-        SpinnerPresenter->Hide();
+        spinnerPresenter->Hide();
         Counter->SetShow(false);
         Recorder->SetShow(true);
         AWAIT(Seconds(CONTINUE_BUTTON_DELAY));
-        ContinueButton->SetObjectActive(Recorder->Show());
+        continueButton->SetObjectActive(Recorder->Show());
     }
 
     AWAIT(Until([this] { return Recorder->Result.has_value(); }));
     const int score = Recorder->Result->Score();
     Recorder->AnimateProgressBar(score);
-    _winRound = Recorder->Result->IsPass();
-    if (_winRound)
+    winRound = Recorder->Result->IsPass();
+    if (winRound)
         AWAIT(WinWord(score));
     else if (Recorder->HasAttempts())
     {
@@ -171,12 +171,12 @@ Routine WheelGame::WaitRecorderResult()
 
 Routine WheelGame::WinWord(int score)
 {
-    _currentScore += score;
-    ++_currentLevel;
+    currentScore += score;
+    ++currentLevel;
     _model->Vocabulary().IncrementWeight(WinIndex() + _model->OffsetVocablary());
     DefineIfNextGameIsBonus();
 
-    Reactivate(ScoreVFX.at(score <= FAIR_SCORE ? 0 : score <= GOOD_SCORE ? 1 : 2)->Object());
+    Reactivate(scoreVFX.at(score <= FAIR_SCORE ? 0 : score <= GOOD_SCORE ? 1 : 2)->Object());
     RenderRoundScore(score);
     PlaySound(&WheelSounds::correct);
     AWAIT(RenderIncreasingScore(score > GOOD_SCORE));
@@ -186,22 +186,20 @@ void WheelGame::OnContinueButtonClick()
 {
     if (!RequireNetwork())
         return;
-    if (!_winRound)
+    if (!winRound)
     {
         // Neither a reply nor a retry that is still on its way may bring the skipped word back.
         StopRecorderRoutine();
-        ++_currentLevel;
+        ++currentLevel;
     }
     ChangeGameState(WheelGameStateTemp::Prepare);
 }
 
 void WheelGame::DefineIfNextGameIsBonus()
 {
-    const float chance = _bonusIndex == NO_JOKER          ? JOKER_CHANCE
-                         : _bonusIndex == JOKER_JUST_USED ? NEXT_JOKER_CHANCE
-                                                          : 0;
-    if (Random::Value() > 1 - chance && !_bonusVocabsData.empty())
-        _bonusIndex = WinIndex();
+    const float chance = bonusIndex == NO_JOKER ? JOKER_CHANCE : bonusIndex == JOKER_JUST_USED ? NEXT_JOKER_CHANCE : 0;
+    if (Random::Value() > 1 - chance && !bonusVocabsData.empty())
+        bonusIndex = WinIndex();
 }
 
 void WheelGame::RenderRoundScore(int points)
@@ -212,29 +210,29 @@ void WheelGame::RenderRoundScore(int points)
 
 Routine WheelGame::RenderIncreasingScore(bool fireworks)
 {
-    ParticleBlast->Play();
+    particleBlast->Play();
     if (fireworks)
     {
         AWAIT(Seconds(FIREWORKS_PAUSE));
         PlaySound(&WheelSounds::fireworks);
         AWAIT(Seconds(FIREWORKS_PAUSE));
     }
-    ParticleFlow->Play();
+    particleFlow->Play();
     AWAIT(Seconds(POINTS_SOUND_DELAY));
     PlaySound(&WheelSounds::pointsUpSound);
     AWAIT(Seconds(POINTS_COUNT_DELAY));
-    ScoreCounter->CountToNumber(_currentScore);
+    ScoreCounter->CountToNumber(currentScore);
     SetScoreAndStars();
 }
 
 void WheelGame::SetScoreAndStars()
 {
-    Stars->PopulateStars(DefineStarsNumber(), GetSound(_data.sounds.starsUp));
+    starsController->PopulateStars(DefineStarsNumber(), GetSound(_data.sounds.starsUp));
 }
 
 int WheelGame::DefineStarsNumber() const
 {
-    return StarsForScore(_currentScore, _data.star.pointsList);
+    return StarsForScore(currentScore, _data.star.pointsList);
 }
 
 Routine WheelGame::FinishGame()
@@ -253,13 +251,13 @@ void WheelGame::SettleFinishedGame()
     const std::optional<int> stars = std::exchange(_starsToSettle, {});
     if (!stars)
         return;
-    _userData.bestScore = std::max(_userData.bestScore, _currentScore);
+    userData.bestScore = std::max(userData.bestScore, currentScore);
     SynchronizeUserProgress(*stars);
 
-    _currentLevel = _currentScore = 0;
+    currentLevel = currentScore = 0;
     _model->ResetOffset();
-    SpinnerPresenter->RenderInitSpinner(_bonusIndex);
-    Stars->Clear();
+    spinnerPresenter->RenderInitSpinner(bonusIndex);
+    starsController->Clear();
     ScoreCounter->SetNumber(0);
     SaveUserDataJson();
 }

@@ -11,7 +11,7 @@ void WheelGameCounter::Select(int index)
     if (index >= std::ssize(Items))
         index = 0;
     for (int step = 0; step < std::ssize(Items); ++step)
-        Items[step]->Tint = step < index ? DisableColor : Colors::WHITE;
+        Items[step]->Tint = step < index ? disableColor : Colors::WHITE;
 
     Glow->SetParent(Items.at(index)->Object()->Parent());
     Glow->SetAsFirstSibling();
@@ -20,26 +20,26 @@ void WheelGameCounter::Select(int index)
 
 void WheelGameCounter::SetShow(bool isShown)
 {
-    BaseAnimator->SetEnabled(isShown);
+    animator->SetEnabled(isShown);
     if (!isShown)
         return Hide();
-    _hideRoutine.Stop();
-    Group->SetAlpha(1);
+    hideRoutine.Stop();
+    canvasGroup->SetAlpha(1);
     SetObjectActive(true);
 }
 
 void WheelGameCounter::Hide()
 {
-    _hideRoutine.Stop();
+    hideRoutine.Stop();
     if (Object()->IsActiveInHierarchy())
-        _hideRoutine = StartRoutine(HideRoutine());
+        hideRoutine = StartRoutine(HideRoutine());
 }
 
 Routine WheelGameCounter::HideRoutine()
 {
     for (float secondsLeft = 1; secondsLeft > 0; secondsLeft -= Time::Delta())
     {
-        Group->SetAlpha(secondsLeft);
+        canvasGroup->SetAlpha(secondsLeft);
         AWAIT(NextFrame());
     }
     SetObjectActive(false);

@@ -12,10 +12,10 @@ class WheelGame;
 class WheelGameCounter : public Component
 {
 public:
-    Ref<Animator> BaseAnimator;
-    Ref<CanvasGroup> Group;
+    Ref<Animator> animator;
+    Ref<CanvasGroup> canvasGroup;
     /// Of the steps that are done.
-    Color DisableColor;
+    Color disableColor;
     Ref<SceneObject> Background;
     /// Each in a holder of its own, in which the glow goes behind it.
     std::vector<Ref<RawImage>> Items;
@@ -32,7 +32,7 @@ public:
 private:
     Routine HideRoutine();
 
-    RoutineHandle _hideRoutine;
+    RoutineHandle hideRoutine;
 };
 
 /// Plays from its activation, as does the hint.

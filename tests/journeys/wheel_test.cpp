@@ -322,7 +322,7 @@ TEST_F(Journey, WheelAlwaysSettlesWithTheWordAskedUnderThePointer)
         player.UntilWheel();
         const float step = flicks.Range(1.3f, flick % 3 ? 12.0f : 60.0f) * (flick % 2 ? 1 : -1);
         player.Sweep(std::vector(flicks.Range(7, 15), step));
-        EXPECT_GT(Player::Wheel()->Body->AngularVelocity * step, 0);
+        EXPECT_GT(Player::Wheel()->rigidbody2D->AngularVelocity * step, 0);
         Until("Recorder", 8);
         const auto slot = Player::SlotUnderPointer();
         EXPECT_NEAR(slot->Place().Position().x, Screen::Size().x / 2, 1) << "flick of " << step;
@@ -359,7 +359,7 @@ TEST_F(Journey, WheelStaysWhereASlowDragLeavesIt)
     player.UntilWheel();
     player.Sweep({10, 10, 10, 0.5f});
     Wait(6);
-    EXPECT_NEAR(Player::Wheel()->Body->Place().Angle(), 30.5, 0.1);
+    EXPECT_NEAR(Player::Wheel()->rigidbody2D->Place().Angle(), 30.5, 0.1);
     EXPECT_FALSE(IsShown("Recorder"));
 }
 

@@ -8,27 +8,27 @@ namespace Moonpebble::inline Pages
 
 void RecordButton::OnPointerDown(const PointerEvent&)
 {
-    if (_isRecord || Time::Now() - _downTime < START_HOLD_TIME)
+    if (isRecord || Time::Now() - downTime < START_HOLD_TIME)
         return;
     PlaySound(&WheelSounds::recButton);
-    _isHold = _isRecord = true;
-    _downTime = Time::Now();
-    OnStartRecord.Raise();
-    _timeoutRoutine = StartRoutine(TimeoutRoutine());
+    isHold = isRecord = true;
+    downTime = Time::Now();
+    onStartRecord.Raise();
+    timeoutRoutine = StartRoutine(TimeoutRoutine());
 }
 
 void RecordButton::OnPointerUp(const PointerEvent&)
 {
-    if (_isRecord && Time::Now() - _downTime > START_HOLD_TIME)
+    if (isRecord && Time::Now() - downTime > START_HOLD_TIME)
         FinishRecord();
-    _isHold = false;
+    isHold = false;
 }
 
 Routine RecordButton::TimeoutRoutine()
 {
     AWAIT(Seconds(START_HOLD_TIME));
-    if (_isHold)
-        OnHold.Raise();
+    if (isHold)
+        onHold.Raise();
     AWAIT(Seconds(MAX_RECORD_TIME));
     FinishRecord();
 }
@@ -36,8 +36,8 @@ Routine RecordButton::TimeoutRoutine()
 void RecordButton::FinishRecord()
 {
     StopTimeOutRoutine();
-    _isRecord = false;
-    OnFinishRecord.Raise();
+    isRecord = false;
+    onFinishRecord.Raise();
 }
 
 void RecordButton::OnActivated()
@@ -48,7 +48,7 @@ void RecordButton::OnActivated()
 void RecordButton::OnDeactivated()
 {
     StopTimeOutRoutine();
-    _isRecord = false;
+    isRecord = false;
     Face->Tint = {0.62f, 0.66f, 0.72f, 1};
 }
 

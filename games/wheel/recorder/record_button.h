@@ -12,7 +12,7 @@ class RecordButton : public WheelGamePart, public IPressHandler
 public:
     static constexpr double START_HOLD_TIME = 0.5;
 
-    Event<> OnStartRecord, OnFinishRecord, OnHold;
+    Event<> onStartRecord, onFinishRecord, onHold;
     /// Dull while the button is disabled.
     Ref<Graphic> Face;
 
@@ -24,12 +24,12 @@ public:
 private:
     void FinishRecord();
     Routine TimeoutRoutine();
-    void StopTimeOutRoutine() { _timeoutRoutine.Stop(); }
+    void StopTimeOutRoutine() { timeoutRoutine.Stop(); }
 
-    double _downTime = -START_HOLD_TIME;
-    bool _isHold = false;
-    bool _isRecord = false;
-    RoutineHandle _timeoutRoutine;
+    double downTime = -START_HOLD_TIME;
+    bool isHold = false;
+    bool isRecord = false;
+    RoutineHandle timeoutRoutine;
 };
 
 }

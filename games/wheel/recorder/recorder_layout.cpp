@@ -71,22 +71,22 @@ Ref<Animator> BuildRecProcessing(Builder processing)
 void BuildControls(Builder controls, const Ref<WheelGameRecorder>& recorder)
 {
     const Builder active = controls.Child("RecActive");
-    recorder->RecActive = active;
-    recorder->RecordAnimator = BuildRecActive(active);
+    recorder->recActive = active;
+    recorder->recordAnimator = BuildRecActive(active);
     const Builder processing = controls.Child("RecProcessing");
-    recorder->RecProcessing = processing;
-    recorder->WaitForResultAnimator = BuildRecProcessing(processing);
+    recorder->recProcessing = processing;
+    recorder->waitForResultAnimator = BuildRecProcessing(processing);
 
     const Builder record = controls.Child("BtnRecord").Size(BUTTON);
     const auto button = recorder->Button = record.Add<RecordButton>();
-    button->Face = recorder->RecObjImage = record.Child("Face").Stretch().Picture(Fit::Contain);
-    recorder->RecObj = recorder->RecObjImage->Object();
-    button->OnStartRecord.Add(recorder, &WheelGameRecorder::StartRecord);
-    button->OnFinishRecord.Add(recorder, &WheelGameRecorder::FinishRecord);
-    button->OnHold.Add(recorder, &WheelGameRecorder::HoldStart);
+    button->Face = recorder->recObjImage = record.Child("Face").Stretch().Picture(Fit::Contain);
+    recorder->recObj = recorder->recObjImage->Object();
+    button->onStartRecord.Add(recorder, &WheelGameRecorder::StartRecord);
+    button->onFinishRecord.Add(recorder, &WheelGameRecorder::FinishRecord);
+    button->onHold.Add(recorder, &WheelGameRecorder::HoldStart);
 
     const Builder play = PopIn(controls.Child("RecPlay"));
-    recorder->RecPlay = play;
+    recorder->recPlay = play;
     ContentButton(play.Child("BtnPlayRecord").Size(BUTTON))->Clicked.Add(recorder, &WheelGameRecorder::PlayRecord);
 }
 
@@ -95,21 +95,21 @@ void BuildControls(Builder controls, const Ref<WheelGameRecorder>& recorder)
 Ref<WheelGameRecorder> BuildRecorder(Builder root)
 {
     const auto recorder = root.Inactive().Add<WheelGameRecorder>();
-    recorder->Group = root.Add<CanvasGroup>();
+    recorder->canvasGroup = root.Add<CanvasGroup>();
 
     const Builder plate = root.Child("Plate").Size(PLATE);
     recorder->Background = plate.Picture()->Object();
     const Color groove = Palette::INK.WithAlpha(0.1f);
-    recorder->ProgressBackground = plate.Child("Groove").Stretch().With<Image>().Tinted(groove);
+    recorder->progressBackground = plate.Child("Groove").Stretch().With<Image>().Tinted(groove);
     // Upside down, so that it fills from the button.
     recorder->Fill = plate.Child("Bar").Stretch().Angle(180).Add<Image>();
     recorder->Fill->Type = ImageType::Filled;
     recorder->Fill->Method = FillMethod::Clockwise;
-    recorder->ProgressFill = recorder->Fill->Object();
+    recorder->progressFill = recorder->Fill->Object();
 
     const Builder card = plate.Child("Card").Offset(0, 135);
     recorder->Item = Sway(card.Child("Holder").Scale(2), 3).Child("Item").Picture();
-    recorder->VocabCTA = BuildSoundWaves(plate.Child("VocabCTA").Offset(315, 90).Scale(0.85f));
+    recorder->vocabCTA = BuildSoundWaves(plate.Child("VocabCTA").Offset(315, 90).Scale(0.85f));
     const Builder word = plate.Child("Word").Offset(0, -185).Size(660, 190);
     recorder->Label = word.Label("", HEADING_TEXT.Sized(160).With(&TextStyle::Wraps, false));
     const Builder controls = plate.Child("Controls").Offset(0, BUTTON_Y);
@@ -118,9 +118,9 @@ Ref<WheelGameRecorder> BuildRecorder(Builder root)
     const auto grow = [](Builder object, float start) {
         return Track::Scale(object, {{start, 0}, {start + 0.45f, 1, Ease::OutBack}});
     };
-    recorder->BaseAnimator = root.Add<Animator>(
+    recorder->baseAnimator = root.Add<Animator>(
         AnimationClip{"show", {grow(plate, 0.35f), grow(card, 0.55f), grow(word, 0.7f), grow(controls, 0.85f)}});
-    recorder->BaseAnimator->AddClip({"hide", {Track::Scale(plate, {{0, 1}, {0.3f, 0, Ease::InBack}})}});
+    recorder->baseAnimator->AddClip({"hide", {Track::Scale(plate, {{0, 1}, {0.3f, 0, Ease::InBack}})}});
     return recorder;
 }
 

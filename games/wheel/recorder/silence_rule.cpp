@@ -27,8 +27,8 @@ bool SilenceRule::HasFallenSilent(const AudioClip& capture, double elapsed)
 {
     if (elapsed >= capture.Length())
         return false;
-    const float level = _micStatistics.emplace_back(LevelBefore(capture, elapsed));
-    const float average = std::reduce(_micStatistics.begin(), _micStatistics.end()) / _micStatistics.size();
+    const float level = micStatistics.emplace_back(LevelBefore(capture, elapsed));
+    const float average = std::reduce(micStatistics.begin(), micStatistics.end()) / micStatistics.size();
     return level < average / 3 && elapsed >= MIN_RECORD_TIME;
 }
 

@@ -17,7 +17,7 @@ public:
     bool HasFallenSilent(const AudioClip& capture, double elapsed);
 
 private:
-    std::vector<float> _micStatistics;
+    std::vector<float> micStatistics;
 };
 
 }

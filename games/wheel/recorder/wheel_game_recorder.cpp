@@ -44,14 +44,14 @@ void WheelGameRecorder::SetShow(bool isShown)
         SetObjectActive(true);
     else if (Show())
     {
-        BaseAnimator->SetTrigger("hide");
+        baseAnimator->SetTrigger("hide");
         After(HIDE_TIME, {this, [this] { SetObjectActive(false); }});
     }
 }
 
 void WheelGameRecorder::OnActivated()
 {
-    _currentAttempt = 0;
+    currentAttempt = 0;
     KillTweens(Fill);
     Fill->FillAmount = 0;
     RenderReadyToRecord();
@@ -88,11 +88,11 @@ void WheelGameRecorder::FixAspect()
 void WheelGameRecorder::RenderReadyToRecord()
 {
     _attempt = Attempt::Ready;
-    _isHold = false;
-    Group->SetAlpha(1);
-    RecObj->SetActive(true);
-    RecObjImage->SetEnabled(true);
-    for (const auto& object : {VocabCTA, RecPlay, RecActive, RecProcessing})
+    isHold = false;
+    canvasGroup->SetAlpha(1);
+    recObj->SetActive(true);
+    recObjImage->SetEnabled(true);
+    for (const auto& object : {vocabCTA, recPlay, recActive, recProcessing})
         object->SetActive(false);
 }
 
@@ -107,7 +107,7 @@ void WheelGameRecorder::PlayVocab()
     if (_attempt != Attempt::Ready)
         return;
     VocabCallToAction();
-    RecActive->SetActive(false);
+    recActive->SetActive(false);
     After(WORD_DELAY, {this, &WheelGameRecorder::PlayVocabSound});
 }
 
@@ -129,7 +129,7 @@ void WheelGameRecorder::PlayVocabSound()
 void WheelGameRecorder::RenderRecActive()
 {
     if (_attempt == Attempt::Ready)
-        Reactivate(RecActive);
+        Reactivate(recActive);
 }
 
 void WheelGameRecorder::StartRecord()
@@ -137,13 +137,13 @@ void WheelGameRecorder::StartRecord()
     if (_attempt != Attempt::Ready)
         return;
     _attempt = Attempt::Recording;
-    ++_currentAttempt;
+    ++currentAttempt;
     _audioClip = nullptr;
     _silence = {};
     AudioManager::Instance()->StopVoice();
     TryMute();
-    RecActive->SetActive(true);
-    RecordAnimator->SetTrigger("record");
+    recActive->SetActive(true);
+    recordAnimator->SetTrigger("record");
     _startRoutine = StartRoutine(StartRecordRoutine());
     AnalyticsManager::Instance()->RecordAnalyticsEventUIInteraction();
 }
@@ -168,7 +168,7 @@ Routine WheelGameRecorder::StartRecordRoutine()
 
 void WheelGameRecorder::Update()
 {
-    if (_attempt != Attempt::Recording || _isHold || Time::Now() < _timer)
+    if (_attempt != Attempt::Recording || isHold || Time::Now() < _timer)
         return;
     _timer = Time::Now() + SilenceRule::INV_PART;
     if (_audioClip && _silence.HasFallenSilent(*_audioClip, Service<Microphone>().RecordedTime()))
@@ -181,8 +181,8 @@ void WheelGameRecorder::FinishRecord()
         return;
     _attempt = Attempt::Recorded;
     _startRoutine.Stop();
-    RecProcessing->SetActive(true);
-    RecActive->SetActive(false);
+    recProcessing->SetActive(true);
+    recActive->SetActive(false);
     TryUnMute();
     Service<Microphone>().End();
     if (!_audioClip)
@@ -192,7 +192,7 @@ void WheelGameRecorder::FinishRecord()
     if (_word.empty())
         return Log::Error("FinishRecord word == null, choose another vocab");
 
-    const double showResultTime = Time::Now() + WaitForResultAnimator->CurrentClip()->Length();
+    const double showResultTime = Time::Now() + waitForResultAnimator->CurrentClip()->Length();
     const auto replied = [=, this](std::optional<SoapBox::Respond> reply) {
         StartRoutine(WaitForResultAnimation(showResultTime, std::move(reply)));
     };
@@ -213,13 +213,13 @@ void WheelGameRecorder::OnRespond(std::optional<SoapBox::Respond> reply)
         return Game()->ShowGenericErrorPopup();
 
     Result = std::move(reply);
-    RecProcessing->SetActive(false);
-    RecActive->SetActive(false);
+    recProcessing->SetActive(false);
+    recActive->SetActive(false);
     if (!Result->IsPass())
         return EnableRecordButton(false);
-    RecObjImage->SetEnabled(false);
-    RecObj->SetActive(false);
-    RecPlay->SetActive(true);
+    recObjImage->SetEnabled(false);
+    recObj->SetActive(false);
+    recPlay->SetActive(true);
 }
 
 void WheelGameRecorder::AnimateProgressBar(int score)

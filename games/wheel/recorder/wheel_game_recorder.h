@@ -16,16 +16,16 @@ public:
     static constexpr int MAX_ATTEMPTS = 3;
     static constexpr float MAX_WIDTH_FOR_CARD_IMAGE = 220, MAX_HEIGHT_FOR_CARD_IMAGE = 220;
 
-    Ref<CanvasGroup> Group;
+    Ref<CanvasGroup> canvasGroup;
     Ref<RawImage> Item;
     Ref<Text> Label;
     Ref<RecordButton> Button;
-    Ref<RawImage> RecObjImage;
+    Ref<RawImage> recObjImage;
     /// The result's bar.
     Ref<Image> Fill;
-    Ref<Animator> RecordAnimator, BaseAnimator, WaitForResultAnimator;
-    Ref<SceneObject> RecObj, RecProcessing, RecActive, VocabCTA, RecPlay;
-    Ref<SceneObject> Background, ProgressFill, ProgressBackground;
+    Ref<Animator> recordAnimator, baseAnimator, waitForResultAnimator;
+    Ref<SceneObject> recObj, recProcessing, recActive, vocabCTA, recPlay;
+    Ref<SceneObject> Background, progressFill, progressBackground;
 
     /// The service's last reply, until the page clears it.
     std::optional<SoapBox::Respond> Result;
@@ -33,7 +33,7 @@ public:
     bool Show() const { return Object()->IsActiveSelf(); }
     void SetShow(bool isShown);
     void Set(const PageRecords::ImageItem& image, const ImageLoader& setImageItem, std::string sound, std::string text);
-    bool HasAttempts() const { return _currentAttempt < MAX_ATTEMPTS; }
+    bool HasAttempts() const { return currentAttempt < MAX_ATTEMPTS; }
 
     void RenderReadyToRecord();
     /// Speaks the word, and then invites the child to press.
@@ -45,7 +45,7 @@ public:
     void UpdateMuteInfo();
 
     void StartRecord();
-    void HoldStart() { _isHold = true; }
+    void HoldStart() { isHold = true; }
     void FinishRecord();
     void PlayRecord();
 
@@ -65,7 +65,7 @@ private:
     RoutineHandle After(double seconds, Callback<> action);
     void FixAspect();
     void PlayVocab();
-    void VocabCallToAction() { Reactivate(VocabCTA); }
+    void VocabCallToAction() { Reactivate(vocabCTA); }
     void PlayVocabSound();
     void RenderRecActive();
 
@@ -78,14 +78,14 @@ private:
     void TryUnMute();
 
     Attempt _attempt = Attempt::Ready;
-    int _currentAttempt = 0;
+    int currentAttempt = 0;
     std::string _word, _sound;
     /// The capture while it runs, and then what was cut from it.
     AudioClipPtr _audioClip;
     /// The game time of the next check for silence.
     double _timer = 0;
     SilenceRule _silence;
-    bool _isHold = false;
+    bool isHold = false;
     /// It is the panel that has muted the music, and not the child.
     bool _hasMuted = false;
     RoutineHandle _startRoutine, _playback;

@@ -42,12 +42,12 @@ public:
     double LastDragTime = 0;
     Quaternion LastDragRotation = NO_ROTATION;
 
-    const Reactive<float>& Velocity() const override { return _dragEndVelocity; }
-    void SetDragVelocity(float velocity) { _dragEndVelocity.SetValue(velocity); }
+    const Reactive<float>& Velocity() const override { return dragEndVelocity; }
+    void SetDragVelocity(float velocity) { dragEndVelocity.SetValue(velocity); }
     void SetDragVelocityDefault() { SetDragVelocity(NAN); }
 
 private:
-    Reactive<float> _dragEndVelocity{NAN};
+    Reactive<float> dragEndVelocity{NAN};
 };
 
 /// The mean of each sample's angle over the time from its start to the release. Not finite without samples, or when

@@ -64,21 +64,21 @@ Routine WheelGameSpinnerItem::BonusReplacement()
     float time = 0;
     for (; !_download && time < LONGEST_WHIRL; time += Time::Delta())
     {
-        Whirl(Clamp01(time / RotateTime));
+        Whirl(Clamp01(time / rotateTime));
         AWAIT(NextFrame());
     }
-    if (time < RotateTime)
+    if (time < rotateTime)
     {
         Whirl(1);
         AWAIT(NextFrame());
     }
 
     bool hasSounded = false;
-    for (time = 0; time < RotateTime; time += Time::Delta())
+    for (time = 0; time < rotateTime; time += Time::Delta())
     {
         if (time > JOKER_SOUND_DELAY && !std::exchange(hasSounded, true))
             PlaySoundAlone(&WheelSounds::picChangeJoker);
-        const float share = 1 - time / RotateTime;
+        const float share = 1 - time / rotateTime;
         const float tilt = std::abs(MathHelper::CalcSignAngle(Place().Rotation(), _restRotation));
         if (TurnAt(share) < LAST_TURN && tilt < NEAR_UPRIGHT)
             break;
@@ -91,12 +91,12 @@ Routine WheelGameSpinnerItem::BonusReplacement()
 
 float WheelGameSpinnerItem::TurnAt(float share) const
 {
-    return Lerp(StartRotateAngle, EndRotateAngle, share) * Time::Delta();
+    return Lerp(startRotateAngle, endRotateAngle, share) * Time::Delta();
 }
 
 void WheelGameSpinnerItem::Whirl(float share)
 {
-    Blur->BlurRadius = Lerp(StartRotateBlur, EndRotateBlur, share);
+    Blur->BlurRadius = Lerp(startRotateBlur, endRotateBlur, share);
     Place().Rotate(TurnAt(share));
 }
 

@@ -18,9 +18,9 @@ public:
     /// Lies over the picture while a joker spins in.
     Ref<RawImage> Blur;
     /// That spin at its slowest and at its fastest, and the seconds from one to the other.
-    float StartRotateAngle = 100, EndRotateAngle = 3000;
-    float StartRotateBlur = 0, EndRotateBlur = 10;
-    float RotateTime = 2;
+    float startRotateAngle = 100, endRotateAngle = 3000;
+    float startRotateBlur = 0, endRotateBlur = 10;
+    float rotateTime = 2;
     /// Of the picture that was last asked for.
     std::string PictureName;
 

@@ -44,7 +44,7 @@ Ref<WheelGameSpinnerItem> BuildSlot(Builder slot)
     item->Glow = glow;
     item->Picture = picture.Picture();
     item->Blur = picture.Child("Blur").Inactive().Stretch().Picture();
-    item->EndRotateBlur = 22;
+    item->endRotateBlur = 22;
     return item;
 }
 
@@ -57,11 +57,11 @@ Ref<WheelGameSpinnerPresenter> BuildSpinner(Builder root)
     body.Child("Shadow").Size(DISC - 40).Fill({.Radius = PanelStyle::ROUND, .Shadow{Palette::SHADOW, {0, -26}, 50}});
 
     const Builder disc = body.Child("Disc").Size(DISC).Art("wheel/disc");
-    wheel->Body = disc.Add<SpinningBody>(ANGULAR_DRAG);
+    wheel->rigidbody2D = disc.Add<SpinningBody>(ANGULAR_DRAG);
     disc.Add<DragSpinnerPresenter>()->Config = {
         .minVelocityToMove = 30, .velocityTimesCoefficient = 5.5f, .lastTimeForVelocity = 0.09f};
     const auto swing = disc.Add<SwingSpinnerPresenter>();
-    swing->Body = wheel->Body;
+    swing->rigidbody2D = wheel->rigidbody2D;
     swing->Config = {
         .swingParamsArray{{2, 18}, {1.5f, -8}, {2.6f, 3}, {6, 0}}, .minVelocity = 130, .minAngleAmplitude = 10};
     for (int slot = 0; slot < ITEMS_COUNT; ++slot)
@@ -74,12 +74,12 @@ Ref<WheelGameSpinnerPresenter> BuildSpinner(Builder root)
         .Size(130, 170)
         .Pivot({0.5f, 0.66f})
         .Art("wheel/pointer")
-        .With<PointerFlap>(wheel->Body);
+        .With<PointerFlap>(wheel->rigidbody2D);
 
-    wheel->BaseAnimator = root.Add<Animator>(AnimationClip{"show",
+    wheel->baseAnimator = root.Add<Animator>(AnimationClip{"show",
                                                            {Track::Scale(body, {{0, 0}, {0.5f, 1, Ease::OutBack}}),
                                                             Track::Angle(body, {{0, 70}, {0.5f, 0, Ease::OutBack}})}});
-    wheel->BaseAnimator->AddClip({"hide", {Track::Scale(body, {{0, 1}, {0.45f, 0, Ease::InBack}})}});
+    wheel->baseAnimator->AddClip({"hide", {Track::Scale(body, {{0, 1}, {0.45f, 0, Ease::InBack}})}});
     return wheel;
 }
 

@@ -18,8 +18,8 @@ void WheelGameSpinnerPresenter::InjectFromPage(ImageLoader setImageItem, SoundLo
 const VocabsData::Vocab& WheelGameSpinnerPresenter::Vocab(int index, int bonusIndex) const
 {
     if (index != bonusIndex)
-        return _wheelGameVocabulary->Vocabulary()[index + _wheelGameVocabulary->OffsetVocablary()];
-    const SortedVocabulary& jokers = _wheelGameVocabulary->BonusVocabulary();
+        return wheelGameVocabulary->Vocabulary()[index + wheelGameVocabulary->OffsetVocablary()];
+    const SortedVocabulary& jokers = wheelGameVocabulary->BonusVocabulary();
     return jokers[index < jokers.Length() ? index : 0];
 }
 
@@ -65,14 +65,14 @@ void WheelGameSpinnerPresenter::ReplaceStrategy(int bonusIndex, int index)
 void WheelGameSpinnerPresenter::Restart()
 {
     Reactivate(Object());
-    Body->AngularVelocity = 0;
-    Body->Place().SetRotation(NO_ROTATION);
+    rigidbody2D->AngularVelocity = 0;
+    rigidbody2D->Place().SetRotation(NO_ROTATION);
 }
 
 Routine WheelGameSpinnerPresenter::HideRoutine()
 {
-    BaseAnimator->SetTrigger("hide");
-    AWAIT(Seconds(HideTime));
+    baseAnimator->SetTrigger("hide");
+    AWAIT(Seconds(hideTime));
     SetObjectActive(false);
 }
 

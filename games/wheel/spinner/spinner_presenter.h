@@ -11,13 +11,13 @@ namespace Moonpebble::inline Pages
 class WheelGameSpinnerPresenter : public Component, public Injectable
 {
 public:
-    Ref<Animator> BaseAnimator;
+    Ref<Animator> baseAnimator;
     std::vector<Ref<WheelGameSpinnerItem>> Items;
-    Ref<SpinningBody> Body;
-    float HideTime = 1;
+    Ref<SpinningBody> rigidbody2D;
+    float hideTime = 1;
 
     void Inject(Container& container) override { container.Call(this, &WheelGameSpinnerPresenter::Contruct); }
-    void Contruct(Ref<IWheelGameVocabulary> vocabulary) { _wheelGameVocabulary = std::move(vocabulary); }
+    void Contruct(Ref<IWheelGameVocabulary> vocabulary) { wheelGameVocabulary = std::move(vocabulary); }
     void InjectFromPage(ImageLoader setImageItem, SoundLoader setSoundItem);
 
     const VocabsData::Vocab& Vocab(int index, int bonusIndex) const;
@@ -35,7 +35,7 @@ private:
     Routine Replace(int bonusIndex, int index);
     Routine HideRoutine();
 
-    Ref<IWheelGameVocabulary> _wheelGameVocabulary;
+    Ref<IWheelGameVocabulary> wheelGameVocabulary;
     ImageLoader _setImageItem;
     SoundLoader _setSoundItem;
 };

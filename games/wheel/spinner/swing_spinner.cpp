@@ -69,7 +69,7 @@ void SwingSpinnerPresenter::OnDragEnd(float velocity)
         return;
     if (std::isinf(velocity))
         return _stateSet->SetState(WheelGameState::WheelIdle);
-    Body->AngularVelocity = velocity;
+    rigidbody2D->AngularVelocity = velocity;
     _model->VelocitySign = Sign(velocity);
     _isSpinningFreely = true;
 }
@@ -80,14 +80,14 @@ void SwingSpinnerPresenter::Update()
     if (!slot)
         return;
     _isSpinningFreely = false;
-    _model->AngularVelocity = std::exchange(Body->AngularVelocity, 0);
+    _model->AngularVelocity = std::exchange(rigidbody2D->AngularVelocity, 0);
     Swing(*slot, 0);
     PlaySoundAlone(&WheelSounds::wheelStops);
 }
 
 std::optional<Quaternion> SwingSpinnerPresenter::FindSnapSlot() const
 {
-    const float speed = std::abs(Body->AngularVelocity);
+    const float speed = std::abs(rigidbody2D->AngularVelocity);
     if (speed > Config.minVelocity)
         return std::nullopt;
     for (const Quaternion& slot : _model->ItemRotations)

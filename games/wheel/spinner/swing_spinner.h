@@ -45,7 +45,7 @@ int WinIndexAt(Quaternion rotation);
 class SwingSpinnerPresenter : public WheelGamePart
 {
 public:
-    Ref<SpinningBody> Body;
+    Ref<SpinningBody> rigidbody2D;
     SwingSpinnerConfig Config;
 
     void Inject(Container& container) override;

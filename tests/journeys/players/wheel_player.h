@@ -45,7 +45,7 @@ public:
     /// Moves a finger round the wheel by so many degrees in each frame, and lets go.
     void Sweep(const std::vector<float>& steps) const
     {
-        const Placement& disc = Wheel()->Body->Place();
+        const Placement& disc = Wheel()->rigidbody2D->Place();
         const float radius = Screen::Size().y / 4;
         float angle = 0;
         const auto finger = [&] {
@@ -68,7 +68,7 @@ public:
     {
         UntilWheel();
         std::vector steps(8, 1.3f);
-        steps.insert(steps.begin(), DeltaAngle(Wheel()->Body->Place().Angle(), slot * 72.0f - 95));
+        steps.insert(steps.begin(), DeltaAngle(Wheel()->rigidbody2D->Place().Angle(), slot * 72.0f - 95));
         Sweep(steps);
     }
 
