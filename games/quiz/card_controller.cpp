@@ -24,8 +24,8 @@ void CardController::Play(CardAnimations anim)
     Trigger(EnumName(anim));
     if (anim == In)
     {
-        _setupAfterInAnimationStartedCo.Stop();
-        _setupAfterInAnimationStartedCo = StartRoutine(SetupAfterInAnimationStarted());
+        setupAfterInAnimationStartedCo.Stop();
+        setupAfterInAnimationStartedCo = StartRoutine(SetupAfterInAnimationStarted());
     }
 }
 
@@ -38,8 +38,8 @@ Routine CardController::SetupAfterInAnimationStarted()
 void CardController::PlayCorrectAnswerParticleSystem(float delayBeforeStart)
 {
     const auto play = [this] {
-        for (const Ref<ParticleSystem>& effect : CorrectAnswerEffects)
-            effect->Play();
+        CorrectAnswerEffectPS1->Play();
+        CorrectAnswerEffectPS2->Play();
     };
     After(delayBeforeStart, {this, play});
 }

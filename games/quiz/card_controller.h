@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include <boost/describe/enum.hpp>
 
 #include "games/common/game_card.h"
@@ -23,7 +21,7 @@ public:
     Ref<MeshImage> FrontMeshTextureImage, AfterImageObjectImage;
     /// Hidden from the card's placing until its `In` has begun.
     Ref<SceneObject> ToBeDisableBeforeInAnim;
-    std::array<Ref<ParticleSystem>, 2> CorrectAnswerEffects;
+    Ref<ParticleSystem> CorrectAnswerEffectPS1, CorrectAnswerEffectPS2;
 
     /// The position is a point of the screen.
     void SetupBeforeInAnimation(Vec2 endPosition);
@@ -35,7 +33,7 @@ private:
     void Play(CardAnimations anim);
     Routine SetupAfterInAnimationStarted();
 
-    RoutineHandle _setupAfterInAnimationStartedCo;
+    RoutineHandle setupAfterInAnimationStartedCo;
 };
 
 Ref<CardController> BuildAnswerCard(Builder root);

@@ -22,14 +22,14 @@ void PracticePage::Init(const std::string& dataAsJson, int templateID, const std
     LearningGame::Init(dataAsJson, templateID, pageID, toBeShownOnLoaded);
     if (auto record = ReadRecord<PracticePageData>(dataAsJson))
     {
-        _practicePageData = *std::move(record);
+        practicePageData = *std::move(record);
         ChangeGameState(PracticeState::LoadGameBase);
     }
 }
 
 void PracticePage::ChangeGameState(PracticeState state)
 {
-    _currentPracticeState = state;
+    currentPracticeState = state;
     switch (state)
     {
     case PracticeState::LoadGameBase: return LoadGameBase();
@@ -43,15 +43,15 @@ void PracticePage::ChangeGameState(PracticeState state)
 
 void PracticePage::LoadGameBase()
 {
-    if (_practicePageData.progressBar.levelsNumber != LEVELS_NUMBER)
+    if (practicePageData.progressBar.levelsNumber != LEVELS_NUMBER)
         return Abandon("PracticePage: LevelsNumber isn't as defined in the application");
 
-    BuildGameBase(_practicePageData, Model::TemplateType::PRACTICE_PAGE_GENERIC);
-    BuildStars(_practicePageData.star, *StarsContainer);
+    BuildGameBase(practicePageData, Model::TemplateType::PRACTICE_PAGE_GENERIC);
+    BuildStars(practicePageData.star, *StarsContainer);
     BuildProgressBar();
-    LoadImageItem(_practicePageData.cardBack);
-    LoadContentFile<QuestionsData>(_practicePageData.questionsList, {this, &PracticePage::OnQuestionsList});
-    if (!_practicePageData.previewVideo.IsEmpty())
+    LoadImageItem(practicePageData.cardBack);
+    LoadContentFile<QuestionsData>(practicePageData.questionsList, {this, &PracticePage::OnQuestionsList});
+    if (!practicePageData.previewVideo.IsEmpty())
         BuildIntro();
     BuildSounds();
     OnPageBaseBuilt();
@@ -64,10 +64,10 @@ void PracticePage::ShowPage(bool isShow)
     if (!IsPageShown || wasShown)
         return;
 
-    if (_isFirstGame)
+    if (isFirstGame)
         ChangeGameState(PracticeState::AfterGameBaseLoaded);
-    else if (_currentPracticeState == PracticeState::PrepareNextRound ||
-             _currentQuestion == _currentRoundQuestionsList.size())
+    else if (currentPracticeState == PracticeState::PrepareNextRound ||
+             currentQuestion == currentRoundQuestionsList.size())
         ChangeGameState(PracticeState::PrepareNextRound);
     else
         ChangeGameState(PracticeState::LoadNextQuestion);
@@ -75,7 +75,7 @@ void PracticePage::ShowPage(bool isShow)
 
 void PracticePage::BuildProgressBar()
 {
-    const PracticePageData::ProgressBar& data = _practicePageData.progressBar;
+    const PracticePageData::ProgressBar& data = practicePageData.progressBar;
     const auto bar = _progressBarController = Instantiate(ProgressBar_Template, ProgressBarContainer);
     SetImageItem(data.background, bar->BackGround);
 
@@ -99,14 +99,14 @@ void PracticePage::BuildIntro()
     _intro = Instantiate(SkipableVideo_Template, VideoItemContainer);
     _intro->OnVideoEnded.Add(this, &PracticePage::OnVideoEnded);
     _intro->BtnSkip->Clicked.Add(this, &PracticePage::OnBtnSkipClick);
-    SetImageItem(_practicePageData.btnSkip.image, _intro->BtnSkip->Object());
-    SetVideoItem(_practicePageData.previewVideo, _intro->Object());
+    SetImageItem(practicePageData.btnSkip.image, _intro->BtnSkip->Object());
+    SetVideoItem(practicePageData.previewVideo, _intro->Object());
 }
 
 void PracticePage::BuildSounds()
 {
     using enum Model::Sound;
-    const PracticePageData::PageSounds& sounds = _practicePageData.sounds;
+    const PracticePageData::PageSounds& sounds = practicePageData.sounds;
     SetSoundItem(sounds.answerAfterImage, ANSWER_AFTER_IMAGE);
     SetSoundItem(sounds.answerCorrect, ANSWER_CORRECT);
     SetSoundItem(sounds.answerIncorrect, ANSWER_INCORRECT);
@@ -126,7 +126,7 @@ void PracticePage::SetSoundIntoHolder(const AudioClipPtr& clip)
 {
     LearningGame::SetSoundIntoHolder(clip);
     if (const auto position = NumberAfter(QUESTION_ASK_SOUND_MODEL, *clip))
-        _currentQuestionBatchAskSoundsHolders.at(*position) = clip;
+        currentQuestionBatchAskSoundsHolders.at(*position) = clip;
 }
 
 void PracticePage::OnQuestionsList(QuestionsData questions)
@@ -142,24 +142,24 @@ void PracticePage::OnQuestionsList(QuestionsData questions)
 
 void PracticePage::OnUserData(QuestionsUserData record)
 {
-    _questionsUserData = std::move(record);
-    ReadCorrectAnswers(_questionsUserData, _pile.Questions());
+    questionsUserData = std::move(record);
+    ReadCorrectAnswers(questionsUserData, _pile.Questions());
     PrepareNextQuestionsBatch();
     OnItemDownloaded();
 }
 
 void PracticePage::PrepareNextQuestionsBatch()
 {
-    _currentRoundQuestionsList = _pile.DrawRound();
-    _currentQuestionBatchAskSoundsHolders = {};
-    for (int position = 0; const QuestionItem& question : _currentRoundQuestionsList)
+    currentRoundQuestionsList = _pile.DrawRound();
+    currentQuestionBatchAskSoundsHolders = {};
+    for (int position = 0; const QuestionItem& question : currentRoundQuestionsList)
         SetSoundItem(question.audio, fmt::format("{}{}", QUESTION_ASK_SOUND_MODEL, position++));
 }
 
 void PracticePage::SaveUserDataJson()
 {
-    WriteCorrectAnswers(_questionsUserData);
-    UserProgressionManager::Instance()->SaveUserData(_questionsUserData);
+    WriteCorrectAnswers(questionsUserData);
+    UserProgressionManager::Instance()->SaveUserData(questionsUserData);
 }
 
 void PracticePage::AfterGameBaseLoaded()
@@ -184,7 +184,7 @@ void PracticePage::AfterIntroVideoEnded()
 void PracticePage::OnBtnSkipClick()
 {
     OnVideoEnded();
-    ReportClick(_practicePageData.btnSkip);
+    ReportClick(practicePageData.btnSkip);
 }
 
 void PracticePage::OnBtnRestartPauseMenuPopupClick()
@@ -192,24 +192,24 @@ void PracticePage::OnBtnRestartPauseMenuPopupClick()
     OnMissionAbandoned(MissionExitReasonType::Replay);
     SaveUserDataJson();
     ChangeGameState(PracticeState::PrepareNextRound);
-    ReportClick(_practicePageData.pausePopup.btnRestart);
+    ReportClick(practicePageData.pausePopup.btnRestart);
 }
 
 void PracticePage::OnBtnExitPauseMenuPopupClick()
 {
     SaveUserDataJson();
-    OnButtonExitClick(_practicePageData.pausePopup.btnExit, true);
+    OnButtonExitClick(practicePageData.pausePopup.btnExit, true);
 }
 
 void PracticePage::OnBtnContinueSummaryPopupClick()
 {
-    ReportClick(_practicePageData.summaryPopup.btnContinue);
+    ReportClick(practicePageData.summaryPopup.btnContinue);
     ChangeGameState(PracticeState::PrepareNextRound);
 }
 
 void PracticePage::OnBtnExitSummaryPopupClick()
 {
-    OnButtonExitClick(_practicePageData.summaryPopup.btnExit, false);
+    OnButtonExitClick(practicePageData.summaryPopup.btnExit, false);
 }
 
 }

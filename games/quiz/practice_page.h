@@ -20,16 +20,16 @@ class PracticePage : public LearningGame
 {
 public:
     /// A question's pictures are fetched when it is asked; otherwise all of a round's, before it begins.
-    bool UseLazyCardTextureLoading = true;
+    bool useLazyCardTextureLoading = true;
 
     Ref<SceneObject> VideoItemContainer, ProgressBarContainer, CardsContainer;
     Ref<StarsController> StarsContainer;
-    Ref<TextNumberCounterController> ScoreCounter;
+    Ref<TextNumberCounterController> _textNumberCounterController;
     Ref<Text> QuestionText;
     /// Behind the question, and shown with it.
     Ref<SceneObject> QuestionPlate;
-    /// The cards' places, by their number.
-    std::map<std::size_t, std::vector<Ref<SceneObject>>> CardsPlaceHolders;
+    /// The cards' places for two, three and four answers.
+    std::vector<Ref<SceneObject>> CardsPlaceHoldersFor2Cards, CardsPlaceHoldersFor3Cards, CardsPlaceHoldersFor4Cards;
     std::vector<Ref<SceneObject>> DisableBeforeVideo, DisableBeforeSummary;
     Template<CardController> Card_Template;
     Template<ProgressBarController> ProgressBar_Template;
@@ -38,7 +38,7 @@ public:
     Template<SkipableVideoController> SkipableVideo_Template;
 
     MissionType GameMissionType() const override { return MissionType::PracticeQuiz; }
-    int Score() const override { return _currentScore; }
+    int Score() const override { return currentScore; }
     int StarsEarned() const override { return StarsContainer->CurrentNumberOfStars(); }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -107,34 +107,36 @@ private:
     void SetScoreAndStars(int score);
     Routine CardsOutDelayed(float delay);
     Routine EndRoundDelayed(float delay);
-    void Run(Routine routine) { _toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
+    void Run(Routine routine) { toBeStoppedRoutines.Add(StartRoutine(std::move(routine))); }
 
-    const QuestionItem& Question() const { return _currentRoundQuestionsList.at(_currentQuestion); }
+    const QuestionItem& Question() const { return currentRoundQuestionsList.at(currentQuestion); }
+    /// Throws for a number of answers that no row has places for.
+    const std::vector<Ref<SceneObject>>& CardsPlaceHoldersFor(std::size_t cards) const;
     const CardSet& Cards() const
     {
-        return _currentRoundCardControllersLists.at(UseLazyCardTextureLoading ? 0 : _currentQuestion);
+        return currentRoundCardControllersLists.at(useLazyCardTextureLoading ? 0 : currentQuestion);
     }
 
-    PracticePageData _practicePageData;
-    QuestionsUserData _questionsUserData;
+    PracticePageData practicePageData;
+    QuestionsUserData questionsUserData;
     QuestionPile _pile;
     Ref<ProgressBarController> _progressBarController;
     Ref<SkipableVideoController> _intro;
 
-    PracticeState _currentPracticeState = PracticeState::LoadGameBase;
-    bool _isFirstGame = true;
-    std::vector<QuestionItem> _currentRoundQuestionsList;
+    PracticeState currentPracticeState = PracticeState::LoadGameBase;
+    bool isFirstGame = true;
+    std::vector<QuestionItem> currentRoundQuestionsList;
     /// The spoken questions, by their position in the round.
-    std::array<AudioClipPtr, LEVELS_NUMBER> _currentQuestionBatchAskSoundsHolders;
+    std::array<AudioClipPtr, LEVELS_NUMBER> currentQuestionBatchAskSoundsHolders;
     /// One for each question; with lazy loading the first serves them all.
-    std::array<CardSet, LEVELS_NUMBER> _currentRoundCardControllersLists;
+    std::array<CardSet, LEVELS_NUMBER> currentRoundCardControllersLists;
     /// From left to right.
     std::vector<Card> _placedCards;
-    std::size_t _currentQuestion = 0;
-    int _currentScore = 0;
+    std::size_t currentQuestion = 0;
+    int currentScore = 0;
     double _bonusWindowEnd = 0;
-    double _repeatQuestionTime = NEVER;
-    RoutineList _toBeStoppedRoutines;
+    double repeatQuestionTime = NEVER;
+    RoutineList toBeStoppedRoutines;
 };
 
 Ref<PracticePage> BuildPracticePage(Builder root);

@@ -1,3 +1,7 @@
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "app/log/qv_debug.h"
 #include "app/texts/fonts_manager.h"
 #include "content/answer_bar/progress_bar_controller.h"
@@ -44,16 +48,16 @@ void PracticePage::PrepareNextRound()
     QuestionPlate->SetActive(false);
     StarsContainer->Clear();
     SetObjectsCollectionActiveState(DisableBeforeSummary, true);
-    _currentQuestion = 0;
-    _currentScore = 0;
-    ScoreCounter->SetNumber(0);
+    currentQuestion = 0;
+    currentScore = 0;
+    _textNumberCounterController->SetNumber(0);
     Run(StartRound());
 }
 
 void PracticePage::StopAllRoutinesCustom()
 {
-    _toBeStoppedRoutines.StopAll();
-    _repeatQuestionTime = NEVER;
+    toBeStoppedRoutines.StopAll();
+    repeatQuestionTime = NEVER;
     for (const Card& card : std::exchange(_placedCards, {}))
         card->StopAllRoutinesCustom();
 }
@@ -67,14 +71,14 @@ void PracticePage::HideCards()
 
 void PracticePage::CardsFirstSetup()
 {
-    for (CardSet& set : _currentRoundCardControllersLists)
+    for (CardSet& set : currentRoundCardControllersLists)
         for (int id = 0; id < MAX_NUMBER_OF_ANSWERS; ++id)
         {
             const Card card = set[id] = Instantiate(Card_Template, CardsContainer);
             card->Hide();
             card->Id = id;
             card->GetComponent<Button>()->Clicked.Add(this, [this, id] { OnAnswerClick(id); });
-            SetLoadedImageItem(_practicePageData.cardBack, card->BackTexture);
+            SetLoadedImageItem(practicePageData.cardBack, card->BackTexture);
         }
 }
 
@@ -91,25 +95,25 @@ void PracticePage::TakeProgressBarBack()
 Routine PracticePage::StartRound()
 {
     // The first round was drawn while the page was loading.
-    if (!std::exchange(_isFirstGame, false))
+    if (!std::exchange(isFirstGame, false))
     {
         // A spoken question of the last round that came late would take the place of one of this round.
         while (!AreAllItemsIn())
             AWAIT(NextFrame());
         PrepareNextQuestionsBatch();
     }
-    if (!UseLazyCardTextureLoading)
+    if (!useLazyCardTextureLoading)
         AWAIT(PreloadRoundImages());
     ChangeGameState(PracticeState::LoadNextQuestion);
 }
 
 Routine PracticePage::PreloadRoundImages()
 {
-    for (std::size_t position = 0; position < _currentRoundQuestionsList.size(); ++position)
-        for (const Card& card : std::span(_currentRoundCardControllersLists[position])
-                                    .first(_currentRoundQuestionsList[position].answersList.size()))
+    for (std::size_t position = 0; position < currentRoundQuestionsList.size(); ++position)
+        for (const Card& card : std::span(currentRoundCardControllersLists[position])
+                                    .first(currentRoundQuestionsList[position].answersList.size()))
         {
-            const QuestionItem::AnswerItem& answer = _currentRoundQuestionsList[position].answersList[card->Id];
+            const QuestionItem::AnswerItem& answer = currentRoundQuestionsList[position].answersList[card->Id];
             SetLoadedImageItem(answer.image, card->FrontMeshTextureImage->Object());
             if (answer.HasAfterImage())
                 SetLoadedImageItem(answer.afterImage, card->AfterImageObjectImage->Object());
@@ -121,19 +125,19 @@ Routine PracticePage::LoadNextQuestion()
 {
     for (const Card& card : _placedCards)
         card->Hide();
-    while (!_currentQuestionBatchAskSoundsHolders.at(_currentQuestion) && !AreAllItemsIn())
+    while (!currentQuestionBatchAskSoundsHolders.at(currentQuestion) && !AreAllItemsIn())
         AWAIT(Seconds(SOUND_RETRY_DELAY));
 
     SetStyledText(QuestionText, Question().question, Model::TextLabelsIDs::PRACTICE_QUESTIONS);
     QuestionText->SetBestFit(true);
     QuestionPlate->SetActive(true);
     SpeakQuestion();
-    if (UseLazyCardTextureLoading)
+    if (useLazyCardTextureLoading)
         AWAIT(LoadCardImages());
     AWAIT(PlaceCardsDelayed());
 
     ChangeGameState(PracticeState::WaitForAnswerClick);
-    _bonusWindowEnd = Time::Now() + _practicePageData.points.bonusTime;
+    _bonusWindowEnd = Time::Now() + practicePageData.points.bonusTime;
 }
 
 Routine PracticePage::LoadCardImages()
@@ -151,6 +155,17 @@ Routine PracticePage::LoadCardImages()
         AWAIT(NextFrame());
 }
 
+const std::vector<Ref<SceneObject>>& PracticePage::CardsPlaceHoldersFor(std::size_t cards) const
+{
+    switch (cards)
+    {
+    case 2: return CardsPlaceHoldersFor2Cards;
+    case 3: return CardsPlaceHoldersFor3Cards;
+    case 4: return CardsPlaceHoldersFor4Cards;
+    default: throw std::out_of_range(fmt::format("No places for {} cards", cards));
+    }
+}
+
 Routine PracticePage::PlaceCardsDelayed()
 {
     _placedCards.clear();
@@ -159,7 +174,7 @@ Routine PracticePage::PlaceCardsDelayed()
     AWAIT(Seconds(BEFORE_CARDS_IN_DELAY));
     for (std::size_t place = 0; place < _placedCards.size(); ++place)
         _placedCards[place]->SetupBeforeInAnimation(
-            CardsPlaceHolders.at(_placedCards.size()).at(place)->Place().Position());
+            CardsPlaceHoldersFor(_placedCards.size()).at(place)->Place().Position());
 
     for (const Card& card : _placedCards)
     {
@@ -176,16 +191,16 @@ Routine PracticePage::PlaceCardsDelayed()
 
 void PracticePage::SpeakQuestion()
 {
-    if (const AudioClipPtr& clip = _currentQuestionBatchAskSoundsHolders.at(_currentQuestion))
+    if (const AudioClipPtr& clip = currentQuestionBatchAskSoundsHolders.at(currentQuestion))
     {
         AudioManager::Instance()->PlaySound(clip, Model::SoundType::VOICE);
-        _repeatQuestionTime = Time::Now() + REPEAT_TIME + clip->Length();
+        repeatQuestionTime = Time::Now() + REPEAT_TIME + clip->Length();
     }
 }
 
 void PracticePage::FixedUpdate()
 {
-    if (Time::Now() < _repeatQuestionTime)
+    if (Time::Now() < repeatQuestionTime)
         return;
     if (const auto audio = AudioManager::Instance();
         !audio->VoiceSource->IsPlaying() && !audio->EffectsSource->IsPlaying())
@@ -194,10 +209,10 @@ void PracticePage::FixedUpdate()
 
 void PracticePage::OnAnswerClick(int cardID)
 {
-    if (_currentPracticeState != PracticeState::WaitForAnswerClick)
+    if (currentPracticeState != PracticeState::WaitForAnswerClick)
         return;
     ChangeGameState(PracticeState::ProcessingClickedAnswer);
-    _repeatQuestionTime = NEVER;
+    repeatQuestionTime = NEVER;
 
     const int correctID = Question().correctAnswerID;
     if (correctID < 0 || correctID >= std::ssize(Question().answersList))
@@ -215,7 +230,7 @@ void PracticePage::OnAnswerClick(int cardID)
     _progressBarController->SetAnswerOutcome(isCorrect, false);
 
     const float delay = isCorrect ? BEFORE_CARDS_OUT_CORRECT_DELAY : BEFORE_CARDS_OUT_INCORRECT_DELAY;
-    if (++_currentQuestion < _currentRoundQuestionsList.size())
+    if (++currentQuestion < currentRoundQuestionsList.size())
         return Run(CardsOutDelayed(delay));
     SaveUserDataJson();
     Run(EndRoundDelayed(delay));
@@ -231,19 +246,19 @@ void PracticePage::OnCorrectAnswer()
         card->Animate(CardAnimations::AfterImage, BEFORE_AFTER_IMAGE_DELAY, GetSound(Sound::ANSWER_AFTER_IMAGE));
         card->Animate(CardAnimations::AfterImageToIdle, BEFORE_AFTER_IMAGE_TO_IDLE_DELAY);
     }
-    ++_questionsUserData.questionsUserDataDictionary[Question().questionID].correctAnswers;
+    ++questionsUserData.questionsUserDataDictionary[Question().questionID].correctAnswers;
     PlaySound(Sound::PROGRESS_UP);
     PlaySound(Sound::POINTS_UP);
 
-    const PracticePageData::Points& points = _practicePageData.points;
-    SetScoreAndStars(_currentScore + points.correct + (Time::Now() < _bonusWindowEnd ? points.bonus : 0));
+    const PracticePageData::Points& points = practicePageData.points;
+    SetScoreAndStars(currentScore + points.correct + (Time::Now() < _bonusWindowEnd ? points.bonus : 0));
 }
 
 void PracticePage::SetScoreAndStars(int score)
 {
-    _currentScore = score;
-    ScoreCounter->CountToNumber(score);
-    if (const int stars = StarsForScore(score, _practicePageData.star.pointsList); stars > 0)
+    currentScore = score;
+    _textNumberCounterController->CountToNumber(score);
+    if (const int stars = StarsForScore(score, practicePageData.star.pointsList); stars > 0)
         StarsContainer->PopulateStars(stars, GetSound(Sound::STARS_UP));
 }
 

@@ -41,8 +41,8 @@ Ref<CardController> BuildAnswerCard(Builder root)
     card->FrontMeshTextureImage = front.Add<MeshImage>(CARD_RADIUS);
     const Builder after = body.Child("AfterImage").Stretch();
     card->AfterImageObjectImage = after.Add<MeshImage>(CARD_RADIUS);
-    card->CorrectAnswerEffects = {root.Child("Sparkles").Size(300).Add<ParticleSystem>(Sparkles(30)),
-                                  root.Child("Confetti").Size(200).Scale(0.8f).Add<ParticleSystem>(Confetti(45))};
+    card->CorrectAnswerEffectPS1 = root.Child("Sparkles").Size(300).Add<ParticleSystem>(Sparkles(30));
+    card->CorrectAnswerEffectPS2 = root.Child("Confetti").Size(200).Scale(0.8f).Add<ParticleSystem>(Confetti(45));
 
     const Track haloOn = Track::Active(halo, {{0, 1}});
     root.Add<Animator>()
@@ -78,8 +78,8 @@ Ref<CardController> BuildAnswerCard(Builder root)
 Ref<SkipableVideoController> BuildSkipableVideo(Builder root)
 {
     const auto video = root.Named("Intro").Stretch().Add<SkipableVideoController>();
-    video->MediaPlayer = root.Add<VideoPlayer>();
-    video->MediaPlayer->Surface = root.Child("Screen").Stretch().Picture(Fit::Cover);
+    video->videoPlayer = root.Add<VideoPlayer>();
+    video->videoPlayer->Surface = root.Child("Screen").Stretch().Picture(Fit::Cover);
     video->BtnSkip = ContentButton(SafeArea(root).Child("BtnSkip").At(BottomRight, MARGIN).Size(CHILD_BUTTON));
     return video;
 }
@@ -98,7 +98,7 @@ Ref<PracticePage> BuildPracticePage(Builder root)
     const Builder hud = SafeArea(root);
     page->BtnPause = BuildPauseButton(hud);
     page->StarsContainer = BuildStarRow(hud.Child("Stars").At(Top, {0, MARGIN}));
-    page->ScoreCounter = BuildScorePlate(hud);
+    page->_textNumberCounterController = BuildScorePlate(hud);
     page->ProgressBarContainer = root.Child("Progress").Offset(0, 125, Bottom);
     page->DisableBeforeSummary = {hud};
     page->DisableBeforeVideo = {hud, page->ProgressBarContainer};
@@ -111,8 +111,9 @@ Ref<PracticePage> BuildPracticePage(Builder root)
     page->QuestionText = plate.Child("Text").Stretch({80, 20}).Label("", BODY_TEXT);
 
     const Builder row = table.Child("Row").Offset(0, CARDS_Y);
-    for (int count = MIN_NUMBER_OF_ANSWERS; count <= MAX_NUMBER_OF_ANSWERS; ++count)
-        page->CardsPlaceHolders[count] = BuildPlaces(row, count);
+    page->CardsPlaceHoldersFor2Cards = BuildPlaces(row, 2);
+    page->CardsPlaceHoldersFor3Cards = BuildPlaces(row, 3);
+    page->CardsPlaceHoldersFor4Cards = BuildPlaces(row, 4);
     page->CardsContainer = row.Child("Cards");
     page->VideoItemContainer = root.Child("Video").Stretch();
     return page;

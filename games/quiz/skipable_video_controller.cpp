@@ -8,24 +8,24 @@ namespace Moonpebble::inline Pages
 
 void SkipableVideoController::SetVideo(const std::string& videoOnDiskURL)
 {
-    MediaPlayer->Finished.Add(this, &SkipableVideoController::OnFinished);
-    MediaPlayer->Failed.Add(this, &SkipableVideoController::OnFinished);
-    MediaPlayer->Open(videoOnDiskURL, false);
+    videoPlayer->Finished.Add(this, &SkipableVideoController::OnFinished);
+    videoPlayer->Failed.Add(this, &SkipableVideoController::OnFinished);
+    videoPlayer->Open(videoOnDiskURL, false);
 }
 
 void SkipableVideoController::Play()
 {
-    if (MediaPlayer->Location.empty())
+    if (videoPlayer->Location.empty())
         return OnFinished();
     AudioManager::Instance()->StopBackground();
-    MediaPlayer->Play();
+    videoPlayer->Play();
 }
 
 void SkipableVideoController::Dispose()
 {
-    MediaPlayer->Finished.Remove(this);
-    MediaPlayer->Failed.Remove(this);
-    MediaPlayer->Close();
+    videoPlayer->Finished.Remove(this);
+    videoPlayer->Failed.Remove(this);
+    videoPlayer->Close();
 }
 
 void SkipableVideoController::OnFinished()

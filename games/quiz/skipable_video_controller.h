@@ -12,7 +12,7 @@ class SkipableVideoController : public Component, public ISetVideo
 {
 public:
     Ref<Button> BtnSkip;
-    Ref<VideoPlayer> MediaPlayer;
+    Ref<VideoPlayer> videoPlayer;
     /// Each handler is called at most once. A video that cannot be played counts as ended.
     Event<> OnVideoEnded;
 

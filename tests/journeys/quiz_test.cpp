@@ -178,7 +178,7 @@ TEST_F(Journey, QuizAPreloadedRoundIsPlayedAndTheNextGetsANewBarIfTheOldIsGone)
     const Player player(App());
     IocContainer::Instance()->TemplateCatalog.As<TemplateCatalog>()->_practiceGamePage = [](Builder root) {
         const auto page = BuildPracticePage(root);
-        page->UseLazyCardTextureLoading = false;
+        page->useLazyCardTextureLoading = false;
         return page;
     };
     Open(PAGE);
