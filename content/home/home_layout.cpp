@@ -87,7 +87,7 @@ Ref<HomePage> BuildHomePage(Builder root)
     page->NavigationMenuItemsContainer = BuildScrollingRow(strip, "Franchises", 22, MARGIN);
 
     const Builder corners = SafeArea(root);
-    page->BtnParentsZone =
+    page->_btnParentsZone =
         corners.Child("BtnParentsZone").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
     BuildMenuCorner(corners, *page);
     return page;

@@ -8,8 +8,8 @@ namespace Moonpebble::inline Pages
 
 void MainMenuItemHolder::OnCreated()
 {
-    _animator = GetComponent<Animator>();
-    _boxCollider2DMiddle = GetComponent<BoxCollider>();
+    animator = GetComponent<Animator>();
+    boxCollider2DMiddle = GetComponent<BoxCollider>();
     EnableBoxColliderAndButtons(false);
 }
 
@@ -20,7 +20,7 @@ Event<>& MainMenuItemHolder::VideoEnded() const
 
 void MainMenuItemHolder::EnableBoxColliderAndButtons(bool enabled) const
 {
-    _boxCollider2DMiddle->SetEnabled(enabled);
+    boxCollider2DMiddle->SetEnabled(enabled);
     Left->SetEnabled(enabled);
     Right->SetEnabled(enabled);
 }
@@ -28,7 +28,7 @@ void MainMenuItemHolder::EnableBoxColliderAndButtons(bool enabled) const
 float MainMenuItemHolder::GetLongestAnimationLength() const
 {
     float longest = -1;
-    for (const AnimationClip& clip : _animator->Clips())
+    for (const AnimationClip& clip : animator->Clips())
         longest = std::max(longest, clip.Length());
     return longest;
 }
@@ -36,13 +36,13 @@ float MainMenuItemHolder::GetLongestAnimationLength() const
 void MainMenuItemHolder::AnimateIn(SwipeDirection direction) const
 {
     EnableBoxColliderAndButtons(true);
-    _animator->SetTrigger(direction == SwipeDirection::Right ? "InFromRight" : "InFromLeft");
+    animator->SetTrigger(direction == SwipeDirection::Right ? "InFromRight" : "InFromLeft");
 }
 
 void MainMenuItemHolder::AnimateOut(SwipeDirection direction) const
 {
     EnableBoxColliderAndButtons(false);
-    _animator->SetTrigger(direction == SwipeDirection::Right ? "OutFromRight" : "OutFromLeft");
+    animator->SetTrigger(direction == SwipeDirection::Right ? "OutFromRight" : "OutFromLeft");
 }
 
 }

@@ -31,13 +31,13 @@ public:
     float GetLongestAnimationLength() const;
     void AnimateIn(SwipeDirection direction) const;
     void AnimateOut(SwipeDirection direction) const;
-    void AnimateIdle() const { _animator->SetTrigger("Idle"); }
+    void AnimateIdle() const { animator->SetTrigger("Idle"); }
 
     void OnCreated() override;
 
 private:
-    Ref<Animator> _animator;
-    Ref<BoxCollider> _boxCollider2DMiddle;
+    Ref<Animator> animator;
+    Ref<BoxCollider> boxCollider2DMiddle;
 };
 
 }
