@@ -68,8 +68,8 @@ void StickerBookPageView::ClearPage()
     _queueForDisplay.clear();
     for (const Ref<StickerElement>& slot : _stickerElements)
     {
-        slot->_imgOriginal->Sprite = nullptr;
-        slot->_imgOriginal->SetObjectActive(false);
+        slot->ImgOriginal()->Sprite = nullptr;
+        slot->ImgOriginal()->SetObjectActive(false);
         slot->Clear();
     }
 }
@@ -140,11 +140,11 @@ void StickerBookPageView::OnStickerReceived(const IStickerSystem::StickerList& l
         const auto entry = std::ranges::find(owned, id, &ServerStickerInfoModel::stringId);
         const bool isOwned = entry != owned.end();
         slot.Init(id, _animationPanelView, isOwned);
-        slot._imgBackground->Sprite = nullptr;
-        slot._imgBackground->SetObjectActive(true);
-        slot._imgOriginal->SetObjectActive(true);
-        ApplySprite(slot._imgOriginal, isOwned ? sticker.StickerImage : sticker.SilhouetteImage);
-        ApplySprite(slot._imgBackground, GetUrlForStickerFromRarity(sticker.Rarity));
+        slot.ImgBackground()->Sprite = nullptr;
+        slot.ImgBackground()->SetObjectActive(true);
+        slot.ImgOriginal()->SetObjectActive(true);
+        ApplySprite(slot.ImgOriginal(), isOwned ? sticker.StickerImage : sticker.SilhouetteImage);
+        ApplySprite(slot.ImgBackground(), GetUrlForStickerFromRarity(sticker.Rarity));
         if (isOwned && !entry->isSeen && !sticker.StickerImage.empty())
             _queueForDisplay.push_back(id);
     }
@@ -174,7 +174,7 @@ void StickerBookPageView::ShowAnimationForNewElements()
 Routine StickerBookPageView::Reveal(Ref<StickerElement> slot)
 {
     // A sticker is revealed once, so it must not happen without its picture or behind the loading screen.
-    while (!slot->_imgOriginal->Sprite || IocContainer::Instance()->LoadingScreen->IsShowed())
+    while (!slot->ImgOriginal()->Sprite || IocContainer::Instance()->LoadingScreen->IsShowed())
         AWAIT(NextFrame());
     slot->Show({this, [this, collection = TargetCollection().StringId, id = slot->Id] {
                     StickerSystem()->PutSticker(collection, id, {}, true);

@@ -15,6 +15,9 @@ public:
     /// The sticker or its silhouette, and the card that tells its rarity.
     Ref<Image> _imgOriginal, _imgBackground;
 
+    const Ref<Image>& ImgOriginal() const { return _imgOriginal; }
+    const Ref<Image>& ImgBackground() const { return _imgBackground; }
+
     /// Only a sticker that is owned answers a tap.
     void Init(std::string id, const Ref<AnimationPanelView>& panel, bool isOpened)
     {
