@@ -48,8 +48,8 @@ Ref<FranchiseTabItem> BuildTab(Builder root, const Ref<SceneObject>& menu)
 {
     const auto tab = root.Size(TAB).Add<FranchiseTabItem>();
     tab->tabButton = root.Button();
-    tab->DefaultImage = Bob(root.Child("Default").Stretch(), 10, 1.6f).With<RawImage>(Fit::Contain);
-    tab->ActiveImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
+    tab->defaultImage = Bob(root.Child("Default").Stretch(), 10, 1.6f).With<RawImage>(Fit::Contain);
+    tab->activeImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
     tab->_franchiseCarousel = menu->GetComponentInParent<Carousel>();
     return tab;
 }

@@ -20,8 +20,8 @@ void FranchiseTabItem::OnActivated()
 void FranchiseTabItem::SetVisualState(bool isActive) const
 {
     _franchiseCarousel->SetActive(isActive);
-    DefaultImage->SetActive(!isActive);
-    ActiveImage->SetActive(isActive);
+    defaultImage->SetActive(!isActive);
+    activeImage->SetActive(isActive);
 }
 
 void FranchiseTabPresenter::Begin()

@@ -17,11 +17,13 @@ class FranchiseTabItem : public Component
 {
 public:
     Event<Ref<FranchiseTabItem>> OnClicked;
-    Ref<SceneObject> DefaultImage, ActiveImage;
+    Ref<SceneObject> defaultImage, activeImage;
     Ref<Button> tabButton;
     /// The list that this tab shows.
     Ref<Carousel> _franchiseCarousel;
 
+    const Ref<SceneObject>& DefaultImage() const { return defaultImage; }
+    const Ref<SceneObject>& ActiveImage() const { return activeImage; }
     void SetVisualState(bool isActive) const;
 
     void OnActivated() override;
@@ -37,8 +39,8 @@ public:
 
     void SetTabState(int index) const;
     bool IsTabExist(int index) const { return index < std::ssize(_tabItems) && _tabItems.at(index); }
-    Ref<SceneObject> GetDefaultImage(int index) const { return _tabItems.at(index)->DefaultImage; }
-    Ref<SceneObject> GetActiveImage(int index) const { return _tabItems.at(index)->ActiveImage; }
+    Ref<SceneObject> GetDefaultImage(int index) const { return _tabItems.at(index)->DefaultImage(); }
+    Ref<SceneObject> GetActiveImage(int index) const { return _tabItems.at(index)->ActiveImage(); }
     /// Hides a tab for which the content has no picture.
     void SetPlaceholder(int index) const { _tabItems.at(index)->SetObjectActive(false); }
 
