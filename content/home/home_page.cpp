@@ -73,12 +73,12 @@ void HomePage::BuildMainMenuItem(const MainMenuItem& item, bool isWide)
             OnButtonItemClick(middle);
     });
 
-    holder->Left->SetObjectActive(!isWide);
-    holder->Right->SetObjectActive(!isWide);
+    holder->Left->SetActive(!isWide);
+    holder->Right->SetActive(!isWide);
     if (!isWide)
     {
-        SetButtonItem(item.leftItem, holder->Left);
-        SetButtonItem(item.rightItem, holder->Right);
+        SetButtonItem(item.leftItem, holder->Left->GetComponent<Button>());
+        SetButtonItem(item.rightItem, holder->Right->GetComponent<Button>());
     }
     SetButtonItem(item.btnPlay, holder->BtnPlay);
 }

@@ -10,6 +10,8 @@ void MainMenuItemHolder::OnCreated()
 {
     animator = GetComponent<Animator>();
     boxCollider2DMiddle = GetComponent<BoxCollider>();
+    buttonLeft = Left->GetComponent<Button>();
+    buttonRight = Right->GetComponent<Button>();
     EnableBoxColliderAndButtons(false);
 }
 
@@ -21,8 +23,8 @@ Event<>& MainMenuItemHolder::VideoEnded() const
 void MainMenuItemHolder::EnableBoxColliderAndButtons(bool enabled) const
 {
     boxCollider2DMiddle->SetEnabled(enabled);
-    Left->SetEnabled(enabled);
-    Right->SetEnabled(enabled);
+    buttonLeft->SetEnabled(enabled);
+    buttonRight->SetEnabled(enabled);
 }
 
 float MainMenuItemHolder::GetLongestAnimationLength() const

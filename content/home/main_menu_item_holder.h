@@ -20,7 +20,9 @@ class MainMenuItemHolder : public Component
 public:
     /// Has an `ImageItemController`.
     Ref<SceneObject> Middle;
-    Ref<Button> Left, Right, BtnPlay;
+    /// Each carries a button.
+    Ref<SceneObject> Left, Right;
+    Ref<Button> BtnPlay;
     /// Takes no taps itself: the carousel clicks it when a press turns out to be no swipe.
     Ref<Button> BtnMiddleImage;
 
@@ -38,6 +40,7 @@ public:
 private:
     Ref<Animator> animator;
     Ref<BoxCollider> boxCollider2DMiddle;
+    Ref<Button> buttonLeft, buttonRight;
 };
 
 }
