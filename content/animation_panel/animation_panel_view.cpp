@@ -13,7 +13,7 @@ constexpr float FADE_TIME = 1;
 
 void AnimationPanelView::Begin()
 {
-    BtnHidePanel->Clicked.Add(this, &AnimationPanelView::Hide);
+    _btnHidePanel->Clicked.Add(this, &AnimationPanelView::Hide);
 }
 
 void AnimationPanelView::Show(SpritePtr sprite, Callback<> callback)
@@ -22,7 +22,7 @@ void AnimationPanelView::Show(SpritePtr sprite, Callback<> callback)
         return;
     _onShow = std::move(callback);
     UiElementBase::Show();
-    PreviewSlot->Sprite = std::move(sprite);
+    _previewSlot->Sprite = std::move(sprite);
     _currentState = AnimationState::Show;
     FadeTo(1, {this, &AnimationPanelView::OnShown});
 }
@@ -38,7 +38,7 @@ void AnimationPanelView::Hide()
 
 void AnimationPanelView::FadeTo(float alpha, Callback<> done)
 {
-    for (const Ref<Graphic>& element : TransparentElements)
+    for (const Ref<Graphic>& element : _transparentElements)
     {
         KillTweens(element);
         Fade(element, alpha, FADE_TIME);
@@ -58,7 +58,7 @@ void AnimationPanelView::OnHidden()
     UiElementBase::Hide();
     _currentState = AnimationState::Disabled;
     _isHiding = false;
-    PreviewSlot->Sprite = nullptr;
+    _previewSlot->Sprite = nullptr;
     OnHide.Raise();
 }
 

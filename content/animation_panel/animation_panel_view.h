@@ -21,10 +21,10 @@ public:
 
     /// A hide has completed.
     Event<> OnHide;
-    Ref<Image> PreviewSlot;
+    Ref<Image> _previewSlot;
     /// Faded together; they begin transparent.
-    std::vector<Ref<Graphic>> TransparentElements;
-    Ref<Button> BtnHidePanel;
+    std::vector<Ref<Graphic>> _transparentElements;
+    Ref<Button> _btnHidePanel;
 
     AnimationState CurrentState() const { return _currentState; }
     using UiElementBase::Show;

@@ -47,10 +47,10 @@ Builder BuildList(Builder root, const std::string& name)
 Ref<FranchiseTabItem> BuildTab(Builder root, const Ref<SceneObject>& menu)
 {
     const auto tab = root.Size(TAB).Add<FranchiseTabItem>();
-    tab->TabButton = root.Button();
-    tab->DefaultImage = Bob(root.Child("Default").Stretch(), 10, 1.6f).With<RawImage>(Fit::Contain);
-    tab->ActiveImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
-    tab->FranchiseCarousel = menu->GetComponentInParent<Carousel>();
+    tab->tabButton = root.Button();
+    tab->defaultImage = Bob(root.Child("Default").Stretch(), 10, 1.6f).With<RawImage>(Fit::Contain);
+    tab->activeImage = PopIn(root.Child("Active").Stretch().With<RawImage>(Fit::Contain));
+    tab->_franchiseCarousel = menu->GetComponentInParent<Carousel>();
     return tab;
 }
 
@@ -69,11 +69,11 @@ Ref<FranchisePage> BuildFranchisePage(Builder root)
 
     const Builder corners = SafeArea(root);
     const Builder dock = corners.Child("Dock").Edge(Bottom, TAB.y, {MARGIN, 0, MARGIN, 36});
-    page->JuiceBar = BuildJuiceBar(dock.Child("JuiceBar").At(MiddleLeft));
+    page->juiceBarView = BuildJuiceBar(dock.Child("JuiceBar").At(MiddleLeft));
     const Builder bar = dock.Child("TabBar").At(MiddleRight).Size(2 * TAB.x, TAB.y).With<LineLayout>();
-    page->TabBar = bar.Add<FranchiseTabPresenter>();
-    page->TabBar->TabItems = {BuildTab(bar.Child("VideoTab"), page->VideosMenu),
-                              BuildTab(bar.Child("GameTab"), page->GamesMenu)};
+    page->_bottomTabBar = bar.Add<FranchiseTabPresenter>();
+    page->_bottomTabBar->_tabItems = {BuildTab(bar.Child("VideoTab"), page->VideosMenu),
+                                      BuildTab(bar.Child("GameTab"), page->GamesMenu)};
 
     page->BtnHome =
         corners.Child("BtnHome").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();

@@ -54,20 +54,20 @@ void FranchisePage::Init(const std::string& dataAsJson, int templateID, const st
     auto record = ReadRecord<FranchisePageData>(dataAsJson);
     if (!record)
         return;
-    _franchisePageData = *std::move(record);
+    franchisePageData = *std::move(record);
 
     BuildBottomTabBar();
     LoadVideosUserData();
     BuildBackground();
     BuildLogo(templateID);
     BuildButtons();
-    for (const GameItem& game : _franchisePageData.gamesList)
+    for (const GameItem& game : franchisePageData.gamesList)
         BuildListItem(game, Instantiate(GamesItem_Template, GamesMenu),
                       {this, [this, game] { OnButtonItemClick(game.btnPlay.ID, game.targetPageID); }});
-    for (const VideoItem& video : _franchisePageData.videosList)
+    for (const VideoItem& video : franchisePageData.videosList)
         BuildListItem(video, Instantiate(VideosItem_Template, VideosMenu),
                       {this, [this, video] { OnVideosMenuItemClicked(video); }});
-    RequestSounds(_franchisePageData.sounds);
+    RequestSounds(franchisePageData.sounds);
     OnPageBaseBuilt();
 }
 
@@ -76,16 +76,16 @@ void FranchisePage::BuildBottomTabBar()
     const auto isPlaceholder = [](const ImageItem& item) {
         return DownloadManager::IsResorcePlaceholder(item.staticImage);
     };
-    for (int index = 0; const FranchiseTab& tab : _franchisePageData.bottomTabBar.GetAllTabs())
+    for (int index = 0; const FranchiseTab& tab : franchisePageData.bottomTabBar.GetAllTabs())
     {
-        if (!TabBar->IsTabExist(index))
+        if (!_bottomTabBar->IsTabExist(index))
             Log::Warning(fmt::format("View is not correct for server data. Index {}", index));
         else if (isPlaceholder(tab.activeState) || isPlaceholder(tab.defaultState))
-            TabBar->SetPlaceholder(index);
+            _bottomTabBar->SetPlaceholder(index);
         else
         {
-            SetImageItem(tab.defaultState, TabBar->GetDefaultImage(index));
-            SetImageItem(tab.activeState, TabBar->GetActiveImage(index));
+            SetImageItem(tab.defaultState, _bottomTabBar->GetDefaultImage(index));
+            SetImageItem(tab.activeState, _bottomTabBar->GetActiveImage(index));
         }
         ++index;
     }
@@ -94,9 +94,9 @@ void FranchisePage::BuildBottomTabBar()
 void FranchisePage::LoadVideosUserData()
 {
     const auto arrived = [this](VideosUserData record) {
-        _videosUserData = std::move(record);
-        for (const FranchiseUserData& entry : _videosUserData.franchiseUserDataList)
-            _videosUserData.franchiseUserDataDictionary[entry.franchiseTemplateID] = entry.lastSeenVideoPageID;
+        videosUserData = std::move(record);
+        for (const FranchiseUserData& entry : videosUserData.franchiseUserDataList)
+            videosUserData.franchiseUserDataDictionary[entry.franchiseTemplateID] = entry.lastSeenVideoPageID;
         OnItemDownloaded();
     };
     ++itemsToDownload;
@@ -105,32 +105,32 @@ void FranchisePage::LoadVideosUserData()
 
 void FranchisePage::BuildBackground()
 {
-    SetImageItem(_franchisePageData.background, Background);
-    if (!Model::IsFranchisePage(static_cast<Model::TemplateType>(_franchisePageData.templateID)))
+    SetImageItem(franchisePageData.background, Background);
+    if (!Model::IsFranchisePage(static_cast<Model::TemplateType>(franchisePageData.templateID)))
         return;
 
-    const auto theme = static_cast<Theme>(_franchisePageData.templateID - GENERIC_TEMPLATE);
+    const auto theme = static_cast<Theme>(franchisePageData.templateID - GENERIC_TEMPLATE);
     std::vector<Holder> particles;
     const auto animation = Instantiate([&](Builder root) { particles = BuildThemeAnimation(root, theme); }, Object());
     animation->SetSiblingIndex(Background->SiblingIndex() + 1);
     for (const Holder& particle : particles)
-        SetImageItem(_franchisePageData.backgroundAnimationImage, particle);
+        SetImageItem(franchisePageData.backgroundAnimationImage, particle);
 }
 
 void FranchisePage::BuildLogo(int templateID)
 {
-    const bool hasLogo = templateID != GENERIC_TEMPLATE || !_franchisePageData.logo.staticImage.empty();
+    const bool hasLogo = templateID != GENERIC_TEMPLATE || !franchisePageData.logo.staticImage.empty();
     Logo->SetObjectActive(hasLogo);
     if (hasLogo)
-        SetImageItem(_franchisePageData.logo, Logo->Object());
+        SetImageItem(franchisePageData.logo, Logo->Object());
 }
 
 void FranchisePage::BuildButtons()
 {
-    SetImageItem(_franchisePageData.btnHome.image, BtnHome->Object());
-    PreloadPageData(_franchisePageData.btnHome.targetPageID);
-    BtnHome->Clicked.Add(this, [this] { OnButtonItemClickAfterDelay(WayOut(_franchisePageData.btnHome)); });
-    BuildMenuButtons(_franchisePageData);
+    SetImageItem(franchisePageData.btnHome.image, BtnHome->Object());
+    PreloadPageData(franchisePageData.btnHome.targetPageID);
+    BtnHome->Clicked.Add(this, [this] { OnButtonItemClickAfterDelay(WayOut(franchisePageData.btnHome)); });
+    BuildMenuButtons(franchisePageData);
 }
 
 void FranchisePage::BuildListItem(const VideoItem& item, const Ref<VideosMenuItemHolder>& holder, Callback<> clicked)
@@ -158,15 +158,15 @@ void FranchisePage::ShowPage(bool isShow)
     {
         RefreshSoundButtons();
         VideosScrollView()->SetNormalizedPosition(0);
-        _timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
+        timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
     }
 
     // Without a network the base has changed nothing.
     if (IsPageShown == wasShown)
         return;
-    TabBar->OnTabClicked.Subscribe(isShow, this, &FranchisePage::OnTabClickedHandler);
+    _bottomTabBar->OnTabClicked.Subscribe(isShow, this, &FranchisePage::OnTabClickedHandler);
     const auto juiceBars = IocContainer::Instance()->JuiceBarSystem;
-    isShow ? juiceBars->RegisterJuiceBar(JuiceBar) : juiceBars->UnRegisterJuiceBar(JuiceBar);
+    isShow ? juiceBars->RegisterJuiceBar(juiceBarView) : juiceBars->UnRegisterJuiceBar(juiceBarView);
 }
 
 Routine FranchisePage::EnableAnimation(Ref<Animator> animator, float delay)
@@ -179,15 +179,15 @@ Routine FranchisePage::EnableAnimation(Ref<Animator> animator, float delay)
 void FranchisePage::OnVideosMenuItemClicked(const VideoItem& item)
 {
     QvDebug::Log("FranchisePage: OnVideosMenuItemClicked");
-    _carouselTouched = true;
-    auto& lastSeen = _videosUserData.franchiseUserDataDictionary;
+    carouselTouched = true;
+    auto& lastSeen = videosUserData.franchiseUserDataDictionary;
     if (!item.btnPlay.targetPageID.empty())
-        lastSeen[_franchisePageData.templateID] = item.btnPlay.targetPageID;
+        lastSeen[franchisePageData.templateID] = item.btnPlay.targetPageID;
 
-    _videosUserData.franchiseUserDataList.clear();
+    videosUserData.franchiseUserDataList.clear();
     for (const auto& [templateID, videoPageID] : lastSeen)
-        _videosUserData.franchiseUserDataList.push_back({templateID, videoPageID});
-    UserProgressionManager::Instance()->SaveUserData(_videosUserData);
+        videosUserData.franchiseUserDataList.push_back({templateID, videoPageID});
+    UserProgressionManager::Instance()->SaveUserData(videosUserData);
     OnButtonItemClick(item.btnPlay);
 }
 
@@ -202,34 +202,34 @@ void FranchisePage::OnPointerDown(const PointerEvent& pointer)
     // Measured at the press: the list's height is only known once it has been laid out.
     const Rect list = VideosMenu->Place().WorldRect();
     const float carouselHalfWidth = CAROUSEL_HALF_WIDTH_MULTIPLY_FACTOR * list.Height();
-    _carouselTouched |= std::abs(pointer.Position.y - list.Center().y) <= carouselHalfWidth;
+    carouselTouched |= std::abs(pointer.Position.y - list.Center().y) <= carouselHalfWidth;
 }
 
 void FranchisePage::Update()
 {
-    if (Time::Now() >= _timer && !_hint &&
-        !_videosUserData.franchiseUserDataDictionary.contains(_franchisePageData.templateID))
+    if (Time::Now() >= timer && !_hint &&
+        !videosUserData.franchiseUserDataDictionary.contains(franchisePageData.templateID))
         _hint = StartRoutine(CarouselSlideAnimation());
 }
 
 Routine FranchisePage::CarouselSlideAnimation()
 {
     QvDebug::Log(
-        fmt::format("FranchisePage: CarouselSlideAnimation - carouselTouched={}", _carouselTouched ? "True" : "False"));
+        fmt::format("FranchisePage: CarouselSlideAnimation - carouselTouched={}", carouselTouched ? "True" : "False"));
     const Ref<ScrollView> list = VideosScrollView();
-    while (!_carouselTouched && list->NormalizedPosition() < CAROUSEL_SLIDE_ANIMATION_MAX_POS)
+    while (!carouselTouched && list->NormalizedPosition() < CAROUSEL_SLIDE_ANIMATION_MAX_POS)
     {
         SlideTowards(1);
         AWAIT(NextFrame());
     }
-    while (!_carouselTouched && list->NormalizedPosition() > CAROUSEL_SLIDE_ANIMATION_MIN_POS)
+    while (!carouselTouched && list->NormalizedPosition() > CAROUSEL_SLIDE_ANIMATION_MIN_POS)
     {
         SlideTowards(0);
         AWAIT(NextFrame());
     }
-    if (!_carouselTouched)
+    if (!carouselTouched)
         list->SetNormalizedPosition(0);
-    _timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
+    timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
 }
 
 void FranchisePage::SlideTowards(float end) const

@@ -81,11 +81,11 @@ public:
     /// Each is the content of a scroll view.
     Ref<SceneObject> VideosMenu, GamesMenu;
     Template<VideosMenuItemHolder> VideosItem_Template, GamesItem_Template;
-    Ref<FranchiseTabPresenter> TabBar;
-    Ref<IJuiceBarView> JuiceBar;
+    Ref<FranchiseTabPresenter> _bottomTabBar;
+    Ref<IJuiceBarView> juiceBarView;
 
     void Inject(Container& container) override;
-    void Construct(Ref<TopProgressBarModel> topProgressBar) { _topProgressBar = std::move(topProgressBar); }
+    void Construct(Ref<TopProgressBarModel> model) { topProgressBar = std::move(model); }
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
     using Page::ShowPage;
@@ -111,12 +111,12 @@ private:
     Routine CarouselSlideAnimation();
     void SlideTowards(float end) const;
 
-    FranchisePageData _franchisePageData;
-    VideosUserData _videosUserData;
-    Ref<TopProgressBarModel> _topProgressBar;
-    bool _carouselTouched = false;
+    FranchisePageData franchisePageData;
+    VideosUserData videosUserData;
+    Ref<TopProgressBarModel> topProgressBar;
+    bool carouselTouched = false;
     /// The game time from which a hint may start.
-    double _timer = std::numeric_limits<double>::max();
+    double timer = std::numeric_limits<double>::max();
     RoutineHandle _hint;
 };
 

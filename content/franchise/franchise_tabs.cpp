@@ -14,32 +14,32 @@ void Carousel::OnBeginDrag(const PointerEvent&)
 
 void FranchiseTabItem::OnActivated()
 {
-    TabButton->Clicked.Add(this, [this] { OnClicked.Raise(this); });
+    tabButton->Clicked.Add(this, [this] { OnClicked.Raise(this); });
 }
 
 void FranchiseTabItem::SetVisualState(bool isActive) const
 {
-    FranchiseCarousel->SetActive(isActive);
-    DefaultImage->SetActive(!isActive);
-    ActiveImage->SetActive(isActive);
+    _franchiseCarousel->SetActive(isActive);
+    defaultImage->SetActive(!isActive);
+    activeImage->SetActive(isActive);
 }
 
 void FranchiseTabPresenter::Begin()
 {
-    for (const Ref<FranchiseTabItem>& item : TabItems)
+    for (const Ref<FranchiseTabItem>& item : _tabItems)
         item->OnClicked.Add(this, &FranchiseTabPresenter::OnTabItemClickedHandler);
     SetTabState(0);
 }
 
 void FranchiseTabPresenter::SetTabState(int index) const
 {
-    for (int tab = 0; const Ref<FranchiseTabItem>& item : TabItems)
+    for (int tab = 0; const Ref<FranchiseTabItem>& item : _tabItems)
         item->SetVisualState(tab++ == index);
 }
 
 void FranchiseTabPresenter::OnTabItemClickedHandler(const Ref<FranchiseTabItem>& item)
 {
-    const auto index = static_cast<int>(std::ranges::find(TabItems, item) - TabItems.begin());
+    const auto index = static_cast<int>(std::ranges::find(_tabItems, item) - _tabItems.begin());
     SetTabState(index);
     OnTabClicked.Raise(index);
 }

@@ -17,15 +17,17 @@ class FranchiseTabItem : public Component
 {
 public:
     Event<Ref<FranchiseTabItem>> OnClicked;
-    Ref<SceneObject> DefaultImage, ActiveImage;
-    Ref<Button> TabButton;
+    Ref<SceneObject> defaultImage, activeImage;
+    Ref<Button> tabButton;
     /// The list that this tab shows.
-    Ref<Carousel> FranchiseCarousel;
+    Ref<Carousel> _franchiseCarousel;
 
+    const Ref<SceneObject>& DefaultImage() const { return defaultImage; }
+    const Ref<SceneObject>& ActiveImage() const { return activeImage; }
     void SetVisualState(bool isActive) const;
 
     void OnActivated() override;
-    void OnDeactivated() override { TabButton->Clicked.Clear(); }
+    void OnDeactivated() override { tabButton->Clicked.Clear(); }
 };
 
 /// The franchise page's tab bar: the videos, then the games.
@@ -33,14 +35,14 @@ class FranchiseTabPresenter : public Component
 {
 public:
     Event<int> OnTabClicked;
-    std::vector<Ref<FranchiseTabItem>> TabItems;
+    std::vector<Ref<FranchiseTabItem>> _tabItems;
 
     void SetTabState(int index) const;
-    bool IsTabExist(int index) const { return index < std::ssize(TabItems) && TabItems.at(index); }
-    Ref<SceneObject> GetDefaultImage(int index) const { return TabItems.at(index)->DefaultImage; }
-    Ref<SceneObject> GetActiveImage(int index) const { return TabItems.at(index)->ActiveImage; }
+    bool IsTabExist(int index) const { return index < std::ssize(_tabItems) && _tabItems.at(index); }
+    Ref<SceneObject> GetDefaultImage(int index) const { return _tabItems.at(index)->DefaultImage(); }
+    Ref<SceneObject> GetActiveImage(int index) const { return _tabItems.at(index)->ActiveImage(); }
     /// Hides a tab for which the content has no picture.
-    void SetPlaceholder(int index) const { TabItems.at(index)->SetObjectActive(false); }
+    void SetPlaceholder(int index) const { _tabItems.at(index)->SetObjectActive(false); }
 
     void Begin() override;
 

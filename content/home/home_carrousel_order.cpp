@@ -17,23 +17,23 @@ constexpr char COLLECTION_KEY[] = "franchise_collection_key";
 
 void HomeCarrouselOrder::Initialize()
 {
-    _homeFranchiseCollection.clear();
+    homeFranchiseCollection.clear();
     if (const std::string stored = Service<StoredSettings>().GetString(COLLECTION_KEY); !stored.empty())
-        std::ranges::move(Strings::Split(stored, *SEPARATOR), std::back_inserter(_homeFranchiseCollection));
+        std::ranges::move(Strings::Split(stored, *SEPARATOR), std::back_inserter(homeFranchiseCollection));
 }
 
 void HomeCarrouselOrder::Dispose()
 {
-    if (const auto ids = std::exchange(_homeFranchiseCollection, {}); !ids.empty())
+    if (const auto ids = std::exchange(homeFranchiseCollection, {}); !ids.empty())
         Service<StoredSettings>().SetString(COLLECTION_KEY, Strings::Join({ids.begin(), ids.end()}, SEPARATOR));
 }
 
 void HomeCarrouselOrder::Chosen(std::string targetPageId)
 {
-    const bool isNew = std::erase(_homeFranchiseCollection, targetPageId) == 0;
-    if (isNew && _homeFranchiseCollection.size() >= MAX_HOLD_ITEMS)
-        _homeFranchiseCollection.pop_front();
-    _homeFranchiseCollection.push_back(std::move(targetPageId));
+    const bool isNew = std::erase(homeFranchiseCollection, targetPageId) == 0;
+    if (isNew && homeFranchiseCollection.size() >= MAX_HOLD_ITEMS)
+        homeFranchiseCollection.pop_front();
+    homeFranchiseCollection.push_back(std::move(targetPageId));
 }
 
 void HomeCarrouselInstaller(Container& container)

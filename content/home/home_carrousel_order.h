@@ -32,11 +32,11 @@ class HomeCarrouselOrder : public Tracked,
 public:
     void Initialize() override;
     void Dispose() override;
-    const std::deque<std::string>& FranchiseCollection() const override { return _homeFranchiseCollection; }
+    const std::deque<std::string>& FranchiseCollection() const override { return homeFranchiseCollection; }
     void Chosen(std::string targetPageId) override;
 
 private:
-    std::deque<std::string> _homeFranchiseCollection;
+    std::deque<std::string> homeFranchiseCollection;
 };
 
 /// A strip button's place in that order.

@@ -26,10 +26,12 @@ AnimationClip Turn(std::string name, Builder body, float from, float to)
              Track::Scale(body, {{0, scaleAt(from)}, {TURN_TIME, scaleAt(to), Ease::OutBack}})}};
 }
 
-Ref<Button> BuildSideCard(Builder body, std::string name, float side)
+Ref<SceneObject> BuildSideCard(Builder body, std::string name, float side)
 {
     const Builder card = body.Child(std::move(name)).Offset(side * 945, -20).Size(SIDE_CARD).Angle(side * -5);
-    return Bob(card, 18, 3.4f, side > 0 ? 0.5f : 0).With<RawImage>(Fit::Contain).With<BoxCollider>().Button();
+    const Builder picture = Bob(card, 18, 3.4f, side > 0 ? 0.5f : 0).With<RawImage>(Fit::Contain).With<BoxCollider>();
+    picture.Button();
+    return picture.Object();
 }
 
 Ref<MainMenuItemHolder> BuildMainMenuItem(Builder root, Vec2 picture)
@@ -87,7 +89,7 @@ Ref<HomePage> BuildHomePage(Builder root)
     page->NavigationMenuItemsContainer = BuildScrollingRow(strip, "Franchises", 22, MARGIN);
 
     const Builder corners = SafeArea(root);
-    page->BtnParentsZone =
+    page->_btnParentsZone =
         corners.Child("BtnParentsZone").At(TopLeft, MARGIN).Size(CHILD_BUTTON).With<RawImage>(Fit::Contain).Button();
     BuildMenuCorner(corners, *page);
     return page;

@@ -25,38 +25,38 @@ void HomePage::Init(const std::string& dataAsJson, int templateID, const std::st
     auto record = ReadRecord<HomePageData>(dataAsJson);
     if (!record)
         return;
-    _homePageData = *std::move(record);
+    homePageData = *std::move(record);
 
-    SetImageItem(_homePageData.background, Background);
+    SetImageItem(homePageData.background, Background);
     BuildButtons();
     BuildMainMenu();
-    for (const ButtonItem& item : _homePageData.navigationMenu)
+    for (const ButtonItem& item : homePageData.navigationMenu)
     {
         const Ref<Button> button = Instantiate(FranchisesListItem_Template, NavigationMenuItemsContainer);
         button->Object()->SetName(item.ID);
         SetButtonItem(item, button);
     }
-    _appExitPopup = ViewManager::BuildPopup(Object(), _homePageData.appExitPopup,
-                                            {AppManager::Instance(), &AppManager::QuitApplication}, {});
+    appExitPopup = ViewManager::BuildPopup(Object(), homePageData.appExitPopup,
+                                           {AppManager::Instance(), &AppManager::QuitApplication}, {});
     // Before the page counts as built: with every picture cached it would be shown without its music.
-    RequestSounds(_homePageData.sounds);
+    RequestSounds(homePageData.sounds);
     OnPageBaseBuilt();
 }
 
 void HomePage::BuildButtons()
 {
-    SetImageItem(_homePageData.btnParentZone.image, BtnParentsZone->Object());
-    PreloadPageData(_homePageData.btnParentZone.targetPageID);
-    BtnParentsZone->Clicked.Add(this, &HomePage::OnParentZoneClicked);
-    BuildMenuButtons(_homePageData);
+    SetImageItem(homePageData.btnParentZone.image, _btnParentsZone->Object());
+    PreloadPageData(homePageData.btnParentZone.targetPageID);
+    _btnParentsZone->Clicked.Add(this, &HomePage::OnParentZoneClicked);
+    BuildMenuButtons(homePageData);
 }
 
 void HomePage::BuildMainMenu()
 {
-    const MainMenu& menu = _homePageData.mainMenu;
-    _swipeMainMenuItemsController = GetComponent<SwipeMainMenuItemsController>();
-    _swipeMainMenuItemsController->DefaultAutoSwipeTime = static_cast<float>(menu.autoRotationDurationInSec);
-    const bool isWide = _homePageData.templateID == static_cast<int>(Model::TemplateType::HOME_PAGE_SINGLE);
+    const MainMenu& menu = homePageData.mainMenu;
+    swipeMainMenuItemsController = GetComponent<SwipeMainMenuItemsController>();
+    swipeMainMenuItemsController->DefaultAutoSwipeTime = static_cast<float>(menu.autoRotationDurationInSec);
+    const bool isWide = homePageData.templateID == static_cast<int>(Model::TemplateType::HOME_PAGE_SINGLE);
     for (const MainMenuItem& item : menu.mainMenuItemsList)
         BuildMainMenuItem(item, isWide);
 }
@@ -64,7 +64,7 @@ void HomePage::BuildMainMenu()
 void HomePage::BuildMainMenuItem(const MainMenuItem& item, bool isWide)
 {
     const auto holder = Instantiate(isWide ? MainMenuItemWide_Template : MainMenuItem_Template, MainMenuItemsContainer);
-    _swipeMainMenuItemsController->AddMainMenuItem(holder);
+    swipeMainMenuItemsController->AddMainMenuItem(holder);
 
     SetImageItem(item.middleItem.image, holder->Middle);
     PreloadPageData(item.middleItem.targetPageID);
@@ -73,12 +73,12 @@ void HomePage::BuildMainMenuItem(const MainMenuItem& item, bool isWide)
             OnButtonItemClick(middle);
     });
 
-    holder->Left->SetObjectActive(!isWide);
-    holder->Right->SetObjectActive(!isWide);
+    holder->Left->SetActive(!isWide);
+    holder->Right->SetActive(!isWide);
     if (!isWide)
     {
-        SetButtonItem(item.leftItem, holder->Left);
-        SetButtonItem(item.rightItem, holder->Right);
+        SetButtonItem(item.leftItem, holder->Left->GetComponent<Button>());
+        SetButtonItem(item.rightItem, holder->Right->GetComponent<Button>());
     }
     SetButtonItem(item.btnPlay, holder->BtnPlay);
 }
@@ -90,7 +90,7 @@ void HomePage::ShowPage(bool isShow)
         return;
     RefreshSoundButtons();
     NavigationMenuItemsContainer->GetComponentInParent<ScrollView>()->SetNormalizedPosition(0);
-    _swipeMainMenuItemsController->Init();
+    swipeMainMenuItemsController->Init();
     CheckConsent();
 }
 
@@ -106,19 +106,19 @@ void HomePage::CheckConsent()
 
 void HomePage::ShowAppExitPopup()
 {
-    _appExitPopup->Show(true);
+    appExitPopup->Show(true);
 }
 
 void HomePage::OnParentZoneClicked()
 {
     IocContainer::Instance()->PopUpSystem->OpenYouGrowUpPopUp(
-        {this, [this] { ShowSettingPage(_homePageData.btnParentZone); }}, {});
+        {this, [this] { ShowSettingPage(homePageData.btnParentZone); }}, {});
 }
 
 void HomePage::SetSoundIntoHolder(const AudioClipPtr& clip)
 {
     Page::SetSoundIntoHolder(clip);
-    _swipeMainMenuItemsController->SwipeSound = CarouselSwipeHolder;
+    swipeMainMenuItemsController->SwipeSound = CarouselSwipeHolder;
 }
 
 }

@@ -34,7 +34,7 @@ public:
             cancelledAlternativeUserPopup, noInternetConnectionPopup, genericErrorPopup;
     };
 
-    Ref<Button> BtnParentsZone;
+    Ref<Button> _btnParentsZone;
     Ref<SceneObject> MainMenuItemsContainer;
     /// Its parent carries the strip's scroll view.
     Ref<SceneObject> NavigationMenuItemsContainer;
@@ -46,7 +46,7 @@ public:
     using Page::ShowPage;
     void ShowPage(bool isShow) override;
     void ShowAppExitPopup() override;
-    void OnShowLoginRegularPage() { OnButtonItemClick(_homePageData.btnLogInRegular); }
+    void OnShowLoginRegularPage() { OnButtonItemClick(homePageData.btnLogInRegular); }
 
 protected:
     void SetSoundIntoHolder(const AudioClipPtr& clip) override;
@@ -58,9 +58,9 @@ private:
     void OnParentZoneClicked();
     void CheckConsent();
 
-    HomePageData _homePageData;
-    Ref<SwipeMainMenuItemsController> _swipeMainMenuItemsController;
-    Ref<GenericPopupTwoButtons> _appExitPopup;
+    HomePageData homePageData;
+    Ref<SwipeMainMenuItemsController> swipeMainMenuItemsController;
+    Ref<GenericPopupTwoButtons> appExitPopup;
 };
 
 Ref<HomePage> BuildHomePage(Builder root);

@@ -8,8 +8,10 @@ namespace Moonpebble::inline Pages
 
 void MainMenuItemHolder::OnCreated()
 {
-    _animator = GetComponent<Animator>();
-    _boxCollider2DMiddle = GetComponent<BoxCollider>();
+    animator = GetComponent<Animator>();
+    boxCollider2DMiddle = GetComponent<BoxCollider>();
+    buttonLeft = Left->GetComponent<Button>();
+    buttonRight = Right->GetComponent<Button>();
     EnableBoxColliderAndButtons(false);
 }
 
@@ -20,15 +22,15 @@ Event<>& MainMenuItemHolder::VideoEnded() const
 
 void MainMenuItemHolder::EnableBoxColliderAndButtons(bool enabled) const
 {
-    _boxCollider2DMiddle->SetEnabled(enabled);
-    Left->SetEnabled(enabled);
-    Right->SetEnabled(enabled);
+    boxCollider2DMiddle->SetEnabled(enabled);
+    buttonLeft->SetEnabled(enabled);
+    buttonRight->SetEnabled(enabled);
 }
 
 float MainMenuItemHolder::GetLongestAnimationLength() const
 {
     float longest = -1;
-    for (const AnimationClip& clip : _animator->Clips())
+    for (const AnimationClip& clip : animator->Clips())
         longest = std::max(longest, clip.Length());
     return longest;
 }
@@ -36,13 +38,13 @@ float MainMenuItemHolder::GetLongestAnimationLength() const
 void MainMenuItemHolder::AnimateIn(SwipeDirection direction) const
 {
     EnableBoxColliderAndButtons(true);
-    _animator->SetTrigger(direction == SwipeDirection::Right ? "InFromRight" : "InFromLeft");
+    animator->SetTrigger(direction == SwipeDirection::Right ? "InFromRight" : "InFromLeft");
 }
 
 void MainMenuItemHolder::AnimateOut(SwipeDirection direction) const
 {
     EnableBoxColliderAndButtons(false);
-    _animator->SetTrigger(direction == SwipeDirection::Right ? "OutFromRight" : "OutFromLeft");
+    animator->SetTrigger(direction == SwipeDirection::Right ? "OutFromRight" : "OutFromLeft");
 }
 
 }

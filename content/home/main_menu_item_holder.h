@@ -20,7 +20,9 @@ class MainMenuItemHolder : public Component
 public:
     /// Has an `ImageItemController`.
     Ref<SceneObject> Middle;
-    Ref<Button> Left, Right, BtnPlay;
+    /// Each carries a button.
+    Ref<SceneObject> Left, Right;
+    Ref<Button> BtnPlay;
     /// Takes no taps itself: the carousel clicks it when a press turns out to be no swipe.
     Ref<Button> BtnMiddleImage;
 
@@ -31,13 +33,14 @@ public:
     float GetLongestAnimationLength() const;
     void AnimateIn(SwipeDirection direction) const;
     void AnimateOut(SwipeDirection direction) const;
-    void AnimateIdle() const { _animator->SetTrigger("Idle"); }
+    void AnimateIdle() const { animator->SetTrigger("Idle"); }
 
     void OnCreated() override;
 
 private:
-    Ref<Animator> _animator;
-    Ref<BoxCollider> _boxCollider2DMiddle;
+    Ref<Animator> animator;
+    Ref<BoxCollider> boxCollider2DMiddle;
+    Ref<Button> buttonLeft, buttonRight;
 };
 
 }

@@ -34,16 +34,16 @@ void SwipeMainMenuItemsController::OnDeactivated()
     Service<Input>().PointerChanged.Remove(this);
     _touch.reset();
     // The routine that ends a swipe stops with the page.
-    _swipeState = SwipeState::Idle;
+    swipeState = SwipeState::Idle;
 }
 
 void SwipeMainMenuItemsController::Init()
 {
-    if (_mainMenuItemslist.empty())
+    if (mainMenuItemslist.empty())
         return;
     ListenToVideo(true);
-    _longestAnimationLength = CurrentItem().GetLongestAnimationLength() * SAFE_MARGIN_FOR_ANIMATION_LENGTH;
-    _isAutoSwipeActive = DefaultAutoSwipeTime > 0;
+    longestAnimationLength = CurrentItem().GetLongestAnimationLength() * SAFE_MARGIN_FOR_ANIMATION_LENGTH;
+    isAutoSwipeActive = DefaultAutoSwipeTime > 0;
     RestartAutoSwipeRoutine();
     CurrentItem().AnimateIdle();
     CurrentItem().Object()->SetAsLastSibling();
@@ -82,17 +82,17 @@ void SwipeMainMenuItemsController::OnRelease(const TouchSession& touch, Vec2 pos
 
 void SwipeMainMenuItemsController::Swipe(SwipeDirection direction)
 {
-    const std::size_t count = _mainMenuItemslist.size();
+    const std::size_t count = mainMenuItemslist.size();
     if (count < 2)
         return;
     StopAutoSwipeRoutine();
-    if (std::exchange(_swipeState, SwipeState::OnSwipe) == SwipeState::OnSwipe)
+    if (std::exchange(swipeState, SwipeState::OnSwipe) == SwipeState::OnSwipe)
         return;
-    _lastSwipeDirection = direction;
+    lastSwipeDirection = direction;
 
     ListenToVideo(false);
     CurrentItem().AnimateOut(direction);
-    _currentItemIndex = (_currentItemIndex + (direction == SwipeDirection::Left ? 1 : count - 1)) % count;
+    currentItemIndex = (currentItemIndex + (direction == SwipeDirection::Left ? 1 : count - 1)) % count;
     ListenToVideo(true);
     CurrentItem().AnimateIn(direction);
     StartRoutine(EndSwipe());
@@ -100,9 +100,9 @@ void SwipeMainMenuItemsController::Swipe(SwipeDirection direction)
 
 Routine SwipeMainMenuItemsController::EndSwipe()
 {
-    AWAIT(Seconds(_longestAnimationLength));
-    _swipeState = SwipeState::Idle;
-    _lastSwipeTime = Time::Now();
+    AWAIT(Seconds(longestAnimationLength));
+    swipeState = SwipeState::Idle;
+    lastSwipeTime = Time::Now();
     CurrentItem().Object()->SetAsLastSibling();
     RestartAutoSwipeRoutine();
 }
@@ -116,7 +116,7 @@ void SwipeMainMenuItemsController::ListenToVideo(bool listens)
 
 void SwipeMainMenuItemsController::OnVideoEnded()
 {
-    if (_isAutoSwipeActive)
+    if (isAutoSwipeActive)
         AutoSwipe();
 }
 
@@ -124,7 +124,7 @@ void SwipeMainMenuItemsController::RestartAutoSwipeRoutine()
 {
     StopAutoSwipeRoutine();
     if (DefaultAutoSwipeTime > MIN_AUTO_SWIPE_TIME_ACCEPTABLE)
-        _autoSwipeAfterDefaultTimeRoutine = StartRoutine(AutoSwipeAfterDefaultTime());
+        AutoSwipeAfterDefaultTimeRoutine = StartRoutine(AutoSwipeAfterDefaultTime());
 }
 
 Routine SwipeMainMenuItemsController::AutoSwipeAfterDefaultTime()
@@ -138,8 +138,8 @@ Routine SwipeMainMenuItemsController::AutoSwipeAfterDefaultTime()
 
 void SwipeMainMenuItemsController::AutoSwipe()
 {
-    if (Time::Now() - _lastSwipeTime > MIN_TIME_BETWEEN_AUTOSWIPES)
-        Swipe(_lastSwipeDirection);
+    if (Time::Now() - lastSwipeTime > MIN_TIME_BETWEEN_AUTOSWIPES)
+        Swipe(lastSwipeDirection);
 }
 
 }

@@ -18,12 +18,12 @@ public:
     float DefaultAutoSwipeTime = 0;
     AudioClipPtr SwipeSound;
 
-    void AddMainMenuItem(Ref<MainMenuItemHolder> holder) { _mainMenuItemslist.push_back(std::move(holder)); }
+    void AddMainMenuItem(Ref<MainMenuItemHolder> holder) { mainMenuItemslist.push_back(std::move(holder)); }
     /// At each show of the page.
     void Init();
     void Swipe(SwipeDirection direction);
     void OnVideoEnded();
-    void StopAutoSwipeRoutine() { _autoSwipeAfterDefaultTimeRoutine.Stop(); }
+    void StopAutoSwipeRoutine() { AutoSwipeAfterDefaultTimeRoutine.Stop(); }
     void RestartAutoSwipeRoutine();
 
     void OnActivated() override;
@@ -44,7 +44,7 @@ private:
         Ref<SceneObject> beginHittedObject;
     };
 
-    MainMenuItemHolder& CurrentItem() const { return *_mainMenuItemslist.at(_currentItemIndex); }
+    MainMenuItemHolder& CurrentItem() const { return *mainMenuItemslist.at(currentItemIndex); }
     void OnPointer(const PointerInput& pointer);
     void OnRelease(const TouchSession& touch, Vec2 position);
     void ListenToVideo(bool listens);
@@ -52,15 +52,15 @@ private:
     Routine AutoSwipeAfterDefaultTime();
     Routine EndSwipe();
 
-    std::vector<Ref<MainMenuItemHolder>> _mainMenuItemslist;
-    std::size_t _currentItemIndex = 0;
+    std::vector<Ref<MainMenuItemHolder>> mainMenuItemslist;
+    std::size_t currentItemIndex = 0;
     std::optional<TouchSession> _touch;
-    SwipeState _swipeState = SwipeState::Idle;
-    float _longestAnimationLength = 0;
-    double _lastSwipeTime = 0;
-    SwipeDirection _lastSwipeDirection = SwipeDirection::Left;
-    bool _isAutoSwipeActive = false;
-    RoutineHandle _autoSwipeAfterDefaultTimeRoutine;
+    SwipeState swipeState = SwipeState::Idle;
+    float longestAnimationLength = 0;
+    double lastSwipeTime = 0;
+    SwipeDirection lastSwipeDirection = SwipeDirection::Left;
+    bool isAutoSwipeActive = false;
+    RoutineHandle AutoSwipeAfterDefaultTimeRoutine;
 };
 
 }

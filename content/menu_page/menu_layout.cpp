@@ -19,7 +19,7 @@ void BuildMenuCorner(Builder root, MenuPage& page)
 
     const Builder stickers =
         root.Child("BtnStickerBook").At(TopRight, {MARGIN + CHILD_BUTTON + GAP, MARGIN}).Size(CHILD_BUTTON);
-    page.BtnOpenStickerPage = stickers.Art("buttons/stickers").Button();
+    page._btnOpenStickerPage = stickers.Art("buttons/stickers").Button();
     stickers.Child("Glints").Stretch().With<ParticleSystem>(Twinkles(1.5f));
 }
 

@@ -14,7 +14,7 @@ JSON_DERIVED(MenuPage::MenuPageData, PageRecords::BasePageData, background, btnS
 
 void MenuPage::BuildMenuButtons(const MenuPageData& data)
 {
-    BtnOpenStickerPage->Clicked.Add(
+    _btnOpenStickerPage->Clicked.Add(
         this, [] { SafeRaise(GlobalSignalsManager::Instance().NavigationTo.NavigatePage, PageType::StickerBook); });
     BuildSoundButton(data.btnSoundOn, BtnSoundOn, true);
     BuildSoundButton(data.btnSoundOff, BtnSoundOff, false);

@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> Background;
     /// The first is shown while the music plays, and mutes it.
     Ref<Button> BtnSoundOn, BtnSoundOff;
-    Ref<Button> BtnOpenStickerPage;
+    Ref<Button> _btnOpenStickerPage;
 
 protected:
     void BuildMenuButtons(const MenuPageData& data);

@@ -16,7 +16,7 @@ Ref<JuiceBarView> BuildJuiceBar(Builder root)
                                                                     .Radius = ROUND,
                                                                     .Border{Colors::WHITE, 11},
                                                                     .Shadow{SHADOW, {0, -8}, 18}});
-    bar->ProgressSlider = tube.Add<Slider>();
+    bar->progressSlider = tube.Add<Slider>();
 
     // The juice reaches back beneath the star, so that even a drop of it has a round end.
     const Builder juice = tube.Child("Track")
@@ -26,8 +26,8 @@ Ref<JuiceBarView> BuildJuiceBar(Builder root)
                               .Fill({.Fill = Lighter(YELLOW, 0.2f), .FillBottom = ORANGE, .Radius = ROUND});
     tube.Child("Gloss").Span({0, 0.62f}, {1, 0.8f}, {60, 0}).Fill(Colors::WHITE.WithAlpha(0.45f), ROUND);
     tube.Child("Fizz").Stretch({110, 30}).With<ParticleSystem>(Twinkles(2));
-    bar->ProgressSlider->FillArea = juice;
-    bar->ValueText = tube.Child("Value").Stretch().Label("", TITLE_TEXT.Sized(92).With(&TextStyle::Outline, {INK, 8}));
+    bar->progressSlider->FillArea = juice;
+    bar->valueText = tube.Child("Value").Stretch().Label("", TITLE_TEXT.Sized(92).With(&TextStyle::Outline, {INK, 8}));
 
     Sway(root.Child("Star").Offset(90, 4, MiddleLeft).Size(200).Art("stars/full"), 6);
     Pulse(root.Child("Gift").Offset(-90, 8, MiddleRight).Size(200).Art("rewards/gift"));

@@ -17,8 +17,8 @@ void JuiceBarView::Initialize(JuiceBarData data, Handler updated, Handler filled
     _currentPoints = data.currentValue;
     _maxPoints = std::max(data.maxValue, 1);
     ShowPoints();
-    if (ProgressSlider)
-        ProgressSlider->SetValue(Share());
+    if (progressSlider)
+        progressSlider->SetValue(Share());
 }
 
 void JuiceBarView::AddPoints(int value)
@@ -42,7 +42,7 @@ void JuiceBarView::Dispose()
 void JuiceBarView::UpdateBar()
 {
     SafeRaise(onJuiceBarUpdated, *this);
-    if (const Ref<Slider> slider = ProgressSlider)
+    if (const Ref<Slider> slider = progressSlider)
     {
         _slide.Kill();
         _slide = TweenValue(
@@ -72,8 +72,8 @@ float JuiceBarView::Share() const
 
 void JuiceBarView::ShowPoints()
 {
-    if (ValueText)
-        ValueText->SetValue(fmt::format("{}/{}", _currentPoints, _maxPoints));
+    if (valueText)
+        valueText->SetValue(fmt::format("{}/{}", _currentPoints, _maxPoints));
 }
 
 }

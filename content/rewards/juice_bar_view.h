@@ -17,8 +17,8 @@ public:
     static constexpr float FILL_TIME = 0.5f;
 
     /// Both are optional.
-    Ref<Text> ValueText;
-    Ref<Slider> ProgressSlider;
+    Ref<Text> valueText;
+    Ref<Slider> progressSlider;
 
     bool IsInitialized() const override { return _isInitialized; }
     int CurrentPoints() const override { return _currentPoints; }

@@ -14,26 +14,26 @@ constexpr float BIG_BUTTON = 260;
 Ref<StarFillingAnimationView> BuildStar(Builder star, float size)
 {
     const auto view = star.Size(size).Art("rewards/star_seat").Add<StarFillingAnimationView>();
-    view->StarUpSound = ShippedSound("star");
+    view->_starUpSound = ShippedSound("star");
 
     const Builder filled = star.Child("Filled").Stretch().Inactive();
     Pulse(filled.Child("Halo").Size(size * 1.5f).Art("glow").Tinted(YELLOW.WithAlpha(0.6f)), 1.15f);
     filled.Child("Gold").Stretch().Art("rewards/star");
-    view->StarAnimator = filled.Add<Animator>();
-    view->StarAnimator->AddClip(
+    view->_starAnimator = filled.Add<Animator>();
+    view->_starAnimator->AddClip(
         {"In",
          {Track::Scale(filled, {{0, 0}, {0.22f, 1.5f, Ease::OutQuad}, {0.6f, 1, Ease::OutBounce}}),
           Track::Angle(filled, {{0, 120}, {0.4f, 0, Ease::OutBack}})}});
-    view->FillEffect = star.Child("Sparkles").Add<ParticleSystem>(Sparkles());
+    view->_fillEffect = star.Child("Sparkles").Add<ParticleSystem>(Sparkles());
     return view;
 }
 
 Ref<SummaryStarsView> BuildStars(Builder row)
 {
     const auto view = row.Add<SummaryStarsView>();
-    view->StarAnimators = {BuildStar(row.Child("Star").Offset(-380, -20).Angle(14), 330),
-                           BuildStar(row.Child("Star").Offset(0, 20), 390),
-                           BuildStar(row.Child("Star").Offset(380, -20).Angle(-14), 330)};
+    view->_starAnimators = {BuildStar(row.Child("Star").Offset(-380, -20).Angle(14), 330),
+                            BuildStar(row.Child("Star").Offset(0, 20), 390),
+                            BuildStar(row.Child("Star").Offset(380, -20).Angle(-14), 330)};
     return view;
 }
 
@@ -73,8 +73,8 @@ void BuildSummaryPopUp(Builder root)
 {
     const auto view = root.Named("SummaryPopUp").Stretch().Blocker().Inactive().Add<SummaryPopUpView>();
     view->CanvasGroup = root.Add<CanvasGroup>();
-    view->PopInSound = ShippedSound("popup");
-    view->FireworkSound = ShippedSound("fireworks");
+    view->_popInSound = ShippedSound("popup");
+    view->_fireworkSound = ShippedSound("fireworks");
     root.Child("Wash").Stretch().Fill(
         {.Fill = Darker(BLUE, 0.25f).WithAlpha(0.75f), .FillBottom = PURPLE.WithAlpha(0.8f)});
     BuildRays(root, 3600, 0.45f);
@@ -85,25 +85,25 @@ void BuildSummaryPopUp(Builder root)
     const Builder sky = card.Child("Sky").Edge(Top, 540, {22, 22, 22, 0});
     sky.Fill({.Fill = Darker(PURPLE, 0.5f), .FillBottom = Lighter(BLUE, 0.1f), .Radius = 70})
         .With<ParticleSystem>(Twinkles());
-    view->TitleText = BuildRibbon(card.Child("Ribbon").Offset(0, -20, Top), 1560);
-    view->StarsAnimator = BuildStars(card.Child("Stars").Offset(0, 232));
+    view->_titleText = BuildRibbon(card.Child("Ribbon").Offset(0, -20, Top), 1560);
+    view->_starsAnimator = BuildStars(card.Child("Stars").Offset(0, 232));
 
     const Builder results = card.Child("Results")
                                 .Stretch({100, 510, 100, 135})
                                 .With<LineLayout>(LineStyle{.Direction = Axis::Vertical, .Spacing = 14});
-    view->ScoreText = BuildScore(results.Child("ScorePlate"));
-    view->ProgressBarContainer =
+    view->_scoreText = BuildScore(results.Child("ScorePlate"));
+    view->_progressBarContainer =
         results.Child("Answers").Size(944, 138).Fill(Lighter(PURPLE), PanelStyle::ROUND).Inactive();
     const Builder juice = results.Child("Juice").Size(JUICE_BAR_SIZE.x, 170);
-    view->JuiceBar = BuildJuiceBar(juice.Child("JuiceBar"));
-    view->JuiceBarFilledEffect = juice.Child("Sparkles").Stretch().Add<ParticleSystem>(Sparkles(70));
-    view->TestBtnAddStar = card.Child("BtnAddStar").At(BottomRight, {70, 170}).Size(140).Art("buttons/plus").Button();
+    view->juiceBarView = BuildJuiceBar(juice.Child("JuiceBar"));
+    view->_juiceBarFilledEffect = juice.Child("Sparkles").Stretch().Add<ParticleSystem>(Sparkles(70));
+    view->_testBtnAddStar = card.Child("BtnAddStar").At(BottomRight, {70, 170}).Size(140).Art("buttons/plus").Button();
 
     const Builder buttons =
         card.Child("Buttons").Offset(0, -5, Bottom).Size(800, BIG_BUTTON).With<LineLayout>(LineStyle{.Spacing = 90});
-    view->BtnExit = buttons.Child("BtnExit").Size(BIG_BUTTON).Art("buttons/home").Button();
-    view->BtnContinue = buttons.Child("BtnContinue").Size(BIG_BUTTON).Art("buttons/replay").Button();
-    view->BtnExit->DisabledTint = view->BtnContinue->DisabledTint = Color::Hex(0xC8C8D2);
+    view->_btnExit = buttons.Child("BtnExit").Size(BIG_BUTTON).Art("buttons/home").Button();
+    view->_btnContinue = buttons.Child("BtnContinue").Size(BIG_BUTTON).Art("buttons/replay").Button();
+    view->_btnExit->DisabledTint = view->_btnContinue->DisabledTint = Color::Hex(0xC8C8D2);
 
     BuildFan(stage, "cast/dog", -810, 0);
     BuildFan(stage, "cast/cat", 810, 0.5f);

@@ -29,28 +29,28 @@ std::shared_ptr<const PopupsDataContainer> Configuration()
 void SummaryPopUpView::OnInit()
 {
     MoonPebblePopUpViewBase::OnInit();
-    StarsAnimator->Hide();
-    TestBtnAddStar->SetObjectActive(!AppController::IsProdBuild());
+    _starsAnimator->Hide();
+    _testBtnAddStar->SetObjectActive(!AppController::IsProdBuild());
 }
 
 void SummaryPopUpView::OnModelChanged()
 {
-    SetStyledText(TitleText, GetStarsTitle(Configuration().get(), Model()->NumberOfStars),
+    SetStyledText(_titleText, GetStarsTitle(Configuration().get(), Model()->NumberOfStars),
                   SummaryPopUpModel::TitleLabelId);
-    TitleText->SetBestFit(true);
+    _titleText->SetBestFit(true);
 }
 
 void SummaryPopUpView::OnActivated()
 {
     _juiceBars = IocContainer::Instance()->JuiceBarSystem;
-    _juiceBars->RegisterJuiceBar(JuiceBar);
+    _juiceBars->RegisterJuiceBar(juiceBarView);
 }
 
 void SummaryPopUpView::OnDeactivated()
 {
     // The service may be the first to go when the scene ends.
     if (_juiceBars)
-        _juiceBars->UnRegisterJuiceBar(JuiceBar);
+        _juiceBars->UnRegisterJuiceBar(juiceBarView);
 }
 
 void SummaryPopUpView::Hide()
@@ -67,24 +67,24 @@ void SummaryPopUpView::PlayShowAnim(Callback<> callback)
 
 Routine SummaryPopUpView::Celebrate(Callback<> done)
 {
-    BtnContinue->SetObjectActive(Model()->IsNeedContinueButton);
-    for (const Ref<Button>& button : {BtnExit, BtnContinue})
+    _btnContinue->SetObjectActive(Model()->IsNeedContinueButton);
+    for (const Ref<Button>& button : {_btnExit, _btnContinue})
     {
         button->Place().SetScale(0);
-        ScaleTo(button->Object(), 1, AnimTime).Eased(Ease::OutBack);
+        ScaleTo(button->Object(), 1, _animTime).Eased(Ease::OutBack);
     }
-    ScoreText->SetNumber(0);
-    StarsAnimator->ShowEmptyStars();
-    PlaySound(PopInSound);
-    PlaySound(FireworkSound);
+    _scoreText->SetNumber(0);
+    _starsAnimator->ShowEmptyStars();
+    PlaySound(_popInSound);
+    PlaySound(_fireworkSound);
     BorrowProgressBar();
 
     AWAIT(Seconds(COUNT_DELAY));
-    ScoreText->CountToNumber(Model()->Score);
-    StarsAnimator->Show(Model()->NumberOfStars, {this, [this, done] {
-                                                     _juiceBars->AddPointsToJuiceBars(Model()->NumberOfStars);
-                                                     done();
-                                                 }});
+    _scoreText->CountToNumber(Model()->Score);
+    _starsAnimator->Show(Model()->NumberOfStars, {this, [this, done] {
+                                                      _juiceBars->AddPointsToJuiceBars(Model()->NumberOfStars);
+                                                      done();
+                                                  }});
 }
 
 void SummaryPopUpView::BorrowProgressBar()
@@ -93,8 +93,8 @@ void SummaryPopUpView::BorrowProgressBar()
     if (!bar)
         return;
     _lender = bar->Object()->Parent();
-    ProgressBarContainer->SetActive(true);
-    bar->Object()->SetParent(ProgressBarContainer);
+    _progressBarContainer->SetActive(true);
+    bar->Object()->SetParent(_progressBarContainer);
     bar->Place().SetScale(PROGRESS_BAR_SCALE);
     bar->RunAnswersSimulation();
 }
@@ -104,7 +104,7 @@ void SummaryPopUpView::ReturnProgressBar()
 {
     if (!_lender)
         return;
-    for (const Ref<SceneObject>& bar : ProgressBarContainer->Children())
+    for (const Ref<SceneObject>& bar : _progressBarContainer->Children())
     {
         bar->SetParent(_lender);
         bar->Place().SetScale(1);
@@ -114,9 +114,9 @@ void SummaryPopUpView::ReturnProgressBar()
 void SummaryPopUpView::SetSubscription(bool on)
 {
     MoonPebblePopUpViewBase::SetSubscription(on);
-    BtnContinue->Clicked.Subscribe(on, this, &SummaryPopUpView::OnContinueClicked);
-    BtnExit->Clicked.Subscribe(on, this, &SummaryPopUpView::OnExitClicked);
-    TestBtnAddStar->Clicked.Subscribe(on, this, &SummaryPopUpView::OnAddStarClicked);
+    _btnContinue->Clicked.Subscribe(on, this, &SummaryPopUpView::OnContinueClicked);
+    _btnExit->Clicked.Subscribe(on, this, &SummaryPopUpView::OnExitClicked);
+    _testBtnAddStar->Clicked.Subscribe(on, this, &SummaryPopUpView::OnAddStarClicked);
     IocContainer::Instance()->StickerProgressSystem->OnStickerOpened.Subscribe(on, this,
                                                                                &SummaryPopUpView::OnOpenedNewSticker);
 }
@@ -135,7 +135,7 @@ void SummaryPopUpView::OnExitClicked()
 
 void SummaryPopUpView::OnOpenedNewSticker(const CollectionElement& sticker)
 {
-    JuiceBarFilledEffect->Play();
+    _juiceBarFilledEffect->Play();
     SetButtonsInteractable(false);
     WaitSeconds(GIFT_DELAY, {this, [this, sticker] { OpenGift(sticker); }});
 }
@@ -158,8 +158,8 @@ void SummaryPopUpView::OnMoveToStickerPage()
 
 void SummaryPopUpView::SetButtonsInteractable(bool interactable)
 {
-    BtnContinue->SetInteractable(interactable);
-    BtnExit->SetInteractable(interactable);
+    _btnContinue->SetInteractable(interactable);
+    _btnExit->SetInteractable(interactable);
 }
 
 }

@@ -13,17 +13,17 @@ namespace Moonpebble::inline Pages
 class SummaryPopUpView : public MoonPebblePopUpViewBase<SummaryPopUpModel>, public SummaryEvents
 {
 public:
-    Ref<Text> TitleText;
-    Ref<TextNumberCounterController> ScoreText;
+    Ref<Text> _titleText;
+    Ref<TextNumberCounterController> _scoreText;
     /// Inactive unless there is an answer bar.
-    Ref<SceneObject> ProgressBarContainer;
-    AudioClipPtr PopInSound, FireworkSound;
-    Ref<Button> BtnContinue, BtnExit;
-    Ref<SummaryStarsView> StarsAnimator;
-    float AnimTime = 0.5f;
-    Ref<ParticleSystem> JuiceBarFilledEffect;
-    Ref<JuiceBarView> JuiceBar;
-    Ref<Button> TestBtnAddStar;
+    Ref<SceneObject> _progressBarContainer;
+    AudioClipPtr _popInSound, _fireworkSound;
+    Ref<Button> _btnContinue, _btnExit;
+    Ref<SummaryStarsView> _starsAnimator;
+    float _animTime = 0.5f;
+    Ref<ParticleSystem> _juiceBarFilledEffect;
+    Ref<JuiceBarView> juiceBarView;
+    Ref<Button> _testBtnAddStar;
 
     void Hide() override;
     void OnActivated() override;

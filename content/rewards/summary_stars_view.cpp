@@ -9,18 +9,18 @@ namespace Moonpebble::inline Pages
 void StarFillingAnimationView::Show(bool isFilled)
 {
     Show();
-    StarAnimator->SetObjectActive(isFilled);
+    _starAnimator->SetObjectActive(isFilled);
     if (!isFilled)
         return;
-    StarAnimator->SetTrigger("In");
-    IocContainer::Instance()->Audio->PlaySound(StarUpSound);
-    FillEffect->Play();
+    _starAnimator->SetTrigger("In");
+    IocContainer::Instance()->Audio->PlaySound(_starUpSound);
+    _fillEffect->Play();
 }
 
 void SummaryStarsView::ShowEmptyStars()
 {
     Show();
-    for (const auto& star : StarAnimators)
+    for (const auto& star : _starAnimators)
         star->Show(false);
 }
 
@@ -33,18 +33,18 @@ void SummaryStarsView::Show(int numberOfStars, Callback<> callback)
 void SummaryStarsView::Hide()
 {
     UiElementBase::Hide();
-    for (const auto& star : StarAnimators)
+    for (const auto& star : _starAnimators)
         star->Hide();
 }
 
 Routine SummaryStarsView::Fill(int numberOfStars, Callback<> callback)
 {
-    for (int index = 0; index < std::ssize(StarAnimators); ++index)
+    for (int index = 0; index < std::ssize(_starAnimators); ++index)
     {
-        StarAnimators[index]->Show(index < numberOfStars);
-        AWAIT(Seconds(StarShowDelay));
+        _starAnimators[index]->Show(index < numberOfStars);
+        AWAIT(Seconds(_starShowDelay));
     }
-    AWAIT(Seconds(StarShowDelay));
+    AWAIT(Seconds(_starShowDelay));
     callback();
 }
 

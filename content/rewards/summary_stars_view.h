@@ -12,9 +12,9 @@ class StarFillingAnimationView : public UiElementBase
 {
 public:
     /// Its object is the filled star.
-    Ref<Animator> StarAnimator;
-    AudioClipPtr StarUpSound;
-    Ref<ParticleSystem> FillEffect;
+    Ref<Animator> _starAnimator;
+    AudioClipPtr _starUpSound;
+    Ref<ParticleSystem> _fillEffect;
 
     using UiElementBase::Show;
     void Show(bool isFilled);
@@ -24,8 +24,8 @@ public:
 class SummaryStarsView : public UiElementBase
 {
 public:
-    std::vector<Ref<StarFillingAnimationView>> StarAnimators;
-    float StarShowDelay = 0.5f;
+    std::vector<Ref<StarFillingAnimationView>> _starAnimators;
+    float _starShowDelay = 0.5f;
 
     void ShowEmptyStars();
     using UiElementBase::Show;

@@ -16,25 +16,25 @@ void BuildYouGotStickerPopUp(Builder root)
     BuildRays(middle, 3200, 0.45f);
     Pulse(middle.Child("Glow").Size(1500).Art("glow").Tinted(Palette::Lighter(Palette::YELLOW, 0.55f)), 1.12f, 2.4f);
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(16));
-    view->TxtTitle = BuildRibbon(PopIn(root.Child("Ribbon").Offset(0, -190, Top)), 1500);
+    view->_txtTitle = BuildRibbon(PopIn(root.Child("Ribbon").Offset(0, -190, Top)), 1500);
 
     const Builder sticker = Sway(middle.Child("Prize").Size(780)).Child("Sticker").Size(780);
-    view->ImgSticker = sticker.With<ScaleToFit>(2).Add<Image>();
+    view->_imgSticker = sticker.With<ScaleToFit>(2).Add<Image>();
 
     // The hand shows where to tap even while the sticker's picture, and so the box, is still to come.
     const Builder present = middle.Child("BtnPresent").Size(820);
-    view->BtnPresent = present.Button();
+    view->_btnPresent = present.Button();
     view->ImgPresent = Sway(present.Child("Wobble"), 5, 1.1f).Child("Box").Size(820).Art("rewards/gift").Get<Image>();
     Pulse(PopIn(present.Child("Hint").Offset(300, -330), 1).Child("Hand").Size(300).Angle(25).Art("hand"), 0.82f, 0.9f);
 
     ParticleStyle confetti = Confetti(150);
     confetti.Direction = {0, 360};
     confetti.Speed = {600, 3200};
-    view->OpenPresentEffect = middle.Child("Confetti").Size(300).Add<ParticleSystem>(confetti);
+    view->_openPresentEffect = middle.Child("Confetti").Size(300).Add<ParticleSystem>(confetti);
 
-    view->BtnToCollection =
+    view->_btnToCollection =
         root.Child("BtnToCollection").Offset(0, 180, Bottom).Size(290).Art("buttons/stickers").Button();
-    view->BtnExit =
+    view->_btnExit =
         root.Child("BtnExit").At(TopRight, MARGIN).Size(CHILD_BUTTON).Pivot(Middle).Art("buttons/close").Button();
 }
 

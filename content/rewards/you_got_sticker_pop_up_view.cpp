@@ -18,24 +18,24 @@ constexpr float TO_COLLECTION_DELAY = 0.8f, EXIT_DELAY = 1.3f, BUTTON_GROW_TIME 
 
 void YouGotStickerPopUpView::OnModelChanged()
 {
-    TxtTitle->SetValue(LanguageManager::GetText(Model()->GetTitle()));
+    _txtTitle->SetValue(LanguageManager::GetText(Model()->GetTitle()));
 }
 
 void YouGotStickerPopUpView::Show()
 {
     MoonPebblePopUpViewBase::Show();
-    ImgPresent->Tint = ImgSticker->Tint = Colors::CLEAR;
-    BtnExit->Place().SetScale(0);
-    BtnToCollection->Place().SetScale(0);
+    ImgPresent->Tint = _imgSticker->Tint = Colors::CLEAR;
+    _btnExit->Place().SetScale(0);
+    _btnToCollection->Place().SetScale(0);
     ApplyStickerSprite(Model()->StickerSpriteUrl(), {this, &YouGotStickerPopUpView::ShowPresent});
 }
 
 void YouGotStickerPopUpView::SetSubscription(bool on)
 {
     MoonPebblePopUpViewBase::SetSubscription(on);
-    BtnPresent->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnPresentClicked);
-    BtnToCollection->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnToCollectionClicked);
-    BtnExit->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnExitClicked);
+    _btnPresent->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnPresentClicked);
+    _btnToCollection->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnToCollectionClicked);
+    _btnExit->Clicked.Subscribe(on, this, &YouGotStickerPopUpView::OnExitClicked);
 }
 
 void YouGotStickerPopUpView::ApplyStickerSprite(const std::string& url, Callback<> callback)
@@ -45,8 +45,8 @@ void YouGotStickerPopUpView::ApplyStickerSprite(const std::string& url, Callback
     const Ref<IResourceSystem> resources = IocContainer::Instance()->Resources;
     if (!resources->HaveResource(url, ResourceType::Sprite))
         return resources->LoadSprite(url, true, {this, [this, url, callback] { ApplyStickerSprite(url, callback); }});
-    ImgSticker->Sprite = resources->GetSprite(url);
-    ImgSticker->SetNativeSize();
+    _imgSticker->Sprite = resources->GetSprite(url);
+    _imgSticker->SetNativeSize();
     callback();
 }
 
@@ -58,12 +58,12 @@ void YouGotStickerPopUpView::ShowPresent()
 
 void YouGotStickerPopUpView::OnPresentClicked()
 {
-    BtnPresent->SetObjectActive(false);
-    OpenPresentEffect->Play();
+    _btnPresent->SetObjectActive(false);
+    _openPresentEffect->Play();
     PlaySound(OpenPresentSound);
-    Fade(ImgSticker, 1, STICKER_FADE_TIME).Delayed(STICKER_DELAY);
-    ScaleTo(BtnToCollection->Object(), 1, BUTTON_GROW_TIME).Eased(Ease::OutBack).Delayed(TO_COLLECTION_DELAY);
-    ScaleTo(BtnExit->Object(), 1, BUTTON_GROW_TIME).Eased(Ease::OutBack).Delayed(EXIT_DELAY);
+    Fade(_imgSticker, 1, STICKER_FADE_TIME).Delayed(STICKER_DELAY);
+    ScaleTo(_btnToCollection->Object(), 1, BUTTON_GROW_TIME).Eased(Ease::OutBack).Delayed(TO_COLLECTION_DELAY);
+    ScaleTo(_btnExit->Object(), 1, BUTTON_GROW_TIME).Eased(Ease::OutBack).Delayed(EXIT_DELAY);
 }
 
 void YouGotStickerPopUpView::OnToCollectionClicked()

@@ -13,11 +13,11 @@ namespace Moonpebble::inline Pages
 class YouGotStickerPopUpView : public MoonPebblePopUpViewBase<YouGotStickerModel>, public YouGotStickerEvents
 {
 public:
-    Ref<Button> BtnPresent, BtnToCollection, BtnExit;
-    Ref<Image> ImgPresent, ImgSticker;
-    Ref<ParticleSystem> OpenPresentEffect;
+    Ref<Button> _btnPresent, _btnToCollection, _btnExit;
+    Ref<Image> ImgPresent, _imgSticker;
+    Ref<ParticleSystem> _openPresentEffect;
     AudioClipPtr OpenPresentSound;
-    Ref<Text> TxtTitle;
+    Ref<Text> _txtTitle;
 
     void Show() override;
 

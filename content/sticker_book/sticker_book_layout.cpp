@@ -17,15 +17,16 @@ constexpr float SLOT = 346;
 constexpr Vec2 ALBUM{2000, 1040};
 /// From the picture of the album to its top sheet.
 constexpr Insets SHEET{116, 58, 66, 92};
+constexpr std::string_view PREVIOUS = "buttons/previous", NEXT = "buttons/next";
 
 Ref<StickerElement> BuildSlot(Builder slot, int index)
 {
     const auto element = slot.Add<StickerElement>();
-    element->BtnShowElement = slot.Button();
+    element->_btnShowElement = slot.Button();
     const Builder card = slot.Child("Card").Stretch().Angle(index % 2 == 0 ? 1.5f : -1.5f);
-    element->ImgBackground = PopIn(card.Child("Rarity").Stretch().Inactive(), index * 0.03f).Add<Image>();
+    element->_imgBackground = PopIn(card.Child("Rarity").Stretch().Inactive(), index * 0.03f).Add<Image>();
     const Builder holder = Sway(card.Child("Holder").Stretch(38), 2.5f, 3.4f, index * 0.1f);
-    element->ImgOriginal =
+    element->_imgOriginal =
         PopIn(holder.Child("Sticker").Stretch().Inactive(), index * 0.03f).Add<Image>(nullptr, Fit::Contain);
     return element;
 }
@@ -39,17 +40,16 @@ Builder BuildLock(Builder lock)
     return lock;
 }
 
-StickerBookPageView::Arrows BuildArrows(Builder left, Builder right)
+Ref<Button> BuildArrow(Builder root, std::string_view art)
 {
-    return {left.Size(CHILD_BUTTON).Art("buttons/previous").Button(),
-            right.Size(CHILD_BUTTON).Art("buttons/next").Button()};
+    return root.Size(CHILD_BUTTON).Art(art).Button();
 }
 
 Ref<AnimationPanelView> BuildRevealPanel(Builder root)
 {
     const auto panel = root.Stretch().Inactive().Add<AnimationPanelView>();
-    panel->BtnHidePanel = root.Button();
-    panel->BtnHidePanel->DisableFeedback();
+    panel->_btnHidePanel = root.Button();
+    panel->_btnHidePanel->DisableFeedback();
 
     root.Child("Dim").Stretch().Fill({.Fill = Darker(BLUE, 0.55f), .FillBottom = Lighter(PURPLE, 0.1f)});
     BuildRays(root, 3000, 0.45f);
@@ -62,7 +62,7 @@ Ref<AnimationPanelView> BuildRevealPanel(Builder root)
         Pulse(star.Size(index % 2 ? 110 : 160).Art("stars/full"), 1.25f, 1.8f, share);
     }
     const Builder grow = root.Child("Grow").Offset(0, 60);
-    panel->PreviewSlot = Sway(grow.Child("Preview").Size(920)).Add<Image>(nullptr, Fit::Contain);
+    panel->_previewSlot = Sway(grow.Child("Preview").Size(920)).Add<Image>(nullptr, Fit::Contain);
     Pulse(root.Child("Done").Offset(0, 170, Bottom).Size(240).Art("buttons/check"));
 
     const auto chime = root.Add<AudioSource>();
@@ -75,8 +75,8 @@ Ref<AnimationPanelView> BuildRevealPanel(Builder root)
     sparkles.Speed = {1000, 3000};
     root.Child("Sparkles").With<ParticleSystem>(sparkles);
 
-    panel->TransparentElements = root.Object()->GetComponentsInChildren<Graphic>();
-    for (const Ref<Graphic>& element : panel->TransparentElements)
+    panel->_transparentElements = root.Object()->GetComponentsInChildren<Graphic>();
+    for (const Ref<Graphic>& element : panel->_transparentElements)
         element->SetAlpha(0);
     return panel;
 }
@@ -96,16 +96,16 @@ Ref<StickerBookPageView> BuildStickerBookPage(Builder root)
     const Builder grid = album.Child("Slots").Stretch(SHEET).With<GridLayout>(
         GridStyle{.CellSize = Vec2(SLOT), .Spacing{2, 18}, .Columns = COLUMNS, .Padding{24, 90, 0, 0}});
     for (int index = 0; index < COLUMNS * ROWS; ++index)
-        page->StickerElements.push_back(BuildSlot(grid.Child("Slot"), index));
-    page->LockPanel = BuildLock(album.Child("LockPanel"));
+        page->_stickerElements.push_back(BuildSlot(grid.Child("Slot"), index));
+    page->_lockPanel = BuildLock(album.Child("LockPanel"));
     page->TxtTitle = BuildRibbon(album.Child("Ribbon").Offset(30, -30, Top), 1250);
 
-    page->MobileArrows = BuildArrows(safe.Child("BtnArrowLeftMobile").At(MiddleLeft, {MARGIN, -20}),
-                                     safe.Child("BtnArrowRightMobile").At(MiddleRight, {MARGIN, -20}));
-    page->TabletArrows = BuildArrows(safe.Child("BtnArrowLeftTablet").At(Bottom, {-190, 20}),
-                                     safe.Child("BtnArrowRightTablet").At(Bottom, {190, 20}));
-    page->BtnClose = safe.Child("BtnClose").At(TopRight, 30).Size(CHILD_BUTTON).Art("buttons/close").Button();
-    page->AnimationPanel = BuildRevealPanel(root.Child("RevealPanel"));
+    page->_btnArrowLeftMobile = BuildArrow(safe.Child("BtnArrowLeftMobile").At(MiddleLeft, {MARGIN, -20}), PREVIOUS);
+    page->_btnArrowRightMobile = BuildArrow(safe.Child("BtnArrowRightMobile").At(MiddleRight, {MARGIN, -20}), NEXT);
+    page->_btnArrowLeftTablet = BuildArrow(safe.Child("BtnArrowLeftTablet").At(Bottom, {-190, 20}), PREVIOUS);
+    page->_btnArrowRightTablet = BuildArrow(safe.Child("BtnArrowRightTablet").At(Bottom, {190, 20}), NEXT);
+    page->_btnClose = safe.Child("BtnClose").At(TopRight, 30).Size(CHILD_BUTTON).Art("buttons/close").Button();
+    page->_animationPanelView = BuildRevealPanel(root.Child("RevealPanel"));
     return page;
 }
 

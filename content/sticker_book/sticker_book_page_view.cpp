@@ -23,16 +23,16 @@ Ref<IStickerSystem> StickerSystem()
 void StickerBookPageView::OnCreated()
 {
     PageView::OnCreated();
-    BtnClose->Clicked.Add(this, [this] {
+    _btnClose->Clicked.Add(this, [this] {
         PlayClickSound();
         SafeRaise(CloseClicked);
     });
-    for (const auto& [left, right] : {MobileArrows, TabletArrows})
-    {
+    // Only the pair in use is active, so wiring both pairs lets a change of layout keep the arrows working.
+    for (const Ref<Button>& left : {_btnArrowLeftMobile, _btnArrowLeftTablet})
         left->Clicked.Add(this, [this] { Turn(-1); });
+    for (const Ref<Button>& right : {_btnArrowRightMobile, _btnArrowRightTablet})
         right->Clicked.Add(this, [this] { Turn(1); });
-    }
-    AnimationPanel->OnHide.Add(this, &StickerBookPageView::ShowAnimationForNewElements);
+    _animationPanelView->OnHide.Add(this, &StickerBookPageView::ShowAnimationForNewElements);
 }
 
 void StickerBookPageView::ApplyModels(ModelPtr model, std::shared_ptr<StickerBookDataContainer> franchiseModel)
@@ -66,10 +66,10 @@ void StickerBookPageView::ClearPage()
     ++_timesCleared;
     _reveal.Stop();
     _queueForDisplay.clear();
-    for (const Ref<StickerElement>& slot : StickerElements)
+    for (const Ref<StickerElement>& slot : _stickerElements)
     {
-        slot->ImgOriginal->Sprite = nullptr;
-        slot->ImgOriginal->SetObjectActive(false);
+        slot->ImgOriginal()->Sprite = nullptr;
+        slot->ImgOriginal()->SetObjectActive(false);
         slot->Clear();
     }
 }
@@ -87,7 +87,7 @@ void StickerBookPageView::ApplyAllSprites()
 {
     _shownIndex = std::max(std::min(FranchiseModel->NumberCollection, CollectionCount() - 1), 0);
     ShowArrows();
-    if (StickerElements.empty())
+    if (_stickerElements.empty())
         return QvDebug::LogError("List with stickers is empty");
     if (CollectionCount() == 0)
         return;
@@ -97,15 +97,16 @@ void StickerBookPageView::ApplyAllSprites()
     StickerSystem()->GetStickers(TargetCollection().StringId, WhileShown(&StickerBookPageView::OnStickerReceived));
 }
 
-void StickerBookPageView::ShowArrows() const
+void StickerBookPageView::ShowArrows()
 {
-    const auto show = [this](const Arrows& arrows, bool isInUse) {
-        arrows.Left->SetObjectActive(isInUse && _shownIndex > 0);
-        arrows.Right->SetObjectActive(isInUse && _shownIndex + 1 < CollectionCount());
-    };
     const bool isMobile = IocContainer::Instance()->MainCanvas->DeviceType() == DeviceResolutionType::Mobile;
-    show(MobileArrows, isMobile);
-    show(TabletArrows, !isMobile);
+    for (const Ref<Button>& unused : isMobile ? std::array{_btnArrowLeftTablet, _btnArrowRightTablet}
+                                              : std::array{_btnArrowLeftMobile, _btnArrowRightMobile})
+        unused->SetObjectActive(false);
+    _btnArrowLeft = isMobile ? _btnArrowLeftMobile : _btnArrowLeftTablet;
+    _btnArrowRight = isMobile ? _btnArrowRightMobile : _btnArrowRightTablet;
+    _btnArrowLeft->SetObjectActive(_shownIndex > 0);
+    _btnArrowRight->SetObjectActive(_shownIndex + 1 < CollectionCount());
 }
 
 void StickerBookPageView::Turn(int step)
@@ -120,16 +121,16 @@ void StickerBookPageView::OnCollectionsReceived(const IStickerSystem::Collection
     const bool isOpen =
         opened ? std::ranges::count(*opened, TargetCollection().StringId, &ServerCollectionInfoModel::CollectionId) > 0
                : _shownIndex == 0;
-    LockPanel->SetActive(!isOpen);
+    _lockPanel->SetActive(!isOpen);
 }
 
 void StickerBookPageView::OnStickerReceived(const IStickerSystem::StickerList& list)
 {
     const auto owned = list.value_or(std::vector<ServerStickerInfoModel>());
     const std::vector<CollectionElement>& stickers = TargetCollection().Stickers;
-    for (std::size_t index = 0; index < StickerElements.size(); ++index)
+    for (std::size_t index = 0; index < _stickerElements.size(); ++index)
     {
-        StickerElement& slot = *StickerElements[index];
+        StickerElement& slot = *_stickerElements[index];
         slot.SetObjectActive(index < stickers.size());
         if (index >= stickers.size())
             continue;
@@ -138,12 +139,12 @@ void StickerBookPageView::OnStickerReceived(const IStickerSystem::StickerList& l
         const std::string id = std::to_string(sticker.Id);
         const auto entry = std::ranges::find(owned, id, &ServerStickerInfoModel::stringId);
         const bool isOwned = entry != owned.end();
-        slot.Init(id, AnimationPanel, isOwned);
-        slot.ImgBackground->Sprite = nullptr;
-        slot.ImgBackground->SetObjectActive(true);
-        slot.ImgOriginal->SetObjectActive(true);
-        ApplySprite(slot.ImgOriginal, isOwned ? sticker.StickerImage : sticker.SilhouetteImage);
-        ApplySprite(slot.ImgBackground, GetUrlForStickerFromRarity(sticker.Rarity));
+        slot.Init(id, _animationPanelView, isOwned);
+        slot.ImgBackground()->Sprite = nullptr;
+        slot.ImgBackground()->SetObjectActive(true);
+        slot.ImgOriginal()->SetObjectActive(true);
+        ApplySprite(slot.ImgOriginal(), isOwned ? sticker.StickerImage : sticker.SilhouetteImage);
+        ApplySprite(slot.ImgBackground(), GetUrlForStickerFromRarity(sticker.Rarity));
         if (isOwned && !entry->isSeen && !sticker.StickerImage.empty())
             _queueForDisplay.push_back(id);
     }
@@ -167,13 +168,13 @@ void StickerBookPageView::ShowAnimationForNewElements()
     _reveal.Stop();
     if (!_queueForDisplay.empty())
         _reveal = StartRoutine(Reveal(
-            *std::ranges::find(StickerElements, _queueForDisplay.front(), [](const auto& slot) { return slot->Id; })));
+            *std::ranges::find(_stickerElements, _queueForDisplay.front(), [](const auto& slot) { return slot->Id; })));
 }
 
 Routine StickerBookPageView::Reveal(Ref<StickerElement> slot)
 {
     // A sticker is revealed once, so it must not happen without its picture or behind the loading screen.
-    while (!slot->ImgOriginal->Sprite || IocContainer::Instance()->LoadingScreen->IsShowed())
+    while (!slot->ImgOriginal()->Sprite || IocContainer::Instance()->LoadingScreen->IsShowed())
         AWAIT(NextFrame());
     slot->Show({this, [this, collection = TargetCollection().StringId, id = slot->Id] {
                     StickerSystem()->PutSticker(collection, id, {}, true);

@@ -14,18 +14,13 @@ namespace Moonpebble::inline Pages
 class StickerBookPageView : public PageView<StickerBookDataContainer>
 {
 public:
-    struct Arrows
-    {
-        Ref<Button> Left, Right;
-    };
-
     Event<> CloseClicked;
-    std::vector<Ref<StickerElement>> StickerElements;
-    Ref<Button> BtnClose;
-    Arrows MobileArrows, TabletArrows;
+    std::vector<Ref<StickerElement>> _stickerElements;
+    Ref<Button> _btnClose;
+    Ref<Button> _btnArrowLeftMobile, _btnArrowRightMobile, _btnArrowLeftTablet, _btnArrowRightTablet;
     Ref<Text> TxtTitle;
-    Ref<SceneObject> LockPanel;
-    Ref<AnimationPanelView> AnimationPanel;
+    Ref<SceneObject> _lockPanel;
+    Ref<AnimationPanelView> _animationPanelView;
     AudioClipPtr TurnSound;
     /// The model again, for the arrows to leave the page's number in.
     std::shared_ptr<StickerBookDataContainer> FranchiseModel;
@@ -45,7 +40,7 @@ private:
     std::string GetUrlForStickerFromRarity(std::string_view rarity) const;
 
     void ClearPage();
-    void ShowArrows() const;
+    void ShowArrows();
     void Turn(int step);
     /// The handler is dropped when the page is cleared before the reply.
     template <class Reply>
@@ -60,6 +55,8 @@ private:
     /// The ids of the stickers that are still to be revealed.
     std::vector<std::string> _queueForDisplay;
     RoutineHandle _reveal;
+    /// The pair in use, which the device type chooses.
+    Ref<Button> _btnArrowLeft, _btnArrowRight;
 };
 
 Ref<StickerBookPageView> BuildStickerBookPage(Builder root);

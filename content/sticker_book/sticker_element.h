@@ -11,9 +11,12 @@ class StickerElement : public Component
 public:
     /// Of the sticker in the slot, in decimal.
     std::string Id;
-    Ref<Button> BtnShowElement;
+    Ref<Button> _btnShowElement;
     /// The sticker or its silhouette, and the card that tells its rarity.
-    Ref<Image> ImgOriginal, ImgBackground;
+    Ref<Image> _imgOriginal, _imgBackground;
+
+    const Ref<Image>& ImgOriginal() const { return _imgOriginal; }
+    const Ref<Image>& ImgBackground() const { return _imgBackground; }
 
     /// Only a sticker that is owned answers a tap.
     void Init(std::string id, const Ref<AnimationPanelView>& panel, bool isOpened)
@@ -21,11 +24,11 @@ public:
         Id = std::move(id);
         _view = panel;
         if (isOpened)
-            BtnShowElement->Clicked.Add(this, [this] { Show({}); });
+            _btnShowElement->Clicked.Add(this, [this] { Show({}); });
     }
 
-    void Show(Callback<> completion) const { _view->Show(ImgOriginal->Sprite, std::move(completion)); }
-    void Clear() const { BtnShowElement->Clicked.Clear(); }
+    void Show(Callback<> completion) const { _view->Show(_imgOriginal->Sprite, std::move(completion)); }
+    void Clear() const { _btnShowElement->Clicked.Clear(); }
 
 private:
     Ref<AnimationPanelView> _view;

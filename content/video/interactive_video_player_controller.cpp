@@ -31,46 +31,46 @@ void ColourCard(const InteractiveVideoPlayerController::AnswerButton& button, st
 void InteractiveVideoPlayerController::OnCreated()
 {
     using Self = InteractiveVideoPlayerController;
-    _fsm.On(State::Waiting, {.Update{this, &Self::Waiting_Update}});
-    _fsm.On(State::Correct, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.correct); }}});
-    _fsm.On(State::Incorrect, {.Enter{this, [this] { SeekTo(_data.feedbacks.frames.incorrect); }},
-                               .Update{this, &Self::Incorrect_Update}});
-    _fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::OnNoInput_Update}});
-    _fsm.On(State::Finish, {.Enter{this, &Self::Finish_Enter}});
-    _fsm.ChangeState(State::None);
+    fsm.On(State::Waiting, {.Update{this, &Self::Waiting_Update}});
+    fsm.On(State::Correct, {.Enter{this, [this] { SeekTo(data.feedbacks.frames.correct); }}});
+    fsm.On(State::Incorrect,
+           {.Enter{this, [this] { SeekTo(data.feedbacks.frames.incorrect); }}, .Update{this, &Self::Incorrect_Update}});
+    fsm.On(State::OnNoInput, {.Enter{this, &Self::HideAnswers}, .Update{this, &Self::OnNoInput_Update}});
+    fsm.On(State::Finish, {.Enter{this, &Self::Finish_Enter}});
+    fsm.ChangeState(State::None);
 }
 
 void InteractiveVideoPlayerController::Initialize(InteractivePointsListItem point)
 {
-    _data = std::move(point);
+    data = std::move(point);
     _pointLife = std::make_unique<Tracked>();
-    VideoPlayer->Open(DownloadManager::Instance()->GetVideoUrl(_data.feedbacks.videoList.high));
-    VideoPlayer->Finished.Add(_pointLife.get(), [this] { _fsm.ChangeState(State::Finish); });
-    for (int index = 0; index < std::ssize(AnswersButtonsArray); ++index)
+    videoPlayer->Open(DownloadManager::Instance()->GetVideoUrl(data.feedbacks.videoList.high));
+    videoPlayer->Finished.Add(_pointLife.get(), [this] { fsm.ChangeState(State::Finish); });
+    for (int index = 0; index < std::ssize(answersButtonsArray); ++index)
         PrepareAnswer(index);
-    _fsm.ChangeState(State::Waiting);
+    fsm.ChangeState(State::Waiting);
 }
 
 void InteractiveVideoPlayerController::PrepareAnswer(int index)
 {
-    const AnswerButton& button = AnswersButtonsArray.at(index);
-    const bool isUsed = index < std::ssize(_data.answersList) &&
-                        !DownloadManager::IsResorcePlaceholder(_data.answersList[index].image.staticImage);
+    const AnswerButton& button = answersButtonsArray.at(index);
+    const bool isUsed = index < std::ssize(data.answersList) &&
+                        !DownloadManager::IsResorcePlaceholder(data.answersList[index].image.staticImage);
     button.Presses->SetObjectActive(isUsed);
     if (!isUsed)
         return;
     button.Presses->Up.Add(_pointLife.get(), [this, index] { OnAnswerClicked(index); });
     button.Picture->Texture = nullptr;
     const auto show = [picture = button.Picture](TexturePtr texture) { picture->Texture = std::move(texture); };
-    DownloadManager::Instance()->GetTexture(_data.answersList[index].image.staticImage, {_pointLife.get(), show});
+    DownloadManager::Instance()->GetTexture(data.answersList[index].image.staticImage, {_pointLife.get(), show});
 }
 
 void InteractiveVideoPlayerController::Dispose()
 {
-    _fsm.ChangeState(State::None);
+    fsm.ChangeState(State::None);
     _pointLife.reset();
     HideAnswers();
-    for (const AnswerButton& button : AnswersButtonsArray)
+    for (const AnswerButton& button : answersButtonsArray)
     {
         button.Picture->Tint = Colors::WHITE;
         ColourCard(button, {});
@@ -79,46 +79,46 @@ void InteractiveVideoPlayerController::Dispose()
 
 void InteractiveVideoPlayerController::Waiting_Update()
 {
-    const Frames& marks = _data.feedbacks.frames;
-    if (CurrentFrame(*VideoPlayer) > static_cast<float>(marks.wait))
-        InteractiveLayer->SetActive(true);
+    const Frames& marks = data.feedbacks.frames;
+    if (CurrentFrame(*videoPlayer) > static_cast<float>(marks.wait))
+        interactiveLayer->SetActive(true);
     if (IsNearing(marks.incorrect))
-        _fsm.ChangeState(State::OnNoInput);
+        fsm.ChangeState(State::OnNoInput);
 }
 
 void InteractiveVideoPlayerController::Incorrect_Update()
 {
-    if (IsNearing(_data.feedbacks.frames.correct))
-        _fsm.ChangeState(State::Finish);
+    if (IsNearing(data.feedbacks.frames.correct))
+        fsm.ChangeState(State::Finish);
 }
 
 bool InteractiveVideoPlayerController::IsNearing(int mark) const
 {
-    return CurrentFrame(*VideoPlayer) > static_cast<float>(mark) - FRAMES_BEFORE_MARK;
+    return CurrentFrame(*videoPlayer) > static_cast<float>(mark) - FRAMES_BEFORE_MARK;
 }
 
 void InteractiveVideoPlayerController::OnAnswerClicked(int index)
 {
-    if (_fsm.State() != State::Waiting)
+    if (fsm.State() != State::Waiting)
         return;
-    const bool isCorrect = index == _data.correctAnswerID;
-    const AnswerButton& button = AnswersButtonsArray.at(index);
+    const bool isCorrect = index == data.correctAnswerID;
+    const AnswerButton& button = answersButtonsArray.at(index);
     button.Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
     ColourCard(button, isCorrect ? Palette::GREEN : Palette::RED);
     CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { HideAnswers(); }});
-    _fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
+    fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
 }
 
 void InteractiveVideoPlayerController::SeekTo(int mark) const
 {
-    VideoPlayer->Seek(SecondsAtFrame(*VideoPlayer, mark));
+    videoPlayer->Seek(SecondsAtFrame(*videoPlayer, mark));
 }
 
 void InteractiveVideoPlayerController::Finish_Enter()
 {
     Dispose();
     // Its last picture stays until the episode is back.
-    VideoPlayer->Pause();
+    videoPlayer->Pause();
     OnVideoFinished.Raise();
 }
 

@@ -37,16 +37,16 @@ public:
 
     Event<> OnVideoFinished;
 
-    Ref<Moonpebble::VideoPlayer> VideoPlayer;
+    Ref<VideoPlayer> videoPlayer;
     /// Holds the answer buttons.
-    Ref<SceneObject> InteractiveLayer;
-    std::vector<AnswerButton> AnswersButtonsArray;
+    Ref<SceneObject> interactiveLayer;
+    std::vector<AnswerButton> answersButtonsArray;
 
     void Initialize(InteractivePointsListItem point);
     void Dispose();
 
     void OnCreated() override;
-    void Update() override { _fsm.Update(); }
+    void Update() override { fsm.Update(); }
 
 private:
     void PrepareAnswer(int index);
@@ -60,10 +60,10 @@ private:
     void OnNoInput_Update() { Incorrect_Update(); }
     void Finish_Enter();
     void SeekTo(int mark) const;
-    void HideAnswers() const { InteractiveLayer->SetActive(false); }
+    void HideAnswers() const { interactiveLayer->SetActive(false); }
 
-    InteractivePointsListItem _data;
-    EnumStateMachine<State> _fsm;
+    InteractivePointsListItem data;
+    EnumStateMachine<State> fsm;
     /// Owns what waits on the present point: its pictures, its taps, its timer and the end of its clip.
     std::unique_ptr<Tracked> _pointLife;
 };

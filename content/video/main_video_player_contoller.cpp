@@ -19,9 +19,9 @@ constexpr float VIDEO_CONTROL_FADE_OUT_TIME = 1;
 void MainVideoPlayerContoller::OnCreated()
 {
     using Self = MainVideoPlayerContoller;
-    _fsm.On(State::Playback, {.Update{this, &Self::Playback_Update}});
-    _fsm.On(State::Scrolling, {.Enter{this, &Self::Scrolling_Enter}, .Exit{this, &Self::Scrolling_Exit}});
-    _fsm.ChangeState(State::None);
+    fsm.On(State::Playback, {.Update{this, &Self::Playback_Update}});
+    fsm.On(State::Scrolling, {.Enter{this, &Self::Scrolling_Enter}, .Exit{this, &Self::Scrolling_Exit}});
+    fsm.ChangeState(State::None);
     const auto presses = VideoSlider->GetComponent<PressEvents>();
     presses->Down.Add(this, &MainVideoPlayerContoller::OnSliderDown);
     presses->Up.Add(this, &MainVideoPlayerContoller::OnSliderUp);
@@ -30,16 +30,16 @@ void MainVideoPlayerContoller::OnCreated()
     BtnPause->Clicked.Add(this, &MainVideoPlayerContoller::OnBtnPause);
     BtnBack->Clicked.Add(this, [this] { OnBackButtonClicked.Raise(); });
     BtnTapOnScreen->Clicked.Add(this, &MainVideoPlayerContoller::UpdateFadeAnimation);
-    VideoPlayer->FirstFrameReady.Add(this, &MainVideoPlayerContoller::OnFirstFrame);
+    videoPlayer->FirstFrameReady.Add(this, &MainVideoPlayerContoller::OnFirstFrame);
 }
 
 void MainVideoPlayerContoller::Initialize(const std::string& url)
 {
     Dispose();
     _ifAndroidX = PlayerData::IfAndroidX();
-    ParentBtnPauseAndPlay->SetActive(!_ifAndroidX);
-    VideoPlayer->Open(url, false);
-    _duration = VideoPlayer->Info().Duration;
+    _parentBtnPauseAndPlay->SetActive(!_ifAndroidX);
+    videoPlayer->Open(url, false);
+    _duration = videoPlayer->Info().Duration;
     _watchedSecondsList.clear();
     VideoSlider->SetValueWithoutNotify(0);
     UpdateTimeText();
@@ -49,14 +49,14 @@ void MainVideoPlayerContoller::Initialize(const std::string& url)
 void MainVideoPlayerContoller::Dispose()
 {
     ListenForTrouble(false);
-    _fadeVideoControlTween.Kill();
-    _fsm.ChangeState(State::None);
+    fadeVideoControlTween.Kill();
+    fsm.ChangeState(State::None);
 }
 
 void MainVideoPlayerContoller::ListenForTrouble(bool listens)
 {
-    VideoPlayer->Stalled.Subscribe(listens, this, &MainVideoPlayerContoller::OnStalled);
-    VideoPlayer->Failed.Subscribe(listens, this, &MainVideoPlayerContoller::OnError);
+    videoPlayer->Stalled.Subscribe(listens, this, &MainVideoPlayerContoller::OnStalled);
+    videoPlayer->Failed.Subscribe(listens, this, &MainVideoPlayerContoller::OnError);
 }
 
 void MainVideoPlayerContoller::Log(std::string_view message)
@@ -66,28 +66,28 @@ void MainVideoPlayerContoller::Log(std::string_view message)
 
 void MainVideoPlayerContoller::OnFirstFrame()
 {
-    _duration = VideoPlayer->Info().Duration;
+    _duration = videoPlayer->Info().Duration;
     VideoControlSetActive(true);
     VideoSlider->MaxValue = static_cast<float>(_duration) * MILLISECONDS_IN_SECOND;
     OnBtnPlay();
-    _fsm.ChangeState(State::Playback);
+    fsm.ChangeState(State::Playback);
 }
 
 void MainVideoPlayerContoller::PlayVideo()
 {
     _isPaused = false;
-    VideoPlayer->Play();
+    videoPlayer->Play();
     if (_ifAndroidX)
-        VideoPlayer->SetMute(false);
+        videoPlayer->SetMute(false);
 }
 
 void MainVideoPlayerContoller::PauseVideo()
 {
     _isPaused = true;
     if (_ifAndroidX)
-        VideoPlayer->SetMute(true);
+        videoPlayer->SetMute(true);
     else
-        VideoPlayer->Pause();
+        videoPlayer->Pause();
 }
 
 void MainVideoPlayerContoller::OnBtnPlay()
@@ -111,12 +111,12 @@ void MainVideoPlayerContoller::Update()
     if (!IsOpen())
         return;
     UpdateBufferedBar();
-    _fsm.Update();
+    fsm.Update();
 }
 
 void MainVideoPlayerContoller::Playback_Update()
 {
-    if (VideoPlayer->IsSeeking() || VideoPlayer->IsBuffering() || !VideoPlayer->IsPlaying())
+    if (videoPlayer->IsSeeking() || videoPlayer->IsBuffering() || !videoPlayer->IsPlaying())
         return;
     OnVideoFrameReady.Raise();
     SetSliderValue(VideoSlider->Value() + Time::Delta() * MILLISECONDS_IN_SECOND);
@@ -126,18 +126,18 @@ void MainVideoPlayerContoller::OnSliderDown()
 {
     if (!IsOpen())
         return;
-    VideoPlayer->Pause();
-    _fsm.ChangeState(State::Scrolling);
+    videoPlayer->Pause();
+    fsm.ChangeState(State::Scrolling);
 }
 
 void MainVideoPlayerContoller::OnSliderUp()
 {
-    if (_fsm.State() != State::Scrolling)
+    if (fsm.State() != State::Scrolling)
         return;
     if (!_isPaused)
-        VideoPlayer->Play();
-    VideoPlayer->Seek(SliderSeconds());
-    _fsm.ChangeState(State::Playback);
+        videoPlayer->Play();
+    videoPlayer->Seek(SliderSeconds());
+    fsm.ChangeState(State::Playback);
 }
 
 void MainVideoPlayerContoller::OnSliderValueChanged()
@@ -147,15 +147,15 @@ void MainVideoPlayerContoller::OnSliderValueChanged()
 
 void MainVideoPlayerContoller::Scrolling_Enter()
 {
-    _scrolling = std::make_unique<Tracked>();
-    VideoSlider->ValueChanged.Add(_scrolling.get(), [this] { Scrub(); });
+    sliderValueChangeDisposable = std::make_unique<Tracked>();
+    VideoSlider->ValueChanged.Add(sliderValueChangeDisposable.get(), [this] { Scrub(); });
     Scrub();
 }
 
 void MainVideoPlayerContoller::Scrub()
 {
     UpdateFadeAnimation();
-    VideoPlayer->SeekFast(SliderSeconds());
+    videoPlayer->SeekFast(SliderSeconds());
 }
 
 double MainVideoPlayerContoller::SliderSeconds() const
@@ -175,23 +175,23 @@ int MainVideoPlayerContoller::VideoWatchedPercent() const
 {
     constexpr int ALL = 100;
     if (VideoDurationInSeconds() == 0)
-        return VideoPlayer->IsFinished() ? ALL : 0;
+        return videoPlayer->IsFinished() ? ALL : 0;
     return std::min(static_cast<int>(_watchedSecondsList.size()) * ALL / VideoDurationInSeconds(), ALL);
 }
 
 void MainVideoPlayerContoller::UpdateBufferedBar() const
 {
-    const VideoRange buffered = VideoPlayer->Buffered();
-    BufferedSliderRect->Place().SetAnchors({buffered.Start, 0}, {buffered.End, 1});
+    const VideoRange buffered = videoPlayer->Buffered();
+    bufferedSliderRect->Place().SetAnchors({buffered.Start, 0}, {buffered.End, 1});
 }
 
 void MainVideoPlayerContoller::UpdateFadeAnimation()
 {
     if (!VideoControlCanvas->Object()->IsActiveSelf())
         return;
-    _fadeVideoControlTween.Kill();
+    fadeVideoControlTween.Kill();
     VideoControlCanvas->SetAlpha(1);
-    _fadeVideoControlTween =
+    fadeVideoControlTween =
         Fade(VideoControlCanvas, 0, VIDEO_CONTROL_FADE_OUT_TIME).Delayed(VIDEO_CONTROL_FADE_OUT_DELAY);
 }
 

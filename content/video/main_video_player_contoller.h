@@ -29,14 +29,14 @@ public:
     Event<> OnVideoFrameReady;
     Event<> OnBackButtonClicked;
 
-    Ref<Moonpebble::VideoPlayer> VideoPlayer;
+    Ref<VideoPlayer> videoPlayer;
     Ref<Button> BtnTapOnScreen, BtnPlay, BtnPause, BtnBack;
     /// Holds all the controls.
     Ref<CanvasGroup> VideoControlCanvas;
-    Ref<SceneObject> ParentBtnPauseAndPlay;
+    Ref<SceneObject> _parentBtnPauseAndPlay;
     /// In milliseconds. Its object also has `PressEvents`.
     Ref<Slider> VideoSlider;
-    Ref<SceneObject> VideoSliderBG, VideoSliderBGFill, VideoSliderHandler, BufferedSliderRect;
+    Ref<SceneObject> VideoSliderBG, VideoSliderBGFill, VideoSliderHandler, bufferedSliderRect;
     Ref<Text> VideoProgress, VideoLeft;
 
     /// It plays as soon as it has its first frame.
@@ -65,22 +65,22 @@ private:
     void OnSliderUp();
     void OnSliderValueChanged();
     void Scrolling_Enter();
-    void Scrolling_Exit() { _scrolling.reset(); }
+    void Scrolling_Exit() { sliderValueChangeDisposable.reset(); }
     void Scrub();
     double SliderSeconds() const;
     void Playback_Update();
-    bool IsOpen() const { return _fsm.State() != State::None; }
+    bool IsOpen() const { return fsm.State() != State::None; }
     void UpdateTimeText();
     void UpdateBufferedBar() const;
     void UpdateFadeAnimation();
 
-    EnumStateMachine<State> _fsm;
+    EnumStateMachine<State> fsm;
     /// Owns the slider subscription of a scrub.
-    std::unique_ptr<Tracked> _scrolling;
+    std::unique_ptr<Tracked> sliderValueChangeDisposable;
     /// Kept here because a player that breaks off forgets it.
     double _duration = 0;
     std::set<int> _watchedSecondsList;
-    Tween _fadeVideoControlTween;
+    Tween fadeVideoControlTween;
     bool _isPaused = false;
     bool _ifAndroidX = false;
 };

@@ -41,7 +41,7 @@ void BuildSlider(Builder slider, MainVideoPlayerContoller& player)
         .Stretch(-TRACK_RIM)
         .Fill({.Fill = Palette::PLUM, .Radius = PanelStyle::ROUND, .Border{Colors::WHITE, TRACK_RIM}});
     player.VideoSliderBG = track.Child("Background").Stretch().With<RawImage>(Fit::Stretch, TRACK_HEIGHT / 2);
-    player.BufferedSliderRect =
+    player.bufferedSliderRect =
         track.Child("Buffered").Span(BottomLeft, TopLeft).Fill(bar).Tinted(Colors::WHITE.WithAlpha(0.3f));
     const Builder fill = track.Child("Fill").Stretch().Fill(bar).Tinted(Palette::YELLOW);
     player.VideoSliderBGFill = fill.Child("Picture").Stretch().With<RawImage>(Fit::Stretch, TRACK_HEIGHT / 2);
@@ -56,7 +56,7 @@ void BuildSlider(Builder slider, MainVideoPlayerContoller& player)
 Ref<MainVideoPlayerContoller> BuildMainPlayer(Builder root, Builder surface, std::string_view wayOutArt)
 {
     const auto player = root.Stretch().Add<MainVideoPlayerContoller>();
-    player->VideoPlayer = BuildSurface(surface);
+    player->videoPlayer = BuildSurface(surface);
     player->BtnTapOnScreen = root.Child("BtnTapOnScreen").Stretch().Button();
     player->BtnTapOnScreen->DisableFeedback();
 
@@ -75,7 +75,7 @@ Ref<MainVideoPlayerContoller> BuildMainPlayer(Builder root, Builder surface, std
                .Border{Colors::WHITE, 9},
                .Shadow{Palette::SHADOW}});
     const Builder toggle = bar.Child("PlayAndPause").Edge(MiddleLeft, CHILD_BUTTON);
-    player->ParentBtnPauseAndPlay = toggle;
+    player->_parentBtnPauseAndPlay = toggle;
     player->BtnPlay = Skin(toggle.Child("BtnPlay").Stretch().Inactive(), "buttons/play").Button();
     player->BtnPause = Skin(toggle.Child("BtnPause").Stretch(), "buttons/pause").Button();
 
@@ -89,10 +89,10 @@ Ref<MainVideoPlayerContoller> BuildMainPlayer(Builder root, Builder surface, std
 Ref<InteractiveVideoPlayerController> BuildInteractivePlayer(Builder root, Builder surface)
 {
     const auto player = root.Size(FILM).With<ScaleToFit>().Add<InteractiveVideoPlayerController>();
-    player->VideoPlayer = BuildSurface(surface);
+    player->videoPlayer = BuildSurface(surface);
 
     const Builder layer = root.Child("Answers").Offset(0, -90).Size(FILM.x, ANSWER).Inactive();
-    player->InteractiveLayer = layer.With<LineLayout>(LineStyle{.Spacing = 30});
+    player->interactiveLayer = layer.With<LineLayout>(LineStyle{.Spacing = 30});
     for (int index = 0; index < ANSWERS; ++index)
     {
         const float share = static_cast<float>(index) / ANSWERS;
@@ -101,7 +101,7 @@ Ref<InteractiveVideoPlayerController> BuildInteractivePlayer(Builder root, Build
         const PanelStyle look = CardStyle(Palette::BLUE);
         const Builder card = Bob(answer.Child("Card").Stretch(), 18, 1.8f, share).Fill(look);
         const Builder picture = card.Child("Picture").Stretch(ANSWER_INSET);
-        player->AnswersButtonsArray.push_back(
+        player->answersButtonsArray.push_back(
             {answer.Add<PressEvents>(), picture.Picture(Fit::Contain), card.Get<Panel>(), look});
     }
     return player;
@@ -114,10 +114,10 @@ Ref<VideoPage> BuildVideoPage(Builder root)
     const auto page = root.Stretch().Blocker().Add<VideoPage>();
     const Builder surfaces = root.Child("Surfaces").Stretch();
     const Builder clip = surfaces.Child("FeedbackClip"), episode = surfaces.Child("Episode");
-    page->InteractiveTexture = clip;
-    page->VideoControlTexture = episode;
-    page->MainPlayer = BuildMainPlayer(root.Child("MainPlayer"), episode, "buttons/back");
-    page->InteractivePlayerController = BuildInteractivePlayer(root.Child("InteractivePlayer"), clip);
+    page->interactiveTexture = clip;
+    page->videoControlTexture = episode;
+    page->mainVideoPlayerContoller = BuildMainPlayer(root.Child("MainPlayer"), episode, "buttons/back");
+    page->interactivePlayerController = BuildInteractivePlayer(root.Child("InteractivePlayer"), clip);
     return page;
 }
 

@@ -26,12 +26,12 @@ constexpr float LEAVE_DELAY = 0.5f;
 
 int VideoPage::StarsEarned() const
 {
-    return StarsForWatchedPercent(MainPlayer->VideoWatchedPercent());
+    return StarsForWatchedPercent(mainVideoPlayerContoller->VideoWatchedPercent());
 }
 
 int VideoPage::Score() const
 {
-    return MainPlayer->VideoWatchedPercent() * SCORE_PER_PERCENT;
+    return mainVideoPlayerContoller->VideoWatchedPercent() * SCORE_PER_PERCENT;
 }
 
 bool VideoPage::IsUserCanGetStars() const
@@ -48,11 +48,11 @@ void VideoPage::OnCreated()
     _fsm.ChangeState(State::Loading);
     Service<Device>().SetScreenNeverSleeps(true);
 
-    MainPlayer->VideoPlayer->FirstFrameReady.Add(this, &VideoPage::OnVideoControlPlayerReadyToPlay);
-    MainPlayer->VideoPlayer->Failed.Add(this, &VideoPage::OnMainVideoFailed);
-    InteractivePlayerController->VideoPlayer->FirstFrameReady.Add(this, &VideoPage::OnInteractivePlayerReadyToPlay);
-    InteractivePlayerController->VideoPlayer->Failed.Add(this, &VideoPage::OnInteractiveVideoFailed);
-    InteractivePlayerController->OnVideoFinished.Add(this, &VideoPage::OnInteractiveVideoFinished);
+    mainVideoPlayerContoller->videoPlayer->FirstFrameReady.Add(this, &VideoPage::OnVideoControlPlayerReadyToPlay);
+    mainVideoPlayerContoller->videoPlayer->Failed.Add(this, &VideoPage::OnMainVideoFailed);
+    interactivePlayerController->videoPlayer->FirstFrameReady.Add(this, &VideoPage::OnInteractivePlayerReadyToPlay);
+    interactivePlayerController->videoPlayer->Failed.Add(this, &VideoPage::OnInteractiveVideoFailed);
+    interactivePlayerController->OnVideoFinished.Add(this, &VideoPage::OnInteractiveVideoFinished);
 }
 
 void VideoPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
@@ -62,10 +62,10 @@ void VideoPage::Init(const std::string& dataAsJson, int templateID, const std::s
     auto record = ReadRecord<VideoPageData>(dataAsJson);
     if (!record)
         return;
-    _videoPageData = *std::move(record);
+    videoPageData = *std::move(record);
 
     BuildControls();
-    SetSoundItem(_videoPageData.sounds.tap, Model::Sound::TAP);
+    SetSoundItem(videoPageData.sounds.tap, Model::Sound::TAP);
     OnPageBaseBuilt();
     OnMissionStarted();
     if (!Service<Device>().IsInternetReachable())
@@ -75,13 +75,13 @@ void VideoPage::Init(const std::string& dataAsJson, int templateID, const std::s
 
 void VideoPage::BuildControls()
 {
-    SetImageItem(_videoPageData.btnPlay.image, MainPlayer->BtnPlay->Object());
-    SetImageItem(_videoPageData.btnPause.image, MainPlayer->BtnPause->Object());
-    SetImageItem(_videoPageData.btnBack.image, MainPlayer->BtnBack->Object());
-    PreloadPageData(_videoPageData.btnBack.targetPageID);
-    SetImageItem(_videoPageData.slider.background, MainPlayer->VideoSliderBG);
-    SetImageItem(_videoPageData.slider.backgroundFill, MainPlayer->VideoSliderBGFill);
-    SetImageItem(_videoPageData.slider.handler, MainPlayer->VideoSliderHandler);
+    SetImageItem(videoPageData.btnPlay.image, mainVideoPlayerContoller->BtnPlay->Object());
+    SetImageItem(videoPageData.btnPause.image, mainVideoPlayerContoller->BtnPause->Object());
+    SetImageItem(videoPageData.btnBack.image, mainVideoPlayerContoller->BtnBack->Object());
+    PreloadPageData(videoPageData.btnBack.targetPageID);
+    SetImageItem(videoPageData.slider.background, mainVideoPlayerContoller->VideoSliderBG);
+    SetImageItem(videoPageData.slider.backgroundFill, mainVideoPlayerContoller->VideoSliderBGFill);
+    SetImageItem(videoPageData.slider.handler, mainVideoPlayerContoller->VideoSliderHandler);
 }
 
 void VideoPage::OnActivated()
@@ -95,30 +95,30 @@ void VideoPage::OnDeactivated()
 {
     Dispose();
     // A page that was left must not go on downloading.
-    MainPlayer->VideoPlayer->Close();
-    InteractivePlayerController->VideoPlayer->Close();
+    mainVideoPlayerContoller->videoPlayer->Close();
+    interactivePlayerController->videoPlayer->Close();
 }
 
 void VideoPage::PrepareVideoControlPlayer()
 {
     NeedWaitApiResponse = true;
-    MainPlayer->VideoControlSetActive(false);
-    VideoControlTexture->SetAsLastSibling();
-    MainPlayer->Initialize(DownloadManager::Instance()->GetVideoUrl(_videoPageData.interactiveVideo.high));
+    mainVideoPlayerContoller->VideoControlSetActive(false);
+    videoControlTexture->SetAsLastSibling();
+    mainVideoPlayerContoller->Initialize(DownloadManager::Instance()->GetVideoUrl(videoPageData.interactiveVideo.high));
 }
 
 void VideoPage::OnVideoControlPlayerReadyToPlay()
 {
     _isFirstFrameReady = true;
     NeedWaitApiResponse = false;
-    MainPlayer->VideoControlSetActive(true);
+    mainVideoPlayerContoller->VideoControlSetActive(true);
     _fsm.ChangeState(State::VideoControlPlayer);
 }
 
 void VideoPage::VideoControlPlayer_Enter()
 {
     Log::Info("Main video enter");
-    MainPlayer->PlayVideo();
+    mainVideoPlayerContoller->PlayVideo();
     ListenToMainPlayer(true);
 }
 
@@ -130,19 +130,19 @@ void VideoPage::VideoControlPlayer_Exit()
 
 void VideoPage::ListenToMainPlayer(bool listens)
 {
-    MainPlayer->OnBackButtonClicked.Subscribe(listens, this, &VideoPage::OnBackButtonClicked);
-    MainPlayer->VideoPlayer->Finished.Subscribe(listens, this, &VideoPage::OnMainVideoFinished);
-    if (!_videoPageData.interactivePointsList.empty())
-        MainPlayer->OnVideoFrameReady.Subscribe(listens, this, &VideoPage::OnMainVideoPlayerFrameReady);
+    mainVideoPlayerContoller->OnBackButtonClicked.Subscribe(listens, this, &VideoPage::OnBackButtonClicked);
+    mainVideoPlayerContoller->videoPlayer->Finished.Subscribe(listens, this, &VideoPage::OnMainVideoFinished);
+    if (!videoPageData.interactivePointsList.empty())
+        mainVideoPlayerContoller->OnVideoFrameReady.Subscribe(listens, this, &VideoPage::OnMainVideoPlayerFrameReady);
 }
 
 void VideoPage::OnMainVideoPlayerFrameReady()
 {
     // A point in the last second resumes at the very end, which is still within its reach.
-    const VideoPlayer& episode = *MainPlayer->VideoPlayer;
+    const VideoPlayer& episode = *mainVideoPlayerContoller->videoPlayer;
     if (episode.Position() >= episode.Info().Duration)
         return;
-    if (const auto* point = PointDueAt(_videoPageData.interactivePointsList, CurrentFrame(episode)))
+    if (const auto* point = PointDueAt(videoPageData.interactivePointsList, CurrentFrame(episode)))
         PrepareInteractiveVideoPlayer(*point);
 }
 
@@ -152,24 +152,24 @@ void VideoPage::PrepareInteractiveVideoPlayer(const InteractivePointsListItem& p
     _restoreFrame = point.frame + FRAMES_SKIPPED_AFTER_POINT;
     // Where pausing only mutes, the episode could otherwise end while the clip opens.
     ListenToMainPlayer(false);
-    MainPlayer->PauseVideo();
-    MainPlayer->VideoControlSetActive(false);
+    mainVideoPlayerContoller->PauseVideo();
+    mainVideoPlayerContoller->VideoControlSetActive(false);
     NeedWaitApiResponse = true;
-    InteractivePlayerController->Initialize(point);
+    interactivePlayerController->Initialize(point);
 }
 
 void VideoPage::OnInteractivePlayerReadyToPlay()
 {
     Log::Info("PrepareInteractiveVideoPlayer ");
     NeedWaitApiResponse = false;
-    InteractiveTexture->SetAsLastSibling();
+    interactiveTexture->SetAsLastSibling();
     _fsm.ChangeState(State::InteractiveVideoPlayer);
 }
 
 void VideoPage::OnInteractiveVideoFailed()
 {
     NeedWaitApiResponse = false;
-    InteractivePlayerController->Dispose();
+    interactivePlayerController->Dispose();
     _fsm.ChangeState(State::InteractiveVideoPlayer);
     OnInteractiveVideoFinished();
 }
@@ -177,7 +177,7 @@ void VideoPage::OnInteractiveVideoFailed()
 void VideoPage::OnInteractiveVideoFinished()
 {
     Log::Info("Set seek");
-    VideoPlayer& episode = *MainPlayer->VideoPlayer;
+    VideoPlayer& episode = *mainVideoPlayerContoller->videoPlayer;
     episode.Seek(SecondsAtFrame(episode, _restoreFrame));
     episode.SeekFinished.Add(this, &VideoPage::OnRestored);
 }
@@ -185,29 +185,29 @@ void VideoPage::OnInteractiveVideoFinished()
 void VideoPage::OnRestored()
 {
     Log::Info("Set main video player");
-    VideoPlayer& episode = *MainPlayer->VideoPlayer;
+    VideoPlayer& episode = *mainVideoPlayerContoller->videoPlayer;
     episode.SeekFinished.Remove(this);
-    InteractivePlayerController->VideoPlayer->Close();
-    MainPlayer->SetSliderValue(static_cast<float>(SecondsAtFrame(episode, _restoreFrame)) *
-                               MainVideoPlayerContoller::MILLISECONDS_IN_SECOND);
-    VideoControlTexture->SetAsLastSibling();
-    MainPlayer->VideoControlSetActive(true);
+    interactivePlayerController->videoPlayer->Close();
+    mainVideoPlayerContoller->SetSliderValue(static_cast<float>(SecondsAtFrame(episode, _restoreFrame)) *
+                                             MainVideoPlayerContoller::MILLISECONDS_IN_SECOND);
+    videoControlTexture->SetAsLastSibling();
+    mainVideoPlayerContoller->VideoControlSetActive(true);
     _fsm.ChangeState(State::VideoControlPlayer);
 }
 
 void VideoPage::OnBackButtonClicked()
 {
     OnMissionAbandoned(MissionExitReasonType::Exit);
-    MainPlayer->PauseVideo();
-    MainPlayer->VideoControlSetActive(false);
+    mainVideoPlayerContoller->PauseVideo();
+    mainVideoPlayerContoller->VideoControlSetActive(false);
     Dispose();
-    OnButtonItemClickAfterDelay(_videoPageData.btnBack.ID, WayOut(_videoPageData.btnBack).targetPageID, LEAVE_DELAY);
+    OnButtonItemClickAfterDelay(videoPageData.btnBack.ID, WayOut(videoPageData.btnBack).targetPageID, LEAVE_DELAY);
 }
 
 void VideoPage::OnMainVideoFinished()
 {
     OnMissionComplete();
-    MainPlayer->VideoControlSetActive(false);
+    mainVideoPlayerContoller->VideoControlSetActive(false);
     if (IsUserCanGetStars())
         ShowSummaryPopupWithOneExitButton({this, &VideoPage::FinishVideoPage});
     else
@@ -227,14 +227,14 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
 void VideoPage::FinishVideoPage()
 {
     Dispose();
-    OnButtonItemClickAfterDelay("OnMainVideoEnded", WayOut(_videoPageData.onVideoEnd).targetPageID, LEAVE_DELAY);
+    OnButtonItemClickAfterDelay("OnMainVideoEnded", WayOut(videoPageData.onVideoEnd).targetPageID, LEAVE_DELAY);
 }
 
 void VideoPage::Dispose()
 {
-    MainPlayer->VideoPlayer->SeekFinished.Remove(this);
-    MainPlayer->Dispose();
-    InteractivePlayerController->Dispose();
+    mainVideoPlayerContoller->videoPlayer->SeekFinished.Remove(this);
+    mainVideoPlayerContoller->Dispose();
+    interactivePlayerController->Dispose();
     _fsm.ChangeState(State::Loading);
 }
 

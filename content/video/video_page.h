@@ -21,10 +21,10 @@ public:
         InteractiveVideoPlayer,
     };
 
-    Ref<MainVideoPlayerContoller> MainPlayer;
-    Ref<InteractiveVideoPlayerController> InteractivePlayerController;
+    Ref<MainVideoPlayerContoller> mainVideoPlayerContoller;
+    Ref<InteractiveVideoPlayerController> interactivePlayerController;
     /// Siblings, each of which hides the other when it is in front.
-    Ref<SceneObject> VideoControlTexture, InteractiveTexture;
+    Ref<SceneObject> videoControlTexture, interactiveTexture;
 
     MissionType GameMissionType() const override { return MissionType::Video; }
     int StarsEarned() const override;
@@ -62,7 +62,7 @@ private:
     void Dispose();
 
     EnumStateMachine<State> _fsm;
-    VideoPageData _videoPageData;
+    VideoPageData videoPageData;
     /// Where the episode goes on after the present point.
     int _restoreFrame = 0;
     bool _isFirstFrameReady = false;

@@ -29,9 +29,9 @@ void VideoPopupView::Hide()
 void VideoPopupView::ListenToPlayer(bool listens)
 {
     Player->OnVideoFrameReady.Subscribe(listens, this, &VideoPopupView::OnVideoStarted);
-    Player->VideoPlayer->Finished.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
+    Player->videoPlayer->Finished.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
     // The loading screen would cover the close button for good.
-    Player->VideoPlayer->Failed.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
+    Player->videoPlayer->Failed.Subscribe(listens, this, &VideoPopupView::OnVideoOver);
 }
 
 void VideoPopupView::OnVideoStarted()

@@ -42,10 +42,10 @@ TEST_F(AnimationPanel, AHideDuringTheShowLetsBothComplete)
 {
     const auto panel = Instantiate([](Builder root) {
         const auto view = root.Inactive().Add<AnimationPanelView>();
-        view->PreviewSlot = root.Add<Image>();
-        view->PreviewSlot->SetAlpha(0);
-        view->TransparentElements = {view->PreviewSlot};
-        view->BtnHidePanel = root.Button();
+        view->_previewSlot = root.Add<Image>();
+        view->_previewSlot->SetAlpha(0);
+        view->_transparentElements = {view->_previewSlot};
+        view->_btnHidePanel = root.Button();
         return view;
     });
     std::vector<std::string> calls;
@@ -55,17 +55,17 @@ TEST_F(AnimationPanel, AHideDuringTheShowLetsBothComplete)
     panel->Show(sprite, {this, [&] { calls.emplace_back("shown"); }});
     panel->Show({}, {this, [&] { calls.emplace_back("ignored"); }});
     RunFor(0.4);
-    EXPECT_EQ(panel->PreviewSlot->Sprite, sprite);
-    EXPECT_GT(panel->PreviewSlot->Alpha(), 0.3f);
-    panel->BtnHidePanel->Clicked.Raise();
+    EXPECT_EQ(panel->_previewSlot->Sprite, sprite);
+    EXPECT_GT(panel->_previewSlot->Alpha(), 0.3f);
+    panel->_btnHidePanel->Clicked.Raise();
     RunFor(0.8);
     EXPECT_THAT(calls, testing::ElementsAre("shown"));
     EXPECT_EQ(panel->CurrentState(), AnimationPanelView::AnimationState::Enabled);
     panel->Hide();
     RunFor(0.3);
     EXPECT_FALSE(panel->IsShowed());
-    EXPECT_EQ(panel->PreviewSlot->Sprite, nullptr);
-    EXPECT_EQ(panel->PreviewSlot->Alpha(), 0);
+    EXPECT_EQ(panel->_previewSlot->Sprite, nullptr);
+    EXPECT_EQ(panel->_previewSlot->Alpha(), 0);
     RunFor(2);
     EXPECT_THAT(calls, testing::ElementsAre("shown", "hidden"));
 }

@@ -98,14 +98,14 @@ TEST_F(JuiceBar, FillsThenShowsTheRest)
     Initialize(9, 10);
     Initialize(0, 3);
     Bar->AddPoints(3);
-    EXPECT_EQ(Bar->ValueText->Value(), "2/10");
+    EXPECT_EQ(Bar->valueText->Value(), "2/10");
     RunFor(0.45);
-    EXPECT_GT(Bar->ProgressSlider->Value(), 0.99f);
+    EXPECT_GT(Bar->progressSlider->Value(), 0.99f);
     EXPECT_EQ(Fills, 0);
     RunFor(1);
     EXPECT_EQ(Fills, 1);
     EXPECT_THAT(Updates, ElementsAre(12, 2));
-    EXPECT_FLOAT_EQ(Bar->ProgressSlider->Value(), 0.2f);
+    EXPECT_FLOAT_EQ(Bar->progressSlider->Value(), 0.2f);
 }
 
 TEST_F(JuiceBar, ReportsEachFullBarOnceWhenItsWaitIsCutShort)
@@ -118,7 +118,7 @@ TEST_F(JuiceBar, ReportsEachFullBarOnceWhenItsWaitIsCutShort)
     Initialize(0, 0);
     RunFor(2);
     EXPECT_EQ(Fills, 2);
-    EXPECT_EQ(Bar->ValueText->Value(), "0/1");
+    EXPECT_EQ(Bar->valueText->Value(), "0/1");
 }
 
 }
