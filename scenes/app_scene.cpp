@@ -36,7 +36,7 @@ constexpr Vec2 REFERENCE_RESOLUTION{2560, 1440};
 void BuildServices(Builder root, IocContainer& services)
 {
     const auto resources = root.Add<MoonPebbleResourceSystem>();
-    resources->ResourceLoader = root.Add<ResourceLoader>();
+    resources->_loader = root.Add<ResourceLoader>();
     const auto content = root.Add<StrapiContentSystem>();
     content->Resources = resources;
     const auto stickers = root.Add<StickerProgressSystem>();

@@ -29,27 +29,29 @@ void LogRecord(std::string_view typeName, std::string_view json, std::string_vie
 void LogUnreadable(std::string_view error);
 
 template <class ResponseStructure>
-void ResponseHelper(const std::string& json, const Callback<const ResponseStructure&>& onResult,
-                    const Callback<>& onError)
+void ResponseHelper(const std::string& data, const Callback<const ResponseStructure&>& onResultCallback,
+                    const Callback<>& onErrorCallback)
 {
     if constexpr (!std::is_same_v<ResponseStructure, BigDataResponseData>)
-        LogRecord(TypeName<ResponseStructure>(), json, "APICall.Response");
-    const auto record = Json::Read<ResponseStructure>(json);
+        LogRecord(TypeName<ResponseStructure>(), data, "APICall.Response");
+    const auto record = Json::Read<ResponseStructure>(data);
     if (record)
-        return onResult(*record);
+        return onResultCallback(*record);
     LogUnreadable(record.Error());
-    onError();
+    onErrorCallback();
 }
 
 template <class RequestStructure, class ResponseStructure = typename RequestStructure::Response>
-void APICall(const RequestStructure& request, const std::string& url,
-             std::type_identity_t<Callback<const ResponseStructure&>> onResult, Callback<> onError = {})
+void APICall(const RequestStructure& requestParams, const std::string& requestUrl,
+             std::type_identity_t<Callback<const ResponseStructure&>> onResultCallback, Callback<> onErrorCallback = {})
 {
-    std::string json = Json::Write(request);
+    std::string json = Json::Write(requestParams);
     if constexpr (!std::is_same_v<RequestStructure, BigDataRequestParams>)
         LogRecord(TypeName<RequestStructure>(), json, "APICall.Request");
-    const auto read = [onResult, onError](const std::string& reply) { ResponseHelper(reply, onResult, onError); };
-    APIRequest::Call(url, std::move(json), {Owner::Immortal(), read}, onError);
+    const auto read = [onResultCallback, onErrorCallback](const std::string& reply) {
+        ResponseHelper(reply, onResultCallback, onErrorCallback);
+    };
+    APIRequest::Call(requestUrl, std::move(json), {Owner::Immortal(), read}, onErrorCallback);
 }
 
 }

@@ -41,10 +41,10 @@ void MoonPebbleResourceSystem::Initialize(const std::string& contentRootUrl)
 {
     _saver = std::make_unique<ResourceLocalSaving>();
     _saver->Initialize(std::make_shared<TestingSavingSettings>());
-    ResourcesOnBuildGetter.Initialize();
-    ResourceLoader->Initialize(TestingLoadingSettings);
-    ResourceLoader->OnLoaded.Remove(this);
-    ResourceLoader->OnLoaded.Add(this, &MoonPebbleResourceSystem::OnResourceLoaded);
+    _resourceLocalStorage.Initialize();
+    _loader->Initialize(TestingLoadingSettings);
+    _loader->OnLoaded.Remove(this);
+    _loader->OnLoaded.Add(this, &MoonPebbleResourceSystem::OnResourceLoaded);
 
     if (contentRootUrl == SaveManager::ResourceSystem::GetLastContentUrl())
         return;
@@ -60,7 +60,7 @@ bool MoonPebbleResourceSystem::HaveResource(const std::string& id, ResourceType 
         Log::Warning("Cannot be null!");
         return false;
     }
-    return (kind == ResourceType::Sprite && ResourcesOnBuildGetter.IsExist(id)) ||
+    return (kind == ResourceType::Sprite && _resourceLocalStorage.IsExist(id)) ||
            (_saver && _saver->Exists({id, kind}));
 }
 
@@ -87,8 +87,8 @@ void MoonPebbleResourceSystem::LoadJson(const std::string& id, Callback<> callba
 
 SpritePtr MoonPebbleResourceSystem::GetSprite(const std::string& id)
 {
-    if (ResourcesOnBuildGetter.IsExist(id))
-        return ResourcesOnBuildGetter.GetSprite(id);
+    if (_resourceLocalStorage.IsExist(id))
+        return _resourceLocalStorage.GetSprite(id);
     return ValueAs<SpritePtr>(GetResultFromStorage(id, ResourceType::Sprite));
 }
 
@@ -112,7 +112,7 @@ void MoonPebbleResourceSystem::Load(const std::string& id, ResourceType kind, bo
 {
     AddLoadCallback(id, std::move(callback));
     auto item = std::make_shared<ResourceItemInfo>(id, kind);
-    highPriority ? ResourceLoader->ForceLoading(std::move(item)) : ResourceLoader->AddToQueue(std::move(item));
+    highPriority ? _loader->ForceLoading(std::move(item)) : _loader->AddToQueue(std::move(item));
 }
 
 void MoonPebbleResourceSystem::AddLoadCallback(const std::string& id, Callback<> callback)

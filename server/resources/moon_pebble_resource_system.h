@@ -15,8 +15,12 @@ namespace Moonpebble::inline Backend
 class MoonPebbleResourceSystem final : public BehaviourBase, public IResourceSystem
 {
 public:
-    Ref<ResourceManager::ResourceLoader> ResourceLoader;
-    ResourceGetterCatalog ResourcesOnBuildGetter;
+    Ref<ResourceManager::ResourceLoader> _loader;
+    /// The pictures that come with the app.
+    ResourceGetterCatalog _resourceLocalStorage;
+
+    const Ref<ResourceManager::ResourceLoader>& ResourceLoader() const { return _loader; }
+    const ResourceGetterCatalog& ResourcesOnBuildGetter() const { return _resourceLocalStorage; }
 
     /// None until `Initialize`.
     IResourceSaving* ResourceSaver() const { return _saver.get(); }

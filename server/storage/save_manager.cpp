@@ -16,12 +16,14 @@ namespace
 class ModelChangesSaver final : public Tracked, public IObserver
 {
 public:
-    explicit ModelChangesSaver(std::function<void()> save) : _save(std::move(save)) {}
+    ModelChangesSaver(SaveKey key, std::function<void(SaveKey)> save) : TargetKey(key), _save(std::move(save)) {}
 
-    void OnChanged(IObservable&) override { _save(); }
+    const SaveKey TargetKey;
+
+    void OnChanged(IObservable&) override { _save(TargetKey); }
 
 private:
-    std::function<void()> _save;
+    std::function<void(SaveKey)> _save;
 };
 
 using PersonalSavers = std::list<ModelChangesSaver>;
@@ -54,9 +56,9 @@ void SaveManager::OnLoadFailed(SaveKey key, const std::string& error)
         Log::Error(moved.Error());
 }
 
-void SaveManager::AddSaver(IObservable& record, std::function<void()> save)
+void SaveManager::AddSaver(IObservable& record, SaveKey key, std::function<void(SaveKey)> save)
 {
-    record.AddObserver(&Service<PersonalSavers>().emplace_back(std::move(save)));
+    record.AddObserver(&Service<PersonalSavers>().emplace_back(key, std::move(save)));
 }
 
 std::string SaveManager::ResourceSystem::GetLastContentUrl()

@@ -52,7 +52,7 @@ public:
     template <std::derived_from<IObservable> T>
     static void SaveWhenChanged(SaveKey key, const std::shared_ptr<T>& record)
     {
-        AddSaver(*record, [key, record] { Save(*record, key); });
+        AddSaver(*record, key, [record](SaveKey targetKey) { Save(*record, targetKey); });
     }
 
     struct ResourceSystem
@@ -65,7 +65,7 @@ public:
 private:
     static std::filesystem::path PathOf(SaveKey key);
     static void OnLoadFailed(SaveKey key, const std::string& error);
-    static void AddSaver(IObservable& record, std::function<void()> save);
+    static void AddSaver(IObservable& record, SaveKey key, std::function<void(SaveKey)> save);
 };
 
 }

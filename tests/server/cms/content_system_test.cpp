@@ -27,8 +27,8 @@ struct AppResources : HostTest
         RestartHost();
         Network.TakeLines();
         Resources = Spawn<MoonPebbleResourceSystem>();
-        Resources->ResourceLoader = Spawn<ResourceLoader>();
-        Resources->ResourcesOnBuildGetter =
+        Resources->_loader = Spawn<ResourceLoader>();
+        Resources->_resourceLocalStorage =
             ResourceGetterCatalog({{"Home", {{"Logo", "https://cdn.test/logo.png", Logo}}}});
         Resources->Initialize(root);
     }
