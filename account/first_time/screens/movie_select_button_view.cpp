@@ -16,7 +16,7 @@ constexpr float SHRINK_TIME = 0.3f;
 void MovieSelectButtonView::OnCreated()
 {
     UiElementBase::OnCreated();
-    BtnIcon->Clicked.Add(this, &MovieSelectButtonView::OnIconClicked);
+    _btnIcon->Clicked.Add(this, &MovieSelectButtonView::OnIconClicked);
 }
 
 void MovieSelectButtonView::ApplyModel(MovieItemInfo info, bool isSelected)
@@ -38,7 +38,7 @@ void MovieSelectButtonView::OnIconClicked()
 
 void MovieSelectButtonView::PlaySelectAnimation()
 {
-    const Ref<SceneObject> icon = BtnIcon->Object();
+    const Ref<SceneObject> icon = _btnIcon->Object();
     KillTweens(icon);
     ScaleTo(icon, SELECT_SCALE, GROW_TIME).Then({icon, [icon] { ScaleTo(icon, 1, SHRINK_TIME); }});
     Sparkles->Play();

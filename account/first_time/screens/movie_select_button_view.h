@@ -17,8 +17,8 @@ class MovieSelectButtonView : public UiElementBase
 {
 public:
     Event<> Clicked;
-    Ref<Image> ImgIcon;
-    Ref<Button> BtnIcon;
+    Ref<Image> _imgIcon;
+    Ref<Button> _btnIcon;
     Ref<ParticleSystem> Sparkles;
 
     const std::string& Name() const { return _model.Name; }
@@ -29,7 +29,7 @@ public:
 
 private:
     const SpritePtr& GetTargetSprite() const { return _isSelected ? _model.Selected : _model.Deselected; }
-    void UpdateUi() { ImgIcon->Sprite = GetTargetSprite(); }
+    void UpdateUi() { _imgIcon->Sprite = GetTargetSprite(); }
     void OnIconClicked();
     void PlaySelectAnimation();
 

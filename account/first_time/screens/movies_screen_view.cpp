@@ -20,14 +20,14 @@ void MoviesScreenView::Show()
     const MoviesScreenData& texts = ScreensData.MoviesScreen;
     SetText(TxtTitle, texts.TxtTitle);
     SetText(TxtDescription, texts.TxtDescription);
-    SetText(TxtContinue, texts.TxtContinue);
+    SetText(_txtContinue, texts.TxtContinue);
 }
 
 void MoviesScreenView::CreateAllUi()
 {
     for (const MovieItemInfo& movie : Data)
     {
-        const auto button = _btnsMovies.emplace_back(Instantiate(TemplateMovieBtn, MoviesParent));
+        const auto button = _btnsMovies.emplace_back(Instantiate(_templateMovieBtn, MoviesParent));
         button->Object()->SetName(movie.Name);
         button->ApplyModel(movie, std::ranges::count(RegistrationData->FavoriteMovies, movie.Name) > 0);
         button->Clicked.Add(this, &MoviesScreenView::MovieButtonClickHandler);
