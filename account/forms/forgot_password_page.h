@@ -26,7 +26,7 @@ private:
         ShowGenericError("ForgotPasswordPage.OnResponseAPICallErrorForgotPassword");
     }
 
-    ForgotPasswordPageData _forgotPasswordPageData;
+    ForgotPasswordPageData forgotPasswordPageData;
     Ref<GenericPopupOneButton> _emailHasBeenSentPopup, _emailNotFoundPopup;
 };
 

@@ -50,8 +50,8 @@ private:
                                         const Callback<const std::string&>& found);
 
     std::vector<std::string> _texts;
-    std::vector<Ref<InputField>> _inputFieldsComponentsList;
-    Ref<ScrollObjectController> _scrollController;
+    std::vector<Ref<InputField>> inputFieldsComponentsList;
+    Ref<ScrollObjectController> scrollController;
     Ref<GenericPopupOneButton> _genericErrorPopup;
 };
 

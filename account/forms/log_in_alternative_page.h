@@ -33,9 +33,9 @@ private:
     void OnRefused(ErrorType reason);
     void RecordAnalytics(AnalyticsEvent eventType, ErrorType errorType) const;
 
-    LogInAlternativePageData _logInAlternativePageData;
+    LogInAlternativePageData logInAlternativePageData;
     /// Both as they were sent.
-    std::string _operatorName, _msisdn;
+    std::string operatorName, _msisdn;
     Ref<GenericPopupOneButton> _msisdnNotIdentifiedPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
 };
 

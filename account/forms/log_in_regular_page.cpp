@@ -28,12 +28,12 @@ enum TextIndex : std::size_t
 void LogInRegularPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
                             bool toBeShownOnLoaded)
 {
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _logInRegularPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, logInRegularPageData, [this] { Build(); });
 }
 
 void LogInRegularPage::Build()
 {
-    const LogInRegularPageData& data = _logInRegularPageData;
+    const LogInRegularPageData& data = logInRegularPageData;
     SetImageItem(data.backgroundFooter, BackgroundFooter);
     SetImageItem(data.backgroundDelimiter, BackgroundDelimiterUpper);
     SetImageItem(data.backgroundDelimiter, BackgroundDelimiterBottom);
@@ -46,7 +46,7 @@ void LogInRegularPage::Build()
     BuildNote(TextInCorrectPassword, PASSWORD_INVALID);
 
     const Callback<> logIn{this, &LogInRegularPage::OnBtnLogInClicked};
-    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(WayOut(_logInRegularPageData.btnHome)); }});
+    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(WayOut(logInRegularPageData.btnHome)); }});
     SetButtonItem(data.btnForgotPassword, BtnForgotPassword);
     SetButtonItem(data.btnLogIn, BtnLogIn, logIn);
     SetButtonItem(data.btnLogInGoogle, BtnLogInGoogle, {this, &LogInRegularPage::OnBtnLogInGoogleClicked});
@@ -92,7 +92,7 @@ void LogInRegularPage::APICallLogInRegular(RegistrationType type, const std::str
 {
     if (IsOffline())
         return;
-    _registrationTypeEx = type;
+    registrationTypeEx = type;
     Post(LogInIAPRequestParams{Identification::Current(), UserDataManager::Instance()->token(), type,
                                Strings::ToLower(email), password},
          ModelClientServerConstants::LOG_IN_IAP_API, {this, &LogInRegularPage::OnResponseAPICallLogInRegular},
@@ -110,14 +110,14 @@ void LogInRegularPage::OnResponseAPICallLogInRegular(const LogInIAPResponseData&
         return OnRefused(ReasonOf(reply));
 
     UserDataManager::Instance()->SetAppUserID(reply.appUserID);
-    const bool isSocial = _registrationTypeEx == RegistrationType::FACEBOOK;
+    const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
     RecordAnalytics(AnalyticsEvent::LogInIAPSucceeded,
                     {{isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email}},
                     PageAnalyticsChannelType::DefaultWithAppFlyer);
     if (SwitchLanguage(reply.productID))
         return;
     IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
-    FinishWith(_logInRegularPageData.btnLogIn);
+    FinishWith(logInRegularPageData.btnLogIn);
 }
 
 void LogInRegularPage::OnRefused(ErrorType reason)

@@ -33,8 +33,8 @@ private:
     }
     void OnRefused(ErrorType reason);
 
-    LogInRegularPageData _logInRegularPageData;
-    RegistrationType _registrationTypeEx = RegistrationType::UNKNOWN;
+    LogInRegularPageData logInRegularPageData;
+    RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
     Ref<GenericPopupOneButton> _emailDoesnotExistPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
 };
 

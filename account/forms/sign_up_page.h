@@ -30,10 +30,10 @@ private:
     void OnResponseAPICallErrorSignUp() { ShowGenericError("SignUpPage.OnResponseAPICallErrorSignUp"); }
     void RecordAnalyticsSignUpCompleted(AnalyticsAttribute type) const;
 
-    SignUpPageData _signUpPageData;
+    SignUpPageData signUpPageData;
     /// Of the request in flight.
-    std::string _userEmail;
-    RegistrationType _registrationTypeEx = RegistrationType::UNKNOWN;
+    std::string userEmail;
+    RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
     Ref<GenericPopupOneButton> _emailAlreadyExistsPopup;
 };
 
