@@ -9,7 +9,7 @@ namespace Moonpebble::inline Pages
 void TermsOfServicePopupView::OnModelChanged()
 {
     const auto& [title, description] = Model()->TermsOfConditions;
-    SetText(TxtTitlePage, title);
+    SetText(_txtTitlePage, title);
     SetText(TxtDescription, description);
     TxtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
 }
