@@ -47,9 +47,9 @@ void SettingsPage::BuildContactField(const ContactUsInputHint& field, const Imag
     SetImageItem(error, field.HintHolderImage->Object());
     SetStyledText(field.Input->Placeholder, placeholder, Labels::ENTRY_FLOWS_INPUT);
     FontsManager::SetStyle(Labels::ENTRY_FLOWS_INPUT, field.Input->Label);
-    field.HintText->SetValue(hint);
+    field.hintText->SetValue(hint);
     AlignByScript(field.Input->Placeholder);
-    AlignByScript(field.HintText);
+    AlignByScript(field.hintText);
     field.Input->ValueChanged.Add(this, [this, &field] { CheckInput(field); });
 }
 
@@ -82,7 +82,7 @@ void SettingsPage::SendContactMessage()
     NeedWaitApiResponse = true;
     const auto answered = [this](const BaseResponseWithoutData& reply) {
         NeedWaitApiResponse = false;
-        (reply.statusCode == 200 || reply.statusCode == 201 ? _confirmationPopup : _genericErrorPopup)->Show(true);
+        (reply.statusCode == 200 || reply.statusCode == 201 ? confirmationPopup : _genericErrorPopup)->Show(true);
     };
     _contactUsService->SendEmail(form.DropDownSubjects->ChosenOption(), form.InputFieldEmail.Input->Value(),
                                  form.InputFieldName.Input->Value(), form.InputFieldMessage.Input->Value(),

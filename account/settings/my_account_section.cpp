@@ -12,10 +12,10 @@ void SettingsPage::BuildMyAccount()
 {
     const MyAccountIAP& data = _settingsPageData.myAccount.myAccountIAP;
     const MyAccountSection& section = SectionMyAccount;
-    SetStyledText(section.TxtMyAccountTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
-    SetStyledText(section.TxtMyAccountSubtitle, data.subtitle, Labels::SETTINGS_PAGE_SUBTITLE);
-    FontsManager::SetStyle(Labels::SETTINGS_PAGE_SUBTITLE, section.TxtMyAccountEmailValue);
-    SetStyledText(section.TxtMyAccountSubtitle4, data.subtitle4, Labels::SETTINGS_PAGE_SUBTITLE);
+    SetStyledText(section._txtMyAccountTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
+    SetStyledText(section._txtMyAccountSubtitle, data.subtitle, Labels::SETTINGS_PAGE_SUBTITLE);
+    FontsManager::SetStyle(Labels::SETTINGS_PAGE_SUBTITLE, section._txtMyAccountEmailValue);
+    SetStyledText(section._txtMyAccountSubtitle4, data.subtitle4, Labels::SETTINGS_PAGE_SUBTITLE);
     PreloadPageData(data.btnLogOut.targetPageID);
     if (!data.btnLogOut.image.staticImage.empty())
         SetImageItem(data.btnLogOut.image, section.BtnLogOut->Object());
@@ -44,7 +44,7 @@ void SettingsPage::GoToLogIn()
 void SettingsPage::ShowAccount() const
 {
     const std::string& email = UserDataManager::Instance()->email();
-    SectionMyAccount.TxtMyAccountEmailValue->SetValue(email.empty() ? "—" : email);
+    SectionMyAccount._txtMyAccountEmailValue->SetValue(email.empty() ? "—" : email);
     SectionMyAccount.BtnLogOut->SetObjectActive(!AppManager::IsUserGuest());
     SectionMyAccount.BtnLogInRegular->SetObjectActive(AppManager::IsUserGuest() && OffersLogIn());
 }

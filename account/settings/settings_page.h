@@ -15,11 +15,11 @@ class SettingsPage : public AccountPage
 public:
     using AccountPage::ShowPage;
 
-    Ref<SceneObject> DefaultMenuBackground;
-    Ref<Button> BtnMenu, BtnBackgroundTint;
-    Ref<Pages::SettingsAnimationPresenter> SettingsAnimationPresenter;
-    Ref<MenuListPresenter> MenuList;
-    Ref<SettingPageConfigurationSection> ConfigurationSection;
+    Ref<SceneObject> defaultMenuBackground;
+    Ref<Button> btnMenu, btnBackgroundTint;
+    Ref<Pages::SettingsAnimationPresenter> settingsAnimationPresenter;
+    Ref<MenuListPresenter> menuList;
+    Ref<SettingPageConfigurationSection> _configurationSection;
     MyAccountSection SectionMyAccount;
     HelpSection SectionHelp;
     ContactSection SectionContactUs;
@@ -74,7 +74,7 @@ private:
     Category _currentTableOfContentsCategory = Category::None;
     Ref<SceneObject> _currentSection;
     Ref<EmailContactUsService> _contactUsService;
-    Ref<GenericPopupOneButton> _genericErrorPopup, _confirmationPopup;
+    Ref<GenericPopupOneButton> _genericErrorPopup, confirmationPopup;
     Ref<GenericPopupTwoButtons> _logOutPopup;
 };
 

@@ -14,7 +14,7 @@ namespace Moonpebble::inline Pages
 struct MyAccountSection
 {
     Ref<SceneObject> Section;
-    Ref<Text> TxtMyAccountTitle, TxtMyAccountSubtitle, TxtMyAccountEmailValue, TxtMyAccountSubtitle4;
+    Ref<Text> _txtMyAccountTitle, _txtMyAccountSubtitle, _txtMyAccountEmailValue, _txtMyAccountSubtitle4;
     /// The one for somebody who is signed in, the other for a guest.
     Ref<Button> BtnLogOut, BtnLogInRegular;
 };
@@ -57,14 +57,14 @@ struct HelpSection
 struct ContactUsInputHint
 {
     Ref<InputField> Input;
-    Ref<Text> HintText;
+    Ref<Text> hintText;
     /// Never drawn: they hold the field's two backgrounds.
     Ref<RawImage> HolderImage, HintHolderImage;
 
     void ShowValid(bool isValid) const
     {
         Input->GetComponent<RawImage>()->Texture = (isValid ? HolderImage : HintHolderImage)->Texture;
-        HintText->SetObjectActive(!isValid);
+        hintText->SetObjectActive(!isValid);
     }
 };
 
