@@ -20,20 +20,20 @@ void ScrollObjectController::Init(const Ref<SceneObject>& toBeScrollObject, bool
     if (!isActive)
         Object()->SetParent(toBeScrollObject->Parent());
     toBeScrollObject->SetParent(Object(), Keep::WorldPlacement);
-    _containerBaseLocation = Place().AnchoredPosition();
+    containerBaseLocation = Place().AnchoredPosition();
 }
 
 void ScrollObjectController::ScrollObjectToPosition(const Ref<SceneObject>& toBeScrolled,
                                                     const Ref<SceneObject>& toBeScrolledTo)
 {
     if (toBeScrolled && !std::exchange(_scrolled, true))
-        _scrollObjectToPositionRoutine = StartRoutine(Lift(toBeScrolled, toBeScrolledTo));
+        scrollObjectToPositionRoutine = StartRoutine(Lift(toBeScrolled, toBeScrolledTo));
 }
 
 void ScrollObjectController::ScrollContainerBackToOrigin()
 {
-    _scrollObjectToPositionRoutine.Stop();
-    Place().SetAnchoredPosition(_containerBaseLocation);
+    scrollObjectToPositionRoutine.Stop();
+    Place().SetAnchoredPosition(containerBaseLocation);
     _scrolled = false;
 }
 

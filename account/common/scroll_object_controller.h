@@ -30,9 +30,9 @@ public:
 private:
     Routine Lift(Ref<SceneObject> toBeScrolled, Ref<SceneObject> toBeScrolledTo);
 
-    Vec2 _containerBaseLocation{};
+    Vec2 containerBaseLocation{};
     bool _scrolled = false;
-    RoutineHandle _scrollObjectToPositionRoutine;
+    RoutineHandle scrollObjectToPositionRoutine;
 };
 
 Ref<ScrollObjectController> BuildScrollController(Builder root);
