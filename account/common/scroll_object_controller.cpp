@@ -26,7 +26,7 @@ void ScrollObjectController::Init(const Ref<SceneObject>& toBeScrollObject, bool
 void ScrollObjectController::ScrollObjectToPosition(const Ref<SceneObject>& toBeScrolled,
                                                     const Ref<SceneObject>& toBeScrolledTo)
 {
-    if (toBeScrolled && !std::exchange(_scrolled, true))
+    if (toBeScrolled && !std::exchange(scrolled, true))
         scrollObjectToPositionRoutine = StartRoutine(Lift(toBeScrolled, toBeScrolledTo));
 }
 
@@ -34,7 +34,7 @@ void ScrollObjectController::ScrollContainerBackToOrigin()
 {
     scrollObjectToPositionRoutine.Stop();
     Place().SetAnchoredPosition(containerBaseLocation);
-    _scrolled = false;
+    scrolled = false;
 }
 
 void ScrollObjectController::Follow(KeyboardEventsHandler& keyboard, std::vector<Ref<InputField>> fields,
@@ -49,7 +49,7 @@ void ScrollObjectController::Follow(KeyboardEventsHandler& keyboard, std::vector
 
 void ScrollObjectController::OnDeactivated()
 {
-    if (_scrolled && Object())
+    if (scrolled && Object())
         ScrollContainerBackToOrigin();
 }
 

@@ -31,7 +31,7 @@ private:
     Routine Lift(Ref<SceneObject> toBeScrolled, Ref<SceneObject> toBeScrolledTo);
 
     Vec2 containerBaseLocation{};
-    bool _scrolled = false;
+    bool scrolled = false;
     RoutineHandle scrollObjectToPositionRoutine;
 };
 
