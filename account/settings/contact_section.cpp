@@ -23,8 +23,8 @@ void SettingsPage::BuildContact()
                       data.hintEmail);
     BuildContactField(form.InputFieldMessage, data.inputFieldMessage, data.inputFieldMessageError, {},
                       data.hintMessage);
-    form.ScrollController->Init(form.Section, true);
-    form.ScrollController->Follow(*form.KeyboardEventsHandlerComponent,
+    form.scrollController->Init(form.Section, true);
+    form.scrollController->Follow(*form.KeyboardEventsHandlerComponent,
                                   {form.InputFieldName.Input, form.InputFieldEmail.Input, form.InputFieldMessage.Input},
                                   form.TextSectionTitle);
 

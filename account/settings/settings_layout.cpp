@@ -128,7 +128,7 @@ ContactSection BuildContact(Builder root)
                 ContactField(board, Row(board, "InputMessage", 695, {1380, 350}), ContentType::MultiLine),
             .DropDownSubjects = Dropdown::Build(subjects, CHOICE_TEXT),
             .BtnSendEnabled = ContentButton(Row(board, "BtnSend", 1100, {600, 185})),
-            .ScrollController = lift,
+            .scrollController = lift,
             .KeyboardEventsHandlerComponent = root.Add<KeyboardEventsHandler>()};
 }
 

@@ -75,7 +75,7 @@ struct ContactSection
     ContactUsInputHint InputFieldName, InputFieldEmail, InputFieldMessage;
     Ref<Dropdown> DropDownSubjects;
     Ref<Button> BtnSendEnabled;
-    Ref<ScrollObjectController> ScrollController;
+    Ref<ScrollObjectController> scrollController;
     Ref<KeyboardEventsHandler> KeyboardEventsHandlerComponent;
 };
 
