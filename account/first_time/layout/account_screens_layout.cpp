@@ -92,7 +92,7 @@ Ref<BaseScreenView> BuildVerificationScreen(Builder root)
     const Builder card = BuildScreenCard(root, *screen, Palette::PURPLE, "key");
     texts->_txtEnterSixDigit = BuildHeading(card);
     const Builder ribbon = Row(card, "SentTo", 290, {1400, 120}).Fill(Palette::INK, PanelStyle::ROUND);
-    screen->TxtTitle =
+    screen->_txtTitle =
         ribbon.Child("Label").Stretch({50, 10}).Label("", BODY_TEXT.Sized(54).With(&TextStyle::RichText, false));
 
     screen->_iosContainer = BuildDigitFields(Row(card, "Digits", 460, {1400, 220}));

@@ -20,7 +20,7 @@ Ref<SelectableElementView> BuildGenderElement(Builder row, GenderType gender)
     const Builder object = row.Child(EnumName(gender)).Size(430);
     const std::string art = "first_time/" + Strings::ToLower(EnumName(gender));
     const auto element = object.Add<SelectableElementView>();
-    element->Gender = gender;
+    element->_gender = gender;
     element->_sprtSelected = ShippedArt(art + "_selected");
     element->_sprtUnselected = ShippedArt(art);
     element->_imgElement = object.Add<Image>(element->_sprtUnselected);
@@ -104,10 +104,10 @@ Ref<BaseScreenView> BuildGenderScreen(Builder root)
     texts->_txtPleaseChoose = BuildHeading(card);
 
     const Builder row = Row(card, "Genders", 285, {1100, 430}).With<LineLayout>(LineStyle{.Spacing = 110});
-    screen->Gender = row.Add<ListenerForSelectedElementsView>();
-    screen->Gender->_listElements = {BuildGenderElement(row, GenderType::Girl),
-                                     BuildGenderElement(row, GenderType::Boy)};
-    screen->Gender->_defaultElment = screen->Gender->_listElements.back();
+    screen->_gender = row.Add<ListenerForSelectedElementsView>();
+    screen->_gender->_listElements = {BuildGenderElement(row, GenderType::Girl),
+                                      BuildGenderElement(row, GenderType::Boy)};
+    screen->_gender->_defaultElment = screen->_gender->_listElements.back();
 
     const Builder name = Row(card, "Name", 745, {1100, 180});
     screen->_inputFieldName = BuildField(name, ContentType::Standard, LONGEST_NAME);
@@ -130,8 +130,8 @@ Ref<BaseScreenView> BuildMoviesScreen(Builder root)
 {
     const auto screen = root.Named("MoviesScreen").Stretch().Inactive().Add<MoviesScreenView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::PINK, "popcorn");
-    screen->TxtTitle = BuildHeading(card);
-    screen->TxtDescription = BuildHint(card, 255);
+    screen->_txtTitle = BuildHeading(card);
+    screen->_txtDescription = BuildHint(card, 255);
 
     screen->MoviesParent = Row(card, "Movies", 340, {1400, 670})
                                .With<GridLayout>(GridStyle{.CellSize{315, 315}, .Spacing{130, 12}, .Columns = 3});

@@ -13,7 +13,7 @@ class SelectableElementView : public Component
 {
 public:
     Event<Ref<SelectableElementView>> OnFocus;
-    GenderType Gender = GenderType::Girl;
+    GenderType _gender = GenderType::Girl;
     Ref<Button> _btnSelect;
     Ref<Image> _imgElement;
     SpritePtr _sprtSelected, _sprtUnselected;
@@ -30,7 +30,7 @@ public:
     Ref<SelectableElementView> _defaultElment;
     std::vector<Ref<SelectableElementView>> _listElements;
 
-    GenderType Gender() const { return _currFocus->Gender; }
+    GenderType Gender() const { return _currFocus->_gender; }
 
     void OnCreated() override;
     void OnActivated() override { _defaultElment->SetFocus(); }

@@ -10,7 +10,7 @@ void GenderScreenView::OnCreated()
     BaseFtueScreenView::OnCreated();
     WhenClicked(BtnContinue, &GenderScreenView::NextScreen);
     _inputFieldName->ValueChanged.Add(this, &GenderScreenView::ValidateInput);
-    for (const Ref<SelectableElementView>& element : Gender->_listElements)
+    for (const Ref<SelectableElementView>& element : _gender->_listElements)
         element->_btnSelect->Clicked.Add(this, [this] {
             PlayClickSound();
             OfferTyping(*_inputFieldName);
@@ -44,7 +44,7 @@ void GenderScreenView::NextScreen()
         ShowWarning(true);
         return OfferTyping(*_inputFieldName);
     }
-    RegistrationData->Gender = EnumName(Gender->Gender());
+    RegistrationData->Gender = EnumName(_gender->Gender());
     RegistrationData->NameUser = _inputFieldName->Value();
     RegistrationData->SetChanges();
     Hide();

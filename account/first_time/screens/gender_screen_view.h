@@ -11,7 +11,7 @@ class GenderScreenView : public BaseFtueScreenView
 {
 public:
     Event<> Continue;
-    Ref<ListenerForSelectedElementsView> Gender;
+    Ref<ListenerForSelectedElementsView> _gender;
     Ref<InputField> _inputFieldName;
     Ref<Text> _txtWarning;
     Ref<Button> BtnContinue;

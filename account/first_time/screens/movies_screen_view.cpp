@@ -18,8 +18,8 @@ void MoviesScreenView::Show()
     if (_btnsMovies.empty())
         CreateAllUi();
     const MoviesScreenData& texts = ScreensData.MoviesScreen;
-    SetText(TxtTitle, texts.TxtTitle);
-    SetText(TxtDescription, texts.TxtDescription);
+    SetText(_txtTitle, texts.TxtTitle);
+    SetText(_txtDescription, texts.TxtDescription);
     SetText(_txtContinue, texts.TxtContinue);
 }
 

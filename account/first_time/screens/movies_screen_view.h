@@ -10,7 +10,7 @@ class MoviesScreenView : public BaseFtueScreenView
 {
 public:
     Event<> Continue;
-    Ref<Text> TxtTitle, TxtDescription, _txtContinue;
+    Ref<Text> _txtTitle, _txtDescription, _txtContinue;
     Ref<Button> BtnContinue;
     Template<MovieSelectButtonView> _templateMovieBtn;
     Ref<SceneObject> MoviesParent;

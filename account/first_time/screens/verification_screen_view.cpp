@@ -35,8 +35,8 @@ void VerificationScreenView::UpdatePlatformView()
 
 void VerificationScreenView::UpdateTitle(const std::string& text, Color color)
 {
-    SetText(TxtTitle, text + " " + RegistrationData->Email);
-    TxtTitle->Tint = color;
+    SetText(_txtTitle, text + " " + RegistrationData->Email);
+    _txtTitle->Tint = color;
 }
 
 void VerificationScreenView::UpdateInptContainer()

@@ -21,7 +21,7 @@ public:
     Ref<Button> _btnFinishRegistration, _btnResendCode;
     Ref<Image> _imgFinishButton;
     SpritePtr _sprtNormalFinishButton, _sprtBlockForFinishButton;
-    Ref<Text> _txtWarning, TxtTitle;
+    Ref<Text> _txtWarning, _txtTitle;
     Color _customRedColor = Color::Hex(0xF17373);
 
     std::string PageId() const override { return "verification screen"; }
