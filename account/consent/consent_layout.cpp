@@ -38,8 +38,8 @@ void BuildConsentPopUp(Builder root)
 {
     const auto [view, card] = PopUpWithCard<GDPRPopUpView>(root.Named("ConsentPopUp"), CARD_SIZE);
     EmblemCard(card, Palette::TEAL, "parents");
-    view->TxtTitle = BuildHeading(card);
-    view->TxtDescription = card.Child("Description").At(Top, 295).Size(1620, 240).Label("", BODY_TEXT.Sized(62));
+    view->_txtTitle = BuildHeading(card);
+    view->_txtDescription = card.Child("Description").At(Top, 295).Size(1620, 240).Label("", BODY_TEXT.Sized(62));
 
     const Builder plate = card.Child("Agreement").At(Top, 570).Size(1760, 200).Fill(Colors::WHITE, 60);
     const Builder line = Sentence(plate.Child("Line").Size(1680, 200));
@@ -75,7 +75,7 @@ void BuildTextPopUp(Builder root)
     const Builder sheet = card.Child("Sheet").Stretch({100, 310, 100, 90}).Fill(Colors::WHITE, 50);
     const Builder viewport = sheet.Child("Viewport").Stretch({70, 40, 100, 40}).Clipped();
     const Builder text = viewport.Child("Description").Edge(Top, 0).With<SizeFitter>(Axis::Vertical);
-    view->TxtDescription =
+    view->_txtDescription =
         text.Label("", {.Face = Font::OpenSans, .Size = 54, .Tint = Palette::INK, .Vertical = VerticalAlign::Top});
 
     const Builder track = sheet.Child("Scrollbar").Edge(MiddleRight, 22, {40, 50}).Fill(Palette::CREAM, 11);

@@ -29,8 +29,8 @@ void GDPRPopUpView::Show()
 void GDPRPopUpView::OnModelChanged()
 {
     const GDPRPopupData& data = Model()->Data;
-    SetText(TxtTitle, data.TxtTitle);
-    SetText(TxtDescription, data.TxtDescription);
+    SetText(_txtTitle, data.TxtTitle);
+    SetText(_txtDescription, data.TxtDescription);
     SetText(_txtCheckBox, data.TxtCheckBox + "  ");
     SetText(_txtPrivacyPolicy, data.TxtPrivacyPolicy);
     SetText(_txtAnd, "  " + data.TxtAnd + "  ");

@@ -13,7 +13,7 @@ public:
     Ref<Toggle> _tglBar;
     Ref<Image> _btnAccept;
     Ref<Button> _btnPrivacyPolicy, _btnEULA;
-    Ref<Text> TxtTitle, TxtDescription, _txtCheckBox, _txtPrivacyPolicy, _txtAnd, _txtTermsOfService, _txtNotice,
+    Ref<Text> _txtTitle, _txtDescription, _txtCheckBox, _txtPrivacyPolicy, _txtAnd, _txtTermsOfService, _txtNotice,
         _txtAccept;
     /// For a ticked box, and for an empty one.
     SpritePtr _sprtBtnAcceptNorm, _sprtBtnAcceptExpr;

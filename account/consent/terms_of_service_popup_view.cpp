@@ -10,8 +10,8 @@ void TermsOfServicePopupView::OnModelChanged()
 {
     const auto& [title, description] = Model()->TermsOfConditions;
     SetText(_txtTitlePage, title);
-    SetText(TxtDescription, description);
-    TxtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
+    SetText(_txtDescription, description);
+    _txtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
 }
 
 }

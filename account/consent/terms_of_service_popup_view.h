@@ -10,7 +10,7 @@ namespace Moonpebble::inline Pages
 class TermsOfServicePopupView : public MoonPebblePopUpViewBase<TermsOfServiceDataContainer>
 {
 public:
-    Ref<Text> _txtTitlePage, TxtDescription;
+    Ref<Text> _txtTitlePage, _txtDescription;
 
 protected:
     void OnModelChanged() override;
