@@ -74,7 +74,7 @@ Ref<AccordionHeaderController> BuildQuestion(Builder root)
     const auto header = root.Named("Question").Size(0, 170).Add<AccordionHeaderController>();
     root.Button()->PressedScale = 0.99f;
     header->MenuStripImage = root.Child("Strip").Edge(Top, 5).Fill(Palette::INK.WithAlpha(0.12f));
-    header->TextLabel = root.Child("Text").Stretch({20, 0, 150, 0}).Label("", LEFT_TEXT);
+    header->textLabel = root.Child("Text").Stretch({20, 0, 150, 0}).Label("", LEFT_TEXT);
     header->ClosedStateImage = root.Child("Closed").At(MiddleRight, 20).Size(100).Picture()->Object();
     header->OpenedStateImage = root.Child("Opened").At(MiddleRight, 20).Size(100).Picture()->Object();
     return header;
@@ -85,7 +85,7 @@ Ref<AccordionContentController> BuildAnswer(Builder root)
     root.Named("Answer").With<LineLayout>(
         LineStyle{.Direction = Axis::Vertical, .Padding{20, 0, 150, 40}, .StretchAcross = true});
     const auto content = root.Add<AccordionContentController>();
-    content->TextLabel = root.Child("Text").Label("", LEFT_TEXT.Tinted(Palette::PLUM));
+    content->textLabel = root.Child("Text").Label("", LEFT_TEXT.Tinted(Palette::PLUM));
     return content;
 }
 

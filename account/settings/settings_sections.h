@@ -23,7 +23,7 @@ struct MyAccountSection
 class AccordionHeaderController : public Component
 {
 public:
-    Ref<Text> TextLabel;
+    Ref<Text> textLabel;
     Ref<SceneObject> MenuStripImage, ClosedStateImage, OpenedStateImage;
 
     void ToggleImage() { ShowArrow(!OpenedStateImage->IsActiveSelf()); }
@@ -40,7 +40,7 @@ private:
 /// Its answer.
 struct AccordionContentController : Component
 {
-    Ref<Text> TextLabel;
+    Ref<Text> textLabel;
 };
 
 struct HelpSection
