@@ -36,8 +36,8 @@ void ForgotPasswordPage::Build()
     SetButtonItem(WayOut(data.btnHome), BtnHome);
     SetButtonItem(data.btnSendNow, BtnSendNow, send);
     FinishForm(data, send);
-    _emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);
-    _emailNotFoundPopup = BuildPopup(data.emailNotFoundPopup);
+    emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);
+    emailNotFoundPopup = BuildPopup(data.emailNotFoundPopup);
 }
 
 void ForgotPasswordPage::OnBtnSendNow()
@@ -60,7 +60,7 @@ void ForgotPasswordPage::OnResponseAPICallForgotPassword(const ForgotPasswordRes
     LogReply(reply, "ForgotPasswordPage: ");
     QvDebug::Log("ForgotPasswordPage: email=" + reply.email);
     QvDebug::Log(fmt::format("ForgotPasswordPage: isEmailWasSent={}", reply.isEmailWasSent));
-    (reply.isEmailWasSent > 0 ? _emailHasBeenSentPopup : _emailNotFoundPopup)->Show(true);
+    (reply.isEmailWasSent > 0 ? emailHasBeenSentPopup : emailNotFoundPopup)->Show(true);
     OnButtonItemClick(forgotPasswordPageData.btnSendNow);
 }
 

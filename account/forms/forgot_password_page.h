@@ -27,7 +27,7 @@ private:
     }
 
     ForgotPasswordPageData forgotPasswordPageData;
-    Ref<GenericPopupOneButton> _emailHasBeenSentPopup, _emailNotFoundPopup;
+    Ref<GenericPopupOneButton> emailHasBeenSentPopup, emailNotFoundPopup;
 };
 
 Ref<ForgotPasswordPage> BuildForgotPasswordPage(Builder root);

@@ -56,14 +56,14 @@ void FormPage::FinishForm(const FormPageData& data, Callback<> submit)
     scrollController->Init(Form, false);
     scrollController->Follow(*KeyboardEventsHandlerComponent, inputFieldsComponentsList, TextTitle);
     inputFieldsComponentsList.back()->Submitted.Add(this, [submit] { submit(); });
-    _genericErrorPopup = BuildPopup(data.genericErrorPopup);
+    genericErrorPopup = BuildPopup(data.genericErrorPopup);
 }
 
 void FormPage::ShowGenericError(std::string_view method)
 {
     QvDebug::LogError("", method);
     NeedWaitApiResponse = false;
-    _genericErrorPopup->Show(true);
+    genericErrorPopup->Show(true);
 }
 
 void FormPage::AskSocialAddress(SocialLog log, Callback<const std::string&> found)
@@ -89,7 +89,7 @@ void FormPage::OnFacebookGraphRequestCallBack(const SocialGraphResult& result, c
 {
     QvDebug::Log(log.ProfilePrefix + result.RawResult, log.ProfileMethod);
     if (result.Cancelled || !result.ResultDictionary)
-        return _genericErrorPopup->Show(true);
+        return genericErrorPopup->Show(true);
 
     const auto& profile = *result.ResultDictionary;
     if (const auto email = profile.find("email"); email != profile.end())

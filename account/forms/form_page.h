@@ -52,7 +52,7 @@ private:
     std::vector<std::string> _texts;
     std::vector<Ref<InputField>> inputFieldsComponentsList;
     Ref<ScrollObjectController> scrollController;
-    Ref<GenericPopupOneButton> _genericErrorPopup;
+    Ref<GenericPopupOneButton> genericErrorPopup;
 };
 
 }

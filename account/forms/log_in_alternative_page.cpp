@@ -55,9 +55,9 @@ void LogInAlternativePage::Build()
     PreloadPageData(data.btnEnterForSignedUp.targetPageID);
     SetButtonItem(data.btnLogInRegular, BtnLogInRegular);
     FinishForm(data, enter);
-    _msisdnNotIdentifiedPopup = BuildPopup(data.msisdnNotIdentifiedPopup);
-    _disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
-    _cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
+    msisdnNotIdentifiedPopup = BuildPopup(data.msisdnNotIdentifiedPopup);
+    disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
+    cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
 }
 
 void LogInAlternativePage::BuildOperators()
@@ -136,9 +136,9 @@ void LogInAlternativePage::OnRefused(ErrorType reason)
 {
     switch (reason)
     {
-    case ErrorType::INCORRECT_MSISDN: _msisdnNotIdentifiedPopup->Show(true); break;
-    case ErrorType::CANCELLED_USER: _cancelledAlternativeUserPopup->Show(true); break;
-    case ErrorType::DISABLED_USER: _disabledAlternativeUserPopup->Show(true); break;
+    case ErrorType::INCORRECT_MSISDN: msisdnNotIdentifiedPopup->Show(true); break;
+    case ErrorType::CANCELLED_USER: cancelledAlternativeUserPopup->Show(true); break;
+    case ErrorType::DISABLED_USER: disabledAlternativeUserPopup->Show(true); break;
     default: OnResponseAPICallErrorLogInAlternative();
     }
     QvDebug::Log("LogInAlternativePage: failureReason=" + EnumName(reason));

@@ -36,7 +36,7 @@ private:
     LogInAlternativePageData logInAlternativePageData;
     /// Both as they were sent.
     std::string operatorName, _msisdn;
-    Ref<GenericPopupOneButton> _msisdnNotIdentifiedPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
+    Ref<GenericPopupOneButton> msisdnNotIdentifiedPopup, disabledAlternativeUserPopup, cancelledAlternativeUserPopup;
 };
 
 Ref<LogInAlternativePage> BuildLogInAlternativePage(Builder root);

@@ -52,9 +52,9 @@ void LogInRegularPage::Build()
     SetButtonItem(data.btnLogInGoogle, BtnLogInGoogle, {this, &LogInRegularPage::OnBtnLogInGoogleClicked});
     SetButtonItem(data.btnLogInFacebook, BtnLogInFacebook, {this, &LogInRegularPage::OnBtnLogInFacebookClicked});
     FinishForm(data, logIn);
-    _emailDoesnotExistPopup = BuildPopup(data.emailDoesnotExistPopup);
-    _disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
-    _cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
+    emailDoesnotExistPopup = BuildPopup(data.emailDoesnotExistPopup);
+    disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
+    cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
 }
 
 void LogInRegularPage::OnBtnLogInClicked()
@@ -124,9 +124,9 @@ void LogInRegularPage::OnRefused(ErrorType reason)
 {
     switch (reason)
     {
-    case ErrorType::EMAIL_DOESNOT_EXIST: _emailDoesnotExistPopup->Show(true); break;
-    case ErrorType::CANCELLED_USER: _cancelledAlternativeUserPopup->Show(true); break;
-    case ErrorType::DISABLED_USER: _disabledAlternativeUserPopup->Show(true); break;
+    case ErrorType::EMAIL_DOESNOT_EXIST: emailDoesnotExistPopup->Show(true); break;
+    case ErrorType::CANCELLED_USER: cancelledAlternativeUserPopup->Show(true); break;
+    case ErrorType::DISABLED_USER: disabledAlternativeUserPopup->Show(true); break;
     case ErrorType::EMAIL_INVALID: ShowInvalidEmailError(true); break;
     case ErrorType::PASSWORD_INVALID: ShowInvalidPasswordError(true); break;
     default: OnResponseAPICallErrorLogInRegular();

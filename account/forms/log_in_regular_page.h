@@ -35,7 +35,7 @@ private:
 
     LogInRegularPageData logInRegularPageData;
     RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
-    Ref<GenericPopupOneButton> _emailDoesnotExistPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
+    Ref<GenericPopupOneButton> emailDoesnotExistPopup, disabledAlternativeUserPopup, cancelledAlternativeUserPopup;
 };
 
 Ref<LogInRegularPage> BuildLogInRegularPage(Builder root);

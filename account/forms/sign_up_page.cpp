@@ -56,7 +56,7 @@ void SignUpPage::Build()
     SetButtonItem(data.btnSignUpGoogle, BtnSignUpGoogle, {this, &SignUpPage::OnBtnSignUpGoogleClicked});
     SetButtonItem(data.btnSignUpFacebook, BtnSignUpFacebook, {this, &SignUpPage::OnBtnSignUpFacebookClicked});
     FinishForm(data, signUp);
-    _emailAlreadyExistsPopup = BuildPopup(data.emailAlreadyExistsPopup);
+    emailAlreadyExistsPopup = BuildPopup(data.emailAlreadyExistsPopup);
 }
 
 void SignUpPage::OnBtnSignUpRegularClicked()
@@ -121,7 +121,7 @@ void SignUpPage::OnResponseAPICallSignUp(const SignUpResponseData& reply)
     }
 
     const ErrorType reason = ReasonOf(reply);
-    reason == ErrorType::EMAIL_ALREADY_EXISTS ? _emailAlreadyExistsPopup->Show(true) : OnResponseAPICallErrorSignUp();
+    reason == ErrorType::EMAIL_ALREADY_EXISTS ? emailAlreadyExistsPopup->Show(true) : OnResponseAPICallErrorSignUp();
     QvDebug::Log(fmt::format("failureReason={0}", EnumName(reason)), METHOD);
 }
 

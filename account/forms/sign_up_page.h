@@ -34,7 +34,7 @@ private:
     /// Of the request in flight.
     std::string userEmail;
     RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
-    Ref<GenericPopupOneButton> _emailAlreadyExistsPopup;
+    Ref<GenericPopupOneButton> emailAlreadyExistsPopup;
 };
 
 Ref<SignUpPage> BuildSignUpPage(Builder root);
