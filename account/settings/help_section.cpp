@@ -7,7 +7,7 @@ namespace Moonpebble::inline Pages
 
 void SettingsPage::BuildHelp()
 {
-    const Help& data = _settingsPageData.help;
+    const Help& data = settingsPageData.help;
     const HelpSection& section = SectionHelp;
     SetStyledText(section.HelpTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
 

@@ -10,7 +10,7 @@ namespace Moonpebble::inline Pages
 
 void SettingsPage::BuildMyAccount()
 {
-    const MyAccountIAP& data = _settingsPageData.myAccount.myAccountIAP;
+    const MyAccountIAP& data = settingsPageData.myAccount.myAccountIAP;
     const MyAccountSection& section = SectionMyAccount;
     SetStyledText(section._txtMyAccountTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
     SetStyledText(section._txtMyAccountSubtitle, data.subtitle, Labels::SETTINGS_PAGE_SUBTITLE);
@@ -24,21 +24,21 @@ void SettingsPage::BuildMyAccount()
         _logOutPopup->Show(true);
     });
     if (OffersLogIn())
-        SetButtonItem(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular, section.BtnLogInRegular,
+        SetButtonItem(settingsPageData.myAccount.myAccountGuest.btnLogInRegular, section.BtnLogInRegular,
                       {this, &SettingsPage::GoToLogIn});
     ShowAccount();
 }
 
 bool SettingsPage::OffersLogIn() const
 {
-    return !_settingsPageData.myAccount.myAccountGuest.btnLogInRegular.targetPageID.empty();
+    return !settingsPageData.myAccount.myAccountGuest.btnLogInRegular.targetPageID.empty();
 }
 
 void SettingsPage::GoToLogIn()
 {
     // The address is fetched only when the section is opened, and the next user's will be another.
     ChangeCategory(Category::Default);
-    OnButtonItemClick(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular);
+    OnButtonItemClick(settingsPageData.myAccount.myAccountGuest.btnLogInRegular);
 }
 
 void SettingsPage::ShowAccount() const
@@ -103,7 +103,7 @@ void SettingsPage::OnLogOutFailed()
 {
     QvDebug::LogError("");
     NeedWaitApiResponse = false;
-    _genericErrorPopup->Show(true);
+    genericErrorPopup->Show(true);
 }
 
 }

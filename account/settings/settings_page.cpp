@@ -37,12 +37,12 @@ void SettingsPage::Init(const std::string& dataAsJson, int templateID, const std
 {
     if (std::exchange(_isInitialized, true))
         return QvDebug::LogError("SettingPage is already initialized");
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _settingsPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, settingsPageData, [this] { Build(); });
 }
 
 void SettingsPage::Build()
 {
-    const SettingsPageData& data = _settingsPageData;
+    const SettingsPageData& data = settingsPageData;
     IsProtectDestroy = true;
     _configurationSection->Initialize(data);
     SetImageItem(data.menuBackground, defaultMenuBackground);
@@ -52,7 +52,7 @@ void SettingsPage::Build()
     BuildHelp();
     BuildContact();
     ChangeCategory(Category::Default);
-    _genericErrorPopup = BuildPopup(data.genericErrorPopup);
+    genericErrorPopup = BuildPopup(data.genericErrorPopup);
     confirmationPopup = BuildPopup(data.contactUsConfirmationPopup);
     _logOutPopup = ViewManager::BuildPopup(Object(), data.logOutPopup, {this, &SettingsPage::LogOut}, {});
 }
@@ -73,11 +73,11 @@ void SettingsPage::BuildMenu()
         };
     };
     const auto openTerms = [this] {
-        OnButtonItemClick(_settingsPageData.termsAndConditions.btnTermsAndConditions);
-        OpenBehindGate(_settingsPageData.termsAndConditions.externalLinks);
+        OnButtonItemClick(settingsPageData.termsAndConditions.btnTermsAndConditions);
+        OpenBehindGate(settingsPageData.termsAndConditions.externalLinks);
     };
 
-    const SettingsPageData& data = _settingsPageData;
+    const SettingsPageData& data = settingsPageData;
     std::vector buttons{entry(data.btnParentsZone.description, Category::ParentZone, leaveBy(data.btnParentsZone)),
                         entry(data.myAccount.myAccountIAP.buttonText, Category::MyAccount, stay),
                         entry(data.settings.buttonText, Category::Settings, stay),

@@ -25,7 +25,7 @@ public:
     ContactSection SectionContactUs;
 
     void Inject(Container& container) override;
-    void Contruct(Ref<EmailContactUsService> contactUsService) { _contactUsService = std::move(contactUsService); }
+    void Contruct(Ref<EmailContactUsService> service) { contactUsService = std::move(service); }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
@@ -69,12 +69,12 @@ private:
     bool CheckInput(const ContactUsInputHint& field) const;
     void SendContactMessage();
 
-    SettingsPageData _settingsPageData;
+    SettingsPageData settingsPageData;
     bool _isInitialized = false;
     Category _currentTableOfContentsCategory = Category::None;
     Ref<SceneObject> _currentSection;
-    Ref<EmailContactUsService> _contactUsService;
-    Ref<GenericPopupOneButton> _genericErrorPopup, confirmationPopup;
+    Ref<EmailContactUsService> contactUsService;
+    Ref<GenericPopupOneButton> genericErrorPopup, confirmationPopup;
     Ref<GenericPopupTwoButtons> _logOutPopup;
 };
 
