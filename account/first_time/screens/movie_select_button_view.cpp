@@ -22,15 +22,15 @@ void MovieSelectButtonView::OnCreated()
 void MovieSelectButtonView::ApplyModel(MovieItemInfo info, bool isSelected)
 {
     _model = std::move(info);
-    _isSelected = isSelected;
+    IsSelected = isSelected;
     UpdateUi();
 }
 
 void MovieSelectButtonView::OnIconClicked()
 {
     PlayClickSound();
-    _isSelected = !_isSelected;
-    if (_isSelected)
+    IsSelected = !IsSelected;
+    if (IsSelected)
         PlaySelectAnimation();
     UpdateUi();
     SafeRaise(Clicked);

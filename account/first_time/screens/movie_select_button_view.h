@@ -20,21 +20,20 @@ public:
     Ref<Image> _imgIcon;
     Ref<Button> _btnIcon;
     Ref<ParticleSystem> Sparkles;
+    bool IsSelected = false;
 
     const std::string& Name() const { return _model.Name; }
-    bool IsSelected() const { return _isSelected; }
 
     void OnCreated() override;
     void ApplyModel(MovieItemInfo info, bool isSelected);
 
 private:
-    const SpritePtr& GetTargetSprite() const { return _isSelected ? _model.Selected : _model.Deselected; }
+    const SpritePtr& GetTargetSprite() const { return IsSelected ? _model.Selected : _model.Deselected; }
     void UpdateUi() { _imgIcon->Sprite = GetTargetSprite(); }
     void OnIconClicked();
     void PlaySelectAnimation();
 
     MovieItemInfo _model;
-    bool _isSelected = false;
 };
 
 }

@@ -45,7 +45,7 @@ std::vector<std::string> MoviesScreenView::GetSelectedMovies() const
 {
     std::vector<std::string> names;
     for (const Ref<MovieSelectButtonView>& button : _btnsMovies)
-        if (button->IsSelected())
+        if (button->IsSelected)
             names.push_back(button->Name());
     return names;
 }
