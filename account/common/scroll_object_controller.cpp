@@ -20,21 +20,21 @@ void ScrollObjectController::Init(const Ref<SceneObject>& toBeScrollObject, bool
     if (!isActive)
         Object()->SetParent(toBeScrollObject->Parent());
     toBeScrollObject->SetParent(Object(), Keep::WorldPlacement);
-    _containerBaseLocation = Place().AnchoredPosition();
+    containerBaseLocation = Place().AnchoredPosition();
 }
 
 void ScrollObjectController::ScrollObjectToPosition(const Ref<SceneObject>& toBeScrolled,
                                                     const Ref<SceneObject>& toBeScrolledTo)
 {
-    if (toBeScrolled && !std::exchange(_scrolled, true))
-        _scrollObjectToPositionRoutine = StartRoutine(Lift(toBeScrolled, toBeScrolledTo));
+    if (toBeScrolled && !std::exchange(scrolled, true))
+        scrollObjectToPositionRoutine = StartRoutine(Lift(toBeScrolled, toBeScrolledTo));
 }
 
 void ScrollObjectController::ScrollContainerBackToOrigin()
 {
-    _scrollObjectToPositionRoutine.Stop();
-    Place().SetAnchoredPosition(_containerBaseLocation);
-    _scrolled = false;
+    scrollObjectToPositionRoutine.Stop();
+    Place().SetAnchoredPosition(containerBaseLocation);
+    scrolled = false;
 }
 
 void ScrollObjectController::Follow(KeyboardEventsHandler& keyboard, std::vector<Ref<InputField>> fields,
@@ -49,7 +49,7 @@ void ScrollObjectController::Follow(KeyboardEventsHandler& keyboard, std::vector
 
 void ScrollObjectController::OnDeactivated()
 {
-    if (_scrolled && Object())
+    if (scrolled && Object())
         ScrollContainerBackToOrigin();
 }
 

@@ -30,9 +30,9 @@ public:
 private:
     Routine Lift(Ref<SceneObject> toBeScrolled, Ref<SceneObject> toBeScrolledTo);
 
-    Vec2 _containerBaseLocation{};
-    bool _scrolled = false;
-    RoutineHandle _scrollObjectToPositionRoutine;
+    Vec2 containerBaseLocation{};
+    bool scrolled = false;
+    RoutineHandle scrollObjectToPositionRoutine;
 };
 
 Ref<ScrollObjectController> BuildScrollController(Builder root);

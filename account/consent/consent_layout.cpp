@@ -38,31 +38,31 @@ void BuildConsentPopUp(Builder root)
 {
     const auto [view, card] = PopUpWithCard<GDPRPopUpView>(root.Named("ConsentPopUp"), CARD_SIZE);
     EmblemCard(card, Palette::TEAL, "parents");
-    view->TxtTitle = BuildHeading(card);
-    view->TxtDescription = card.Child("Description").At(Top, 295).Size(1620, 240).Label("", BODY_TEXT.Sized(62));
+    view->_txtTitle = BuildHeading(card);
+    view->_txtDescription = card.Child("Description").At(Top, 295).Size(1620, 240).Label("", BODY_TEXT.Sized(62));
 
     const Builder plate = card.Child("Agreement").At(Top, 570).Size(1760, 200).Fill(Colors::WHITE, 60);
     const Builder line = Sentence(plate.Child("Line").Size(1680, 200));
     line.Get<LineLayout>()->Style.Spacing = 0;
     const TextStyle words = BODY_TEXT.Sized(56), link = words.Tinted(LINK_COLOR);
-    view->TglBar = BuildCheckBox(line.Child("CheckBox"));
-    view->TxtCheckBox = BuildSpacedWords(line.Child("Accept"), words);
+    view->_tglBar = BuildCheckBox(line.Child("CheckBox"));
+    view->_txtCheckBox = BuildSpacedWords(line.Child("Accept"), words);
     const auto privacy = Link(line.Child("BtnPrivacyPolicy"), link);
-    view->TxtAnd = BuildSpacedWords(line.Child("And"), words);
+    view->_txtAnd = BuildSpacedWords(line.Child("And"), words);
     const auto terms = Link(line.Child("BtnTerms"), link);
-    view->BtnPrivacyPolicy = privacy.Button;
-    view->TxtPrivacyPolicy = privacy.Label;
-    view->BtnEULA = terms.Button;
-    view->TxtTermsOfService = terms.Label;
+    view->_btnPrivacyPolicy = privacy.Button;
+    view->_txtPrivacyPolicy = privacy.Label;
+    view->_btnEULA = terms.Button;
+    view->_txtTermsOfService = terms.Label;
 
     const TextStyle notice = BODY_TEXT.Sized(46).Tinted(Palette::INK.WithAlpha(0.7f));
-    view->TxtNotice = card.Child("Notice").At(Top, 790).Size(1620, 80).Label("", notice);
+    view->_txtNotice = card.Child("Notice").At(Top, 790).Size(1620, 80).Label("", notice);
     const auto accept = SpritePill(card.Child("BtnAccept").At(Bottom, 55).Size(680, 220));
     view->CloseButtons = {accept.Button};
-    view->BtnAccept = accept.Face;
-    view->TxtAccept = accept.Label;
-    view->SprtBtnAcceptNorm = PillSprite("green");
-    view->SprtBtnAcceptExpr = PillSprite("grey");
+    view->_btnAccept = accept.Face;
+    view->_txtAccept = accept.Label;
+    view->_sprtBtnAcceptNorm = PillSprite("green");
+    view->_sprtBtnAcceptExpr = PillSprite("grey");
 }
 
 void BuildTextPopUp(Builder root)
@@ -70,12 +70,12 @@ void BuildTextPopUp(Builder root)
     const auto [view, card] = PopUpWithCard<TermsOfServicePopupView>(root.Named("TextPopUp"), CARD_SIZE);
     EmblemCard(card, Palette::BLUE, "document");
     view->CloseButtons = {CornerCloseButton(card)};
-    view->TxtTitlePage = BuildHeading(card);
+    view->_txtTitlePage = BuildHeading(card);
 
     const Builder sheet = card.Child("Sheet").Stretch({100, 310, 100, 90}).Fill(Colors::WHITE, 50);
     const Builder viewport = sheet.Child("Viewport").Stretch({70, 40, 100, 40}).Clipped();
     const Builder text = viewport.Child("Description").Edge(Top, 0).With<SizeFitter>(Axis::Vertical);
-    view->TxtDescription =
+    view->_txtDescription =
         text.Label("", {.Face = Font::OpenSans, .Size = 54, .Tint = Palette::INK, .Vertical = VerticalAlign::Top});
 
     const Builder track = sheet.Child("Scrollbar").Edge(MiddleRight, 22, {40, 50}).Fill(Palette::CREAM, 11);

@@ -13,36 +13,36 @@ namespace Moonpebble::inline Pages
 void GDPRPopUpView::OnCreated()
 {
     MoonPebblePopUpViewBase::OnCreated();
-    TglBar->ValueChanged.Add(this, &GDPRPopUpView::ToggleUpdate);
-    TglBar->ValueChanged.Add(this, [] { PlaySound(ShippedSound("click")); });
-    BtnPrivacyPolicy->Clicked.Add(this, &GDPRPopUpView::OpenPrivacyPolicyPopup);
-    BtnEULA->Clicked.Add(this, &GDPRPopUpView::OpenTermsOfCondition);
+    _tglBar->ValueChanged.Add(this, &GDPRPopUpView::ToggleUpdate);
+    _tglBar->ValueChanged.Add(this, [] { PlaySound(ShippedSound("click")); });
+    _btnPrivacyPolicy->Clicked.Add(this, &GDPRPopUpView::OpenPrivacyPolicyPopup);
+    _btnEULA->Clicked.Add(this, &GDPRPopUpView::OpenTermsOfCondition);
 }
 
 void GDPRPopUpView::Show()
 {
     MoonPebblePopUpViewBase::Show();
-    TglBar->SetIsOnWithoutNotify(false);
+    _tglBar->SetIsOnWithoutNotify(false);
     ToggleUpdate(false);
 }
 
 void GDPRPopUpView::OnModelChanged()
 {
     const GDPRPopupData& data = Model()->Data;
-    SetText(TxtTitle, data.TxtTitle);
-    SetText(TxtDescription, data.TxtDescription);
-    SetText(TxtCheckBox, data.TxtCheckBox + "  ");
-    SetText(TxtPrivacyPolicy, data.TxtPrivacyPolicy);
-    SetText(TxtAnd, "  " + data.TxtAnd + "  ");
-    SetText(TxtTermsOfService, data.TxtTermsOfService);
-    SetText(TxtNotice, data.TxtNotice);
-    SetText(TxtAccept, data.TxtAccept);
-    OrderForReading(TglBar->Object()->Parent(), data.TxtCheckBox);
+    SetText(_txtTitle, data.TxtTitle);
+    SetText(_txtDescription, data.TxtDescription);
+    SetText(_txtCheckBox, data.TxtCheckBox + "  ");
+    SetText(_txtPrivacyPolicy, data.TxtPrivacyPolicy);
+    SetText(_txtAnd, "  " + data.TxtAnd + "  ");
+    SetText(_txtTermsOfService, data.TxtTermsOfService);
+    SetText(_txtNotice, data.TxtNotice);
+    SetText(_txtAccept, data.TxtAccept);
+    OrderForReading(_tglBar->Object()->Parent(), data.TxtCheckBox);
 }
 
 void GDPRPopUpView::OnCloseClicked()
 {
-    if (!TglBar->IsOn())
+    if (!_tglBar->IsOn())
         return;
     IocContainer::Instance()->GdprSystem->SendUserConsent({.deviceIP = "test", .userSignedConsent = true});
     SendAnalyticForButtonClick("AcceptButton");
@@ -51,7 +51,7 @@ void GDPRPopUpView::OnCloseClicked()
 
 void GDPRPopUpView::ToggleUpdate(bool isActive)
 {
-    BtnAccept->Sprite = isActive ? SprtBtnAcceptNorm : SprtBtnAcceptExpr;
+    _btnAccept->Sprite = isActive ? _sprtBtnAcceptNorm : _sprtBtnAcceptExpr;
 }
 
 void GDPRPopUpView::OpenPrivacyPolicyPopup()

@@ -10,12 +10,13 @@ namespace Moonpebble::inline Pages
 class GDPRPopUpView : public MoonPebblePopUpViewBase<GDPRPopUpModel>
 {
 public:
-    Ref<Toggle> TglBar;
-    Ref<Image> BtnAccept;
-    Ref<Button> BtnPrivacyPolicy, BtnEULA;
-    Ref<Text> TxtTitle, TxtDescription, TxtCheckBox, TxtPrivacyPolicy, TxtAnd, TxtTermsOfService, TxtNotice, TxtAccept;
+    Ref<Toggle> _tglBar;
+    Ref<Image> _btnAccept;
+    Ref<Button> _btnPrivacyPolicy, _btnEULA;
+    Ref<Text> _txtTitle, _txtDescription, _txtCheckBox, _txtPrivacyPolicy, _txtAnd, _txtTermsOfService, _txtNotice,
+        _txtAccept;
     /// For a ticked box, and for an empty one.
-    SpritePtr SprtBtnAcceptNorm, SprtBtnAcceptExpr;
+    SpritePtr _sprtBtnAcceptNorm, _sprtBtnAcceptExpr;
 
     std::string PageId() const override { return "GDPR pop-up"; }
     std::string UiLocationName() const override { return PageId(); }

@@ -9,9 +9,9 @@ namespace Moonpebble::inline Pages
 void TermsOfServicePopupView::OnModelChanged()
 {
     const auto& [title, description] = Model()->TermsOfConditions;
-    SetText(TxtTitlePage, title);
-    SetText(TxtDescription, description);
-    TxtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
+    SetText(_txtTitlePage, title);
+    SetText(_txtDescription, description);
+    _txtDescription->SetAlign(LanguageManager::IsHebrew(description) ? TextAlign::Right : TextAlign::Left);
 }
 
 }

@@ -10,7 +10,7 @@ namespace Moonpebble::inline Pages
 class TermsOfServicePopupView : public MoonPebblePopUpViewBase<TermsOfServiceDataContainer>
 {
 public:
-    Ref<Text> TxtTitlePage, TxtDescription;
+    Ref<Text> _txtTitlePage, _txtDescription;
 
 protected:
     void OnModelChanged() override;

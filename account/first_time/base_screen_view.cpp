@@ -9,8 +9,8 @@ namespace Moonpebble::inline Pages
 void BaseScreenView::OnCreated()
 {
     UiElementBase::OnCreated();
-    if (BtnGoBack)
-        WhenClicked(BtnGoBack, &BaseScreenView::OnGoBackClicked);
+    if (_btnGoBack)
+        WhenClicked(_btnGoBack, &BaseScreenView::OnGoBackClicked);
 }
 
 void BaseScreenView::Show()

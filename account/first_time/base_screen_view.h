@@ -16,7 +16,7 @@ public:
     /// The screen hides itself afterwards.
     Event<> BackClicked;
     /// Optional.
-    Ref<Button> BtnGoBack;
+    Ref<Button> _btnGoBack;
 
     virtual std::string PageId() const = 0;
 

@@ -35,9 +35,9 @@ void FtuePagesView::Show()
     _run.emplace();
     _strategy = FtueStrategyType::None;
     ConfigurationModel = Model();
-    BtnPrivacyPolice->Clicked.Add(Run(), [this] { GoToPrivacyPoliceLink(); });
-    SetText(TxtPrivacyPolice, Configuration().Screens.AgeScreen.TxtPrivacyPolicy);
-    Instantiate(Scenery, RootForScreens);
+    _btnPrivacyPolice->Clicked.Add(Run(), [this] { GoToPrivacyPoliceLink(); });
+    SetText(_txtPrivacyPolice, Configuration().Screens.AgeScreen.TxtPrivacyPolicy);
+    Instantiate(Scenery, _rootForScreens);
     CreateScreens();
     UpdateState(GetStartedScreen());
 }
@@ -47,13 +47,13 @@ void FtuePagesView::Hide()
     PageView::Hide();
     _run.reset();
     SetLoading(false);
-    RootForScreens->DestroyChildren();
+    _rootForScreens->DestroyChildren();
 }
 
 template <class T>
 Ref<T> FtuePagesView::CreateScreen(ScreenType type)
 {
-    const Ref<T> screen = Instantiate(ScreensTemplatesCatalog.GetTemplate(type), RootForScreens).template As<T>();
+    const Ref<T> screen = Instantiate(_screensTemplatesCatalog.GetTemplate(type), _rootForScreens).template As<T>();
     screen->Initialize(RegistrationInfo(), Configuration().Screens, Configuration().ErrorMessages);
     screen->SetObjectActive(false);
     return screen;
@@ -141,9 +141,9 @@ void FtuePagesView::UpdateState(ScreenType type)
         break;
     default: QvDebug::LogWarning("Cannot implement for " + EnumName(type));
     }
-    NavigationPanel->SetStep(static_cast<int>(std::ranges::find(STEPS, type) - STEPS.begin()));
+    _navigationPanel->SetStep(static_cast<int>(std::ranges::find(STEPS, type) - STEPS.begin()));
     SafeRaise(OnUpdateScreen);
-    BtnPrivacyPolice->SetObjectActive(type != MovieScreen);
+    _btnPrivacyPolice->SetObjectActive(type != MovieScreen);
 }
 
 void FtuePagesView::ShowEmailScreen(UiFlow flow)

@@ -37,13 +37,13 @@ public:
     /// After every change of screen.
     Event<> OnUpdateScreen;
 
-    Ref<SceneObject> RootForScreens;
+    Ref<SceneObject> _rootForScreens;
     /// What stands behind the screens. It is made with them, so that later starts do not pay for it.
     ObjectTemplate Scenery;
-    Pages::ScreensTemplatesCatalog ScreensTemplatesCatalog;
-    Ref<Button> BtnPrivacyPolice;
-    Ref<Text> TxtPrivacyPolice;
-    Ref<NavigationPanelView> NavigationPanel;
+    Pages::ScreensTemplatesCatalog _screensTemplatesCatalog;
+    Ref<Button> _btnPrivacyPolice;
+    Ref<Text> _txtPrivacyPolice;
+    Ref<NavigationPanelView> _navigationPanel;
 
     ModelPtr ConfigurationModel;
 

@@ -35,49 +35,49 @@ const FTUEScreensData& BaseLocalizationView::LocalizationData() const
 void WelcomeLocalizationView::UpdateScreen()
 {
     const WelcomeScreenData& texts = LocalizationData().WelcomeScreen;
-    SetText(TxtWelcomeLabel, texts.TxtWelcome);
-    SetText(TxtLearn, texts.TxtLearn);
-    SetText(TxtAccessAccount, texts.TxtAccessAccount);
-    SetText(TxtNewUser, texts.TxtNewUser);
-    SetText(TxtLink, texts.TxtLink);
-    OrderForReading(TxtAccessAccount->Object()->Parent(), texts.TxtAccessAccount);
+    SetText(_txtWelcomeLabel, texts.TxtWelcome);
+    SetText(_txtLearn, texts.TxtLearn);
+    SetText(_txtAccessAccount, texts.TxtAccessAccount);
+    SetText(_txtNewUser, texts.TxtNewUser);
+    SetText(_txtLink, texts.TxtLink);
+    OrderForReading(_txtAccessAccount->Object()->Parent(), texts.TxtAccessAccount);
 }
 
 void AgeLocalizationView::UpdateScreen()
 {
     const AgeScreenData& texts = LocalizationData().AgeScreen;
-    SetText(TxtAge, texts.TxtAge);
-    SetText(TxtContinue, texts.TxtContinue);
-    SetText(TxtInOrder, texts.TxtInOrder);
+    SetText(_txtAge, texts.TxtAge);
+    SetText(_txtContinue, texts.TxtContinue);
+    SetText(_txtInOrder, texts.TxtInOrder);
 }
 
 void GenderLocalizationView::UpdateScreen()
 {
     const GenderScreenData& texts = LocalizationData().GenderScreen;
-    SetText(TxtErrorInput, texts.TxtErrorInput);
-    SetText(TxtContinue, texts.TxtContinue);
-    SetText(TxtKidsName, texts.TxtKidsName);
-    AlignByScript(TxtKidsName);
-    SetText(TxtPleaseChoose, texts.TxtPleaseChoose);
+    SetText(_txtErrorInput, texts.TxtErrorInput);
+    SetText(_txtContinue, texts.TxtContinue);
+    SetText(_txtKidsName, texts.TxtKidsName);
+    AlignByScript(_txtKidsName);
+    SetText(_txtPleaseChoose, texts.TxtPleaseChoose);
 }
 
 void EmailLocalizationView::UpdateScreen()
 {
     const EmailScreenData& texts = LocalizationData().EmailScreen;
-    SetText(TxtVerifyEmail, texts.TxtVerifyEmail);
-    SetText(TxtYourEmail, texts.TxtYourEmail);
-    AlignByScript(TxtYourEmail);
+    SetText(_txtVerifyEmail, texts.TxtVerifyEmail);
+    SetText(_txtYourEmail, texts.TxtYourEmail);
+    AlignByScript(_txtYourEmail);
 }
 
 void VerificationLocalizationView::UpdateScreen()
 {
     const VerificationScreenData& texts = LocalizationData().VerificationScreen;
-    SetText(TxtVerify, texts.TxtVerify);
-    SetText(TxtDidntRecive, texts.TxtDidntRecive);
-    SetText(TxtResendCode, texts.TxtResendCode);
-    SetText(TxtEnterSixDigit, texts.TxtEnterSixDigit);
-    SetText(TxtCheckSpamOr, texts.TxtCheckSpamOr);
-    OrderForReading(TxtResendCode->Object()->Parent(), texts.TxtCheckSpamOr);
+    SetText(_txtVerify, texts.TxtVerify);
+    SetText(_txtDidntRecive, texts.TxtDidntRecive);
+    SetText(_txtResendCode, texts.TxtResendCode);
+    SetText(_txtEnterSixDigit, texts.TxtEnterSixDigit);
+    SetText(_TxtCheckSpamOr, texts.TxtCheckSpamOr);
+    OrderForReading(_txtResendCode->Object()->Parent(), texts.TxtCheckSpamOr);
 }
 
 }

@@ -28,7 +28,7 @@ private:
 class WelcomeLocalizationView : public BaseLocalizationView
 {
 public:
-    Ref<Text> TxtWelcomeLabel, TxtLearn, TxtAccessAccount, TxtNewUser, TxtLink;
+    Ref<Text> _txtWelcomeLabel, _txtLearn, _txtAccessAccount, _txtNewUser, _txtLink;
 
 private:
     void UpdateScreen() override;
@@ -37,7 +37,7 @@ private:
 class AgeLocalizationView : public BaseLocalizationView
 {
 public:
-    Ref<Text> TxtAge, TxtContinue, TxtInOrder;
+    Ref<Text> _txtAge, _txtContinue, _txtInOrder;
 
 private:
     void UpdateScreen() override;
@@ -46,7 +46,7 @@ private:
 class GenderLocalizationView : public BaseLocalizationView
 {
 public:
-    Ref<Text> TxtErrorInput, TxtContinue, TxtKidsName, TxtPleaseChoose;
+    Ref<Text> _txtErrorInput, _txtContinue, _txtKidsName, _txtPleaseChoose;
 
 private:
     void UpdateScreen() override;
@@ -55,7 +55,7 @@ private:
 class EmailLocalizationView : public BaseLocalizationView
 {
 public:
-    Ref<Text> TxtVerifyEmail, TxtYourEmail;
+    Ref<Text> _txtVerifyEmail, _txtYourEmail;
 
 private:
     void UpdateScreen() override;
@@ -64,7 +64,7 @@ private:
 class VerificationLocalizationView : public BaseLocalizationView
 {
 public:
-    Ref<Text> TxtVerify, TxtDidntRecive, TxtResendCode, TxtEnterSixDigit, TxtCheckSpamOr;
+    Ref<Text> _txtVerify, _txtDidntRecive, _txtResendCode, _txtEnterSixDigit, _TxtCheckSpamOr;
 
 private:
     void UpdateScreen() override;

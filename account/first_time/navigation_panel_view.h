@@ -10,7 +10,7 @@ namespace Moonpebble::inline Pages
 class NavigationPanelView : public UiElementBase
 {
 public:
-    std::vector<Ref<Graphic>> LstCircles;
+    std::vector<Ref<Graphic>> _lstCircles;
 
     /// A step without a dot hides the panel.
     void SetStep(int stepNumber);

@@ -21,12 +21,12 @@ enum TextIndex : std::size_t
 void ForgotPasswordPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
                               bool toBeShownOnLoaded)
 {
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _forgotPasswordPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, forgotPasswordPageData, [this] { Build(); });
 }
 
 void ForgotPasswordPage::Build()
 {
-    const ForgotPasswordPageData& data = _forgotPasswordPageData;
+    const ForgotPasswordPageData& data = forgotPasswordPageData;
     BuildTitles(data, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_TITLE, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_SUBTITLE);
     BuildField(Input, data.textField, INPUT_EMAIL, {ErrorText}, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_INPUT);
     BuildNote(ErrorText, INVALID_EMAIL, Labels::ENTRY_FLOWS_FORGOT_PASSWORD_INVALID);
@@ -36,8 +36,8 @@ void ForgotPasswordPage::Build()
     SetButtonItem(WayOut(data.btnHome), BtnHome);
     SetButtonItem(data.btnSendNow, BtnSendNow, send);
     FinishForm(data, send);
-    _emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);
-    _emailNotFoundPopup = BuildPopup(data.emailNotFoundPopup);
+    emailHasBeenSentPopup = BuildPopup(data.emailHasBeenSentPopup);
+    emailNotFoundPopup = BuildPopup(data.emailNotFoundPopup);
 }
 
 void ForgotPasswordPage::OnBtnSendNow()
@@ -60,8 +60,8 @@ void ForgotPasswordPage::OnResponseAPICallForgotPassword(const ForgotPasswordRes
     LogReply(reply, "ForgotPasswordPage: ");
     QvDebug::Log("ForgotPasswordPage: email=" + reply.email);
     QvDebug::Log(fmt::format("ForgotPasswordPage: isEmailWasSent={}", reply.isEmailWasSent));
-    (reply.isEmailWasSent > 0 ? _emailHasBeenSentPopup : _emailNotFoundPopup)->Show(true);
-    OnButtonItemClick(_forgotPasswordPageData.btnSendNow);
+    (reply.isEmailWasSent > 0 ? emailHasBeenSentPopup : emailNotFoundPopup)->Show(true);
+    OnButtonItemClick(forgotPasswordPageData.btnSendNow);
 }
 
 }

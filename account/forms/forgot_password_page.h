@@ -26,8 +26,8 @@ private:
         ShowGenericError("ForgotPasswordPage.OnResponseAPICallErrorForgotPassword");
     }
 
-    ForgotPasswordPageData _forgotPasswordPageData;
-    Ref<GenericPopupOneButton> _emailHasBeenSentPopup, _emailNotFoundPopup;
+    ForgotPasswordPageData forgotPasswordPageData;
+    Ref<GenericPopupOneButton> emailHasBeenSentPopup, emailNotFoundPopup;
 };
 
 Ref<ForgotPasswordPage> BuildForgotPasswordPage(Builder root);

@@ -15,10 +15,10 @@ using namespace Utilities::Social;
 void FormPage::ShowPage(bool isShow)
 {
     AccountPage::ShowPage(isShow);
-    if (_scrollController)
-        _scrollController->SetObjectActive(IsPageShown);
+    if (scrollController)
+        scrollController->SetObjectActive(IsPageShown);
     // A kept page must not keep a password.
-    for (const Ref<InputField>& field : _inputFieldsComponentsList)
+    for (const Ref<InputField>& field : inputFieldsComponentsList)
         if (!IsPageShown && field->Type() == ContentType::Password)
             field->SetValue({});
 }
@@ -41,7 +41,7 @@ void FormPage::BuildField(const Ref<InputField>& field, const ImageItem& frame, 
         for (const Ref<Text>& error : errors)
             error->SetObjectActive(false);
     });
-    _inputFieldsComponentsList.push_back(field);
+    inputFieldsComponentsList.push_back(field);
 }
 
 void FormPage::BuildNote(const Ref<Text>& label, std::size_t index, Labels style) const
@@ -52,18 +52,18 @@ void FormPage::BuildNote(const Ref<Text>& label, std::size_t index, Labels style
 
 void FormPage::FinishForm(const FormPageData& data, Callback<> submit)
 {
-    _scrollController = Instantiate(ScrollController_Template);
-    _scrollController->Init(Form, false);
-    _scrollController->Follow(*KeyboardEventsHandlerComponent, _inputFieldsComponentsList, TextTitle);
-    _inputFieldsComponentsList.back()->Submitted.Add(this, [submit] { submit(); });
-    _genericErrorPopup = BuildPopup(data.genericErrorPopup);
+    scrollController = Instantiate(ScrollController_Template);
+    scrollController->Init(Form, false);
+    scrollController->Follow(*KeyboardEventsHandlerComponent, inputFieldsComponentsList, TextTitle);
+    inputFieldsComponentsList.back()->Submitted.Add(this, [submit] { submit(); });
+    genericErrorPopup = BuildPopup(data.genericErrorPopup);
 }
 
 void FormPage::ShowGenericError(std::string_view method)
 {
     QvDebug::LogError("", method);
     NeedWaitApiResponse = false;
-    _genericErrorPopup->Show(true);
+    genericErrorPopup->Show(true);
 }
 
 void FormPage::AskSocialAddress(SocialLog log, Callback<const std::string&> found)
@@ -89,7 +89,7 @@ void FormPage::OnFacebookGraphRequestCallBack(const SocialGraphResult& result, c
 {
     QvDebug::Log(log.ProfilePrefix + result.RawResult, log.ProfileMethod);
     if (result.Cancelled || !result.ResultDictionary)
-        return _genericErrorPopup->Show(true);
+        return genericErrorPopup->Show(true);
 
     const auto& profile = *result.ResultDictionary;
     if (const auto email = profile.find("email"); email != profile.end())

@@ -50,9 +50,9 @@ private:
                                         const Callback<const std::string&>& found);
 
     std::vector<std::string> _texts;
-    std::vector<Ref<InputField>> _inputFieldsComponentsList;
-    Ref<ScrollObjectController> _scrollController;
-    Ref<GenericPopupOneButton> _genericErrorPopup;
+    std::vector<Ref<InputField>> inputFieldsComponentsList;
+    Ref<ScrollObjectController> scrollController;
+    Ref<GenericPopupOneButton> genericErrorPopup;
 };
 
 }

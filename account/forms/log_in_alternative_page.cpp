@@ -35,12 +35,12 @@ void LogSignature(std::string_view name, const SignedItem& item)
 void LogInAlternativePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
                                 bool toBeShownOnLoaded)
 {
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _logInAlternativePageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, logInAlternativePageData, [this] { Build(); });
 }
 
 void LogInAlternativePage::Build()
 {
-    const LogInAlternativePageData& data = _logInAlternativePageData;
+    const LogInAlternativePageData& data = logInAlternativePageData;
     SetImageItem(data.backgroundFooter, BackgroundFooter);
     BuildTitles(data);
     BuildOperators();
@@ -55,14 +55,14 @@ void LogInAlternativePage::Build()
     PreloadPageData(data.btnEnterForSignedUp.targetPageID);
     SetButtonItem(data.btnLogInRegular, BtnLogInRegular);
     FinishForm(data, enter);
-    _msisdnNotIdentifiedPopup = BuildPopup(data.msisdnNotIdentifiedPopup);
-    _disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
-    _cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
+    msisdnNotIdentifiedPopup = BuildPopup(data.msisdnNotIdentifiedPopup);
+    disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
+    cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
 }
 
 void LogInAlternativePage::BuildOperators()
 {
-    const LogInAlternativePageData& data = _logInAlternativePageData;
+    const LogInAlternativePageData& data = logInAlternativePageData;
     Dropdown& operators = *DropdownAlternatives;
     SetImageItem(data.textFields.large, operators.Object());
     SetImageItem(data.dropDownArrow, operators.Arrow->Object());
@@ -101,7 +101,7 @@ void LogInAlternativePage::APICallLogInAlternative()
     LogInAlternativeRequestParams request{Identification::Current()};
     if (request.appUserID.empty())
         request.appUserID = UserDataManager::Instance()->lastAppUserID();
-    request.operatorName = _operatorName = DropdownAlternatives->ChosenOption();
+    request.operatorName = operatorName = DropdownAlternatives->ChosenOption();
     request.MSISDN = _msisdn = InputAreaCode->Value() + InputMSISDN->Value();
     Post(request, ModelClientServerConstants::LOG_IN_ALTERNATIVE_API,
          {this, &LogInAlternativePage::OnResponseAPICallLogInAlternative},
@@ -120,7 +120,7 @@ void LogInAlternativePage::OnResponseAPICallLogInAlternative(const LogInAlternat
 
     RecordAnalytics(AnalyticsEvent::LogInAlternativeSucceeded, ErrorType::NO_ERROR);
     const auto user = UserDataManager::Instance();
-    user->SetOperatorName(_operatorName);
+    user->SetOperatorName(operatorName);
     user->SetMsisdn(_msisdn);
     user->SetAppUserID(reply.appUserID);
     IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
@@ -128,17 +128,17 @@ void LogInAlternativePage::OnResponseAPICallLogInAlternative(const LogInAlternat
         return;
     const bool hasSignedAll =
         reply.legal.isSigned != 0 && reply.ageOptIn.isSigned != 0 && reply.signUpProcess.isSigned != 0;
-    FinishWith(hasSignedAll ? _logInAlternativePageData.btnEnterForSignedUp
-                            : _logInAlternativePageData.btnEnterForNotSignedUp);
+    FinishWith(hasSignedAll ? logInAlternativePageData.btnEnterForSignedUp
+                            : logInAlternativePageData.btnEnterForNotSignedUp);
 }
 
 void LogInAlternativePage::OnRefused(ErrorType reason)
 {
     switch (reason)
     {
-    case ErrorType::INCORRECT_MSISDN: _msisdnNotIdentifiedPopup->Show(true); break;
-    case ErrorType::CANCELLED_USER: _cancelledAlternativeUserPopup->Show(true); break;
-    case ErrorType::DISABLED_USER: _disabledAlternativeUserPopup->Show(true); break;
+    case ErrorType::INCORRECT_MSISDN: msisdnNotIdentifiedPopup->Show(true); break;
+    case ErrorType::CANCELLED_USER: cancelledAlternativeUserPopup->Show(true); break;
+    case ErrorType::DISABLED_USER: disabledAlternativeUserPopup->Show(true); break;
     default: OnResponseAPICallErrorLogInAlternative();
     }
     QvDebug::Log("LogInAlternativePage: failureReason=" + EnumName(reason));
@@ -147,7 +147,7 @@ void LogInAlternativePage::OnRefused(ErrorType reason)
 
 void LogInAlternativePage::RecordAnalytics(AnalyticsEvent eventType, ErrorType errorType) const
 {
-    AccountPage::RecordAnalytics(eventType, {{AnalyticsAttribute::ProviderName, _operatorName},
+    AccountPage::RecordAnalytics(eventType, {{AnalyticsAttribute::ProviderName, operatorName},
                                              {AnalyticsAttribute::FailureReason, EnumName(errorType)}});
 }
 

@@ -33,10 +33,10 @@ private:
     void OnRefused(ErrorType reason);
     void RecordAnalytics(AnalyticsEvent eventType, ErrorType errorType) const;
 
-    LogInAlternativePageData _logInAlternativePageData;
+    LogInAlternativePageData logInAlternativePageData;
     /// Both as they were sent.
-    std::string _operatorName, _msisdn;
-    Ref<GenericPopupOneButton> _msisdnNotIdentifiedPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
+    std::string operatorName, _msisdn;
+    Ref<GenericPopupOneButton> msisdnNotIdentifiedPopup, disabledAlternativeUserPopup, cancelledAlternativeUserPopup;
 };
 
 Ref<LogInAlternativePage> BuildLogInAlternativePage(Builder root);

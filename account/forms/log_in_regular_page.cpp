@@ -28,12 +28,12 @@ enum TextIndex : std::size_t
 void LogInRegularPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
                             bool toBeShownOnLoaded)
 {
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _logInRegularPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, logInRegularPageData, [this] { Build(); });
 }
 
 void LogInRegularPage::Build()
 {
-    const LogInRegularPageData& data = _logInRegularPageData;
+    const LogInRegularPageData& data = logInRegularPageData;
     SetImageItem(data.backgroundFooter, BackgroundFooter);
     SetImageItem(data.backgroundDelimiter, BackgroundDelimiterUpper);
     SetImageItem(data.backgroundDelimiter, BackgroundDelimiterBottom);
@@ -46,15 +46,15 @@ void LogInRegularPage::Build()
     BuildNote(TextInCorrectPassword, PASSWORD_INVALID);
 
     const Callback<> logIn{this, &LogInRegularPage::OnBtnLogInClicked};
-    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(WayOut(_logInRegularPageData.btnHome)); }});
+    SetButtonItem(data.btnHome, BtnHome, {this, [this] { ShowSettingPage(WayOut(logInRegularPageData.btnHome)); }});
     SetButtonItem(data.btnForgotPassword, BtnForgotPassword);
     SetButtonItem(data.btnLogIn, BtnLogIn, logIn);
     SetButtonItem(data.btnLogInGoogle, BtnLogInGoogle, {this, &LogInRegularPage::OnBtnLogInGoogleClicked});
     SetButtonItem(data.btnLogInFacebook, BtnLogInFacebook, {this, &LogInRegularPage::OnBtnLogInFacebookClicked});
     FinishForm(data, logIn);
-    _emailDoesnotExistPopup = BuildPopup(data.emailDoesnotExistPopup);
-    _disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
-    _cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
+    emailDoesnotExistPopup = BuildPopup(data.emailDoesnotExistPopup);
+    disabledAlternativeUserPopup = BuildPopup(data.disabledAlternativeUserPopup);
+    cancelledAlternativeUserPopup = BuildPopup(data.cancelledAlternativeUserPopup);
 }
 
 void LogInRegularPage::OnBtnLogInClicked()
@@ -92,7 +92,7 @@ void LogInRegularPage::APICallLogInRegular(RegistrationType type, const std::str
 {
     if (IsOffline())
         return;
-    _registrationTypeEx = type;
+    registrationTypeEx = type;
     Post(LogInIAPRequestParams{Identification::Current(), UserDataManager::Instance()->token(), type,
                                Strings::ToLower(email), password},
          ModelClientServerConstants::LOG_IN_IAP_API, {this, &LogInRegularPage::OnResponseAPICallLogInRegular},
@@ -110,23 +110,23 @@ void LogInRegularPage::OnResponseAPICallLogInRegular(const LogInIAPResponseData&
         return OnRefused(ReasonOf(reply));
 
     UserDataManager::Instance()->SetAppUserID(reply.appUserID);
-    const bool isSocial = _registrationTypeEx == RegistrationType::FACEBOOK;
+    const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
     RecordAnalytics(AnalyticsEvent::LogInIAPSucceeded,
                     {{isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email}},
                     PageAnalyticsChannelType::DefaultWithAppFlyer);
     if (SwitchLanguage(reply.productID))
         return;
     IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
-    FinishWith(_logInRegularPageData.btnLogIn);
+    FinishWith(logInRegularPageData.btnLogIn);
 }
 
 void LogInRegularPage::OnRefused(ErrorType reason)
 {
     switch (reason)
     {
-    case ErrorType::EMAIL_DOESNOT_EXIST: _emailDoesnotExistPopup->Show(true); break;
-    case ErrorType::CANCELLED_USER: _cancelledAlternativeUserPopup->Show(true); break;
-    case ErrorType::DISABLED_USER: _disabledAlternativeUserPopup->Show(true); break;
+    case ErrorType::EMAIL_DOESNOT_EXIST: emailDoesnotExistPopup->Show(true); break;
+    case ErrorType::CANCELLED_USER: cancelledAlternativeUserPopup->Show(true); break;
+    case ErrorType::DISABLED_USER: disabledAlternativeUserPopup->Show(true); break;
     case ErrorType::EMAIL_INVALID: ShowInvalidEmailError(true); break;
     case ErrorType::PASSWORD_INVALID: ShowInvalidPasswordError(true); break;
     default: OnResponseAPICallErrorLogInRegular();

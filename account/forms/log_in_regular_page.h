@@ -33,9 +33,9 @@ private:
     }
     void OnRefused(ErrorType reason);
 
-    LogInRegularPageData _logInRegularPageData;
-    RegistrationType _registrationTypeEx = RegistrationType::UNKNOWN;
-    Ref<GenericPopupOneButton> _emailDoesnotExistPopup, _disabledAlternativeUserPopup, _cancelledAlternativeUserPopup;
+    LogInRegularPageData logInRegularPageData;
+    RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
+    Ref<GenericPopupOneButton> emailDoesnotExistPopup, disabledAlternativeUserPopup, cancelledAlternativeUserPopup;
 };
 
 Ref<LogInRegularPage> BuildLogInRegularPage(Builder root);

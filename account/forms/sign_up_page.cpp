@@ -32,12 +32,12 @@ enum TextIndex : std::size_t
 
 void SignUpPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
 {
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _signUpPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, signUpPageData, [this] { Build(); });
 }
 
 void SignUpPage::Build()
 {
-    const SignUpPageData& data = _signUpPageData;
+    const SignUpPageData& data = signUpPageData;
     BuildTitles(data);
     BuildNote(TextOr, OR, Labels::ENTRY_FLOWS_OR);
 
@@ -56,7 +56,7 @@ void SignUpPage::Build()
     SetButtonItem(data.btnSignUpGoogle, BtnSignUpGoogle, {this, &SignUpPage::OnBtnSignUpGoogleClicked});
     SetButtonItem(data.btnSignUpFacebook, BtnSignUpFacebook, {this, &SignUpPage::OnBtnSignUpFacebookClicked});
     FinishForm(data, signUp);
-    _emailAlreadyExistsPopup = BuildPopup(data.emailAlreadyExistsPopup);
+    emailAlreadyExistsPopup = BuildPopup(data.emailAlreadyExistsPopup);
 }
 
 void SignUpPage::OnBtnSignUpRegularClicked()
@@ -97,8 +97,8 @@ void SignUpPage::APICallSignUp(RegistrationType type, const std::string& email, 
     if (IsOffline("Network is not reachable", "SignUpPage.APICallSignUp"))
         return;
     NeedWaitApiResponse = true;
-    _registrationTypeEx = type;
-    _userEmail = email;
+    registrationTypeEx = type;
+    userEmail = email;
     Post(SignUpRequestParams{Identification::Current(), type, Strings::ToLower(email), password},
          ModelClientServerConstants::SIGN_UP_API, {this, &SignUpPage::OnResponseAPICallSignUp},
          {this, &SignUpPage::OnResponseAPICallErrorSignUp});
@@ -113,15 +113,15 @@ void SignUpPage::OnResponseAPICallSignUp(const SignUpResponseData& reply)
 
     if (reply.isSucceeded == 1)
     {
-        const bool isSocial = _registrationTypeEx == RegistrationType::FACEBOOK;
+        const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
         RecordAnalyticsSignUpCompleted(isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email);
         if (!isSocial)
-            SafeRaise(GlobalSignalsManager::Instance().AccountEvents.EmailRegistered, EmailRegisteredInfo{_userEmail});
-        return FinishWith(_signUpPageData.btnSignUp);
+            SafeRaise(GlobalSignalsManager::Instance().AccountEvents.EmailRegistered, EmailRegisteredInfo{userEmail});
+        return FinishWith(signUpPageData.btnSignUp);
     }
 
     const ErrorType reason = ReasonOf(reply);
-    reason == ErrorType::EMAIL_ALREADY_EXISTS ? _emailAlreadyExistsPopup->Show(true) : OnResponseAPICallErrorSignUp();
+    reason == ErrorType::EMAIL_ALREADY_EXISTS ? emailAlreadyExistsPopup->Show(true) : OnResponseAPICallErrorSignUp();
     QvDebug::Log(fmt::format("failureReason={0}", EnumName(reason)), METHOD);
 }
 
@@ -130,7 +130,7 @@ void SignUpPage::RecordAnalyticsSignUpCompleted(AnalyticsAttribute type) const
     RecordAnalytics(AnalyticsEvent::SignUpCompleted, {{type}}, PageAnalyticsChannelType::DefaultWithAppFlyer);
     RecordAnalytics(
         AnalyticsEvent::socialConnect,
-        {{AnalyticsAttribute::socialPlatform, EnumName(type)}, {AnalyticsAttribute::socialAlias, _userEmail}},
+        {{AnalyticsAttribute::socialPlatform, EnumName(type)}, {AnalyticsAttribute::socialAlias, userEmail}},
         PageAnalyticsChannelType::TappedDeltaDNA);
 }
 

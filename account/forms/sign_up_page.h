@@ -30,11 +30,11 @@ private:
     void OnResponseAPICallErrorSignUp() { ShowGenericError("SignUpPage.OnResponseAPICallErrorSignUp"); }
     void RecordAnalyticsSignUpCompleted(AnalyticsAttribute type) const;
 
-    SignUpPageData _signUpPageData;
+    SignUpPageData signUpPageData;
     /// Of the request in flight.
-    std::string _userEmail;
-    RegistrationType _registrationTypeEx = RegistrationType::UNKNOWN;
-    Ref<GenericPopupOneButton> _emailAlreadyExistsPopup;
+    std::string userEmail;
+    RegistrationType registrationTypeEx = RegistrationType::UNKNOWN;
+    Ref<GenericPopupOneButton> emailAlreadyExistsPopup;
 };
 
 Ref<SignUpPage> BuildSignUpPage(Builder root);

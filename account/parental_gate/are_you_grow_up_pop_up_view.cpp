@@ -21,8 +21,8 @@ constexpr float POP_IN_INTERVAL = 0.3f;
 void AreYouGrowUpPopUpView::OnCreated()
 {
     MoonPebblePopUpViewBase::OnCreated();
-    for (std::size_t i = 0; i < BtnsAnswers.size(); ++i)
-        BtnsAnswers[i]->Clicked.Add(this, [this, i] { OnAnswerClicked(i); });
+    for (std::size_t i = 0; i < _btnsAnswers.size(); ++i)
+        _btnsAnswers[i]->Clicked.Add(this, [this, i] { OnAnswerClicked(i); });
 }
 
 void AreYouGrowUpPopUpView::OnActivated()
@@ -44,34 +44,34 @@ void AreYouGrowUpPopUpView::Show()
 {
     MoonPebblePopUpViewBase::Show();
     _answerCount = 0;
-    SetText(TxtPopUp, Model()->Data.TxtMessage);
+    SetText(_txtPopUp, Model()->Data.TxtMessage);
 }
 
 void AreYouGrowUpPopUpView::OnModelChanged()
 {
     if (!AnswersFitPictures())
         return;
-    for (std::size_t i = 0; i < BtnsAnswers.size(); ++i)
-        BtnsAnswers[i]->GetComponent<Image>()->Sprite = SpritesPossibleAnswers[Model()->Data.Answers[i]];
+    for (std::size_t i = 0; i < _btnsAnswers.size(); ++i)
+        _btnsAnswers[i]->GetComponent<Image>()->Sprite = _spritesPossibleAnswers[Model()->Data.Answers[i]];
 }
 
 bool AreYouGrowUpPopUpView::AnswersFitPictures() const
 {
     const std::vector<int>& answers = Model()->Data.Answers;
-    const auto isPicture = [this](int number) { return number >= 0 && number < std::ssize(SpritesPossibleAnswers); };
-    return answers.size() >= BtnsAnswers.size() &&
-           std::all_of(answers.begin(), answers.begin() + std::ssize(BtnsAnswers), isPicture);
+    const auto isPicture = [this](int number) { return number >= 0 && number < std::ssize(_spritesPossibleAnswers); };
+    return answers.size() >= _btnsAnswers.size() &&
+           std::all_of(answers.begin(), answers.begin() + std::ssize(_btnsAnswers), isPicture);
 }
 
 void AreYouGrowUpPopUpView::RandomizeAnswers()
 {
-    std::vector<int> order(BtnsAnswers.size());
+    std::vector<int> order(_btnsAnswers.size());
     std::iota(order.begin(), order.end(), 0);
     EnumExtensions::RandomMix(order);
 
     for (int place = 0; const int index : order)
     {
-        const Ref<SceneObject> button = BtnsAnswers[index]->Object();
+        const Ref<SceneObject> button = _btnsAnswers[index]->Object();
         button->SetSiblingIndex(place);
         KillTweens(button);
         button->Place().SetScale(0);
@@ -88,7 +88,7 @@ void AreYouGrowUpPopUpView::OnAnswerClicked(std::size_t indexOfAnswer)
     PlaySound(ShippedSound(isCorrect ? "ding" : "wrong"));
     if (isCorrect || ++_answerCount == TRIES)
         return Finish(isCorrect);
-    SetText(TxtPopUp, data.TxtError);
+    SetText(_txtPopUp, data.TxtError);
     RandomizeAnswers();
 }
 
@@ -106,14 +106,14 @@ void BuildParentalGate(Builder root)
     const auto [view, card] = PopUpWithCard<AreYouGrowUpPopUpView>(root.Named("ParentalGate"), {1640, 880});
     EmblemCard(card, Palette::PURPLE, "lock");
     view->CloseButtons = {CornerCloseButton(card)};
-    view->TxtPopUp = card.Child("Question").At(Top, 150).Size(1300, 270).Label("", HEADING_TEXT.Sized(100));
+    view->_txtPopUp = card.Child("Question").At(Top, 150).Size(1300, 270).Label("", HEADING_TEXT.Sized(100));
 
     const Builder answers =
         card.Child("Answers").At(Bottom, 90).Size(1440, 320).With<LineLayout>(LineStyle{.Spacing = 40});
     for (int i = 0; i < ANSWERS; ++i)
-        view->BtnsAnswers.push_back(answers.Child(fmt::format("Answer{}", i)).Size(320).With<Image>().Button());
+        view->_btnsAnswers.push_back(answers.Child(fmt::format("Answer{}", i)).Size(320).With<Image>().Button());
     for (int digit = 0; digit < DIGITS; ++digit)
-        view->SpritesPossibleAnswers.push_back(ShippedArt(fmt::format("gate/{}", digit)));
+        view->_spritesPossibleAnswers.push_back(ShippedArt(fmt::format("gate/{}", digit)));
 }
 
 }

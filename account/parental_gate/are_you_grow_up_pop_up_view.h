@@ -11,10 +11,10 @@ class AreYouGrowUpPopUpView : public MoonPebblePopUpViewBase<AreYouGrowUpModel>,
 {
 public:
     /// What the record's numbers stand for.
-    std::vector<SpritePtr> SpritesPossibleAnswers;
+    std::vector<SpritePtr> _spritesPossibleAnswers;
     /// Siblings, each with an image.
-    std::vector<Ref<Button>> BtnsAnswers;
-    Ref<Text> TxtPopUp;
+    std::vector<Ref<Button>> _btnsAnswers;
+    Ref<Text> _txtPopUp;
 
     void OnCreated() override;
     void OnActivated() override;

@@ -17,7 +17,7 @@ constexpr float TURNING_SWIPE = 0.08f;
 void GridInfo::AddItem(const Ref<GridItemInfo>& item)
 {
     item->Object()->SetParent(Object());
-    GridItemsList.push_back(item);
+    gridItemsList.push_back(item);
 }
 
 void PageIndicator::Init(int numberOfPages)
@@ -39,17 +39,17 @@ void PageIndicator::SetPage(int pageIndex)
 
 void GridSwiper::AddGridItem(const Ref<GridItemInfo>& item)
 {
-    if (_grids.empty() || _grids.back()->IsFull())
-        _grids.push_back(Instantiate(Grid_Template, View->Content));
-    const GridStyle& cells = _grids.back()->GridLayoutGroup->Style;
+    if (Grids.empty() || Grids.back()->IsFull())
+        Grids.push_back(Instantiate(Grid_Template, View->Content));
+    const GridStyle& cells = Grids.back()->gridLayoutGroup->Style;
     item->GetComponent<BoxCollider>()->Size = cells.CellSize + 2 * cells.Spacing.x;
-    _grids.back()->AddItem(item);
+    Grids.back()->AddItem(item);
 }
 
 void GridSwiper::Init()
 {
-    PageIndicator->Init(static_cast<int>(_grids.size()));
-    View->Scrolled.Add(this, [this] { PageIndicator->SetPage(NearestPage()); });
+    pageIndicator->Init(static_cast<int>(Grids.size()));
+    View->Scrolled.Add(this, [this] { pageIndicator->SetPage(NearestPage()); });
 }
 
 void GridSwiper::OnBeginDrag(const PointerEvent&)

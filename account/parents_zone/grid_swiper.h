@@ -17,11 +17,11 @@ struct GridItemInfo : Component
 struct GridInfo : Component
 {
     int NumberOfElements = 1;
-    Ref<GridLayout> GridLayoutGroup;
-    std::vector<Ref<GridItemInfo>> GridItemsList;
+    Ref<GridLayout> gridLayoutGroup;
+    std::vector<Ref<GridItemInfo>> gridItemsList;
 
     void AddItem(const Ref<GridItemInfo>& item);
-    bool IsFull() const { return std::ssize(GridItemsList) >= NumberOfElements; }
+    bool IsFull() const { return std::ssize(gridItemsList) >= NumberOfElements; }
 };
 
 /// A dot for each grid, in a row. With fewer than two it is hidden.
@@ -42,7 +42,7 @@ class GridSwiper : public Component, public IDragHandler
 public:
     Template<GridInfo> Grid_Template;
     Ref<ScrollView> View;
-    Ref<Pages::PageIndicator> PageIndicator;
+    Ref<Pages::PageIndicator> pageIndicator;
 
     void AddGridItem(const Ref<GridItemInfo>& item);
     void Init();
@@ -51,10 +51,10 @@ public:
     void OnEndDrag(const PointerEvent& pointer) override;
 
 private:
-    int LastPage() const { return std::max<int>(std::ssize(_grids) - 1, 0); }
+    int LastPage() const { return std::max<int>(std::ssize(Grids) - 1, 0); }
     int NearestPage() const;
 
-    std::vector<Ref<GridInfo>> _grids;
+    std::vector<Ref<GridInfo>> Grids;
     int _pageAtPress = 0;
 };
 

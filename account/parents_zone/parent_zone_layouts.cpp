@@ -40,20 +40,20 @@ Ref<GridPage> BuildGridPage(Builder root, Color rim, int columns, Vec2 cell)
     const auto scrollView = view.Add<ScrollView>(Axis::Horizontal);
     scrollView->Content =
         view.Child("GridStripe").Edge(MiddleLeft, 0).With<LineLayout>().With<SizeFitter>(Axis::Horizontal);
-    const auto swiper = page->GridSwiper = view.Add<GridSwiper>();
+    const auto swiper = page->gridSwiper = view.Add<GridSwiper>();
     swiper->View = scrollView;
     swiper->Grid_Template = [=](Builder grid) {
         const auto info =
             grid.Named("Grid").With<LayoutElement>(LayoutElement::Wishes{GRID_VIEW.x, GRID_VIEW.y}).Add<GridInfo>();
         info->NumberOfElements = 2 * columns;
-        info->GridLayoutGroup = grid.Add<GridLayout>(GridStyle{.CellSize = cell, .Spacing{24, 12}, .Columns = columns});
+        info->gridLayoutGroup = grid.Add<GridLayout>(GridStyle{.CellSize = cell, .Spacing{24, 12}, .Columns = columns});
         return info;
     };
 
     const Builder dots =
         board.Child("Indicator").At(Bottom, 48).Size(800, 50).With<LineLayout>(LineStyle{.Spacing = 24});
-    swiper->PageIndicator = dots.Add<PageIndicator>();
-    swiper->PageIndicator->DotImage_Template = [](Builder dot) { dot.Named("Dot").Size(46).Picture(); };
+    swiper->pageIndicator = dots.Add<PageIndicator>();
+    swiper->pageIndicator->DotImage_Template = [](Builder dot) { dot.Named("Dot").Size(46).Picture(); };
     return page;
 }
 
@@ -100,9 +100,9 @@ Ref<ComingSoonPage> BuildComingSoonPage(Builder root)
     BuildPageRoot(root, *page);
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles());
     const Builder border = root.Child("Border").Size(1560, 1100);
-    page->Border = border;
-    page->InnerBackground = Sway(border.Child("InnerBackground"), 1.2f, 5).Picture()->Object();
-    page->BtnHome = CornerButton(root, "BtnHome", TopLeft);
+    page->_border = border;
+    page->_innerBackground = Sway(border.Child("InnerBackground"), 1.2f, 5).Picture()->Object();
+    page->_btnHome = CornerButton(root, "BtnHome", TopLeft);
     return page;
 }
 

@@ -45,13 +45,13 @@ void ParentZoneGridPage::BuildGrids()
         const Ref<GridItemInfo> item = Instantiate(GridItem_Template);
         item->Object()->SetName(button.ID);
         SetButtonItem(button, item->ButtonImageObject);
-        GridSwiper->AddGridItem(item);
+        gridSwiper->AddGridItem(item);
     }
-    GridSwiper->Init();
+    gridSwiper->Init();
 
-    for (const Ref<SceneObject>& dot : GridSwiper->PageIndicator->RegularDotObjectDotList)
+    for (const Ref<SceneObject>& dot : gridSwiper->pageIndicator->RegularDotObjectDotList)
         SetImageItem(_data.indicators.regular, dot);
-    SetImageItem(_data.indicators.highlighted, GridSwiper->PageIndicator->HighlightedDot);
+    SetImageItem(_data.indicators.highlighted, gridSwiper->pageIndicator->HighlightedDot);
 }
 
 void ParentZoneSingleImagePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -66,10 +66,10 @@ void ParentZoneSingleImagePage::Init(const std::string& dataAsJson, int template
 void ComingSoonPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
                           bool toBeShownOnLoaded)
 {
-    const auto fit = [this] { EnumExtensions::ChangeSizeToBorderLimit(InnerBackground->Place(), Border->Place()); };
+    const auto fit = [this] { EnumExtensions::ChangeSizeToBorderLimit(_innerBackground->Place(), _border->Place()); };
     InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _data, [&] {
-        SetImageItem(_data.innerBackground, InnerBackground, {this, fit});
-        SetButtonItem(WayOut(_data.btnHome), BtnHome);
+        SetImageItem(_data.innerBackground, _innerBackground, {this, fit});
+        SetButtonItem(WayOut(_data.btnHome), _btnHome);
     });
 }
 

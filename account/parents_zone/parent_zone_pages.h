@@ -34,7 +34,7 @@ protected:
 class ParentZoneGridPage : public ParentZoneTopicPage
 {
 public:
-    Ref<Pages::GridSwiper> GridSwiper;
+    Ref<Pages::GridSwiper> gridSwiper;
     Template<GridItemInfo> GridItem_Template;
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -82,9 +82,9 @@ class ComingSoonPage : public AccountPage
 {
 public:
     /// Has no size until its picture comes, and is then fitted into the border.
-    Ref<SceneObject> InnerBackground;
-    Ref<SceneObject> Border;
-    Ref<Button> BtnHome;
+    Ref<SceneObject> _innerBackground;
+    Ref<SceneObject> _border;
+    Ref<Button> _btnHome;
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;

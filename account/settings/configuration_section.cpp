@@ -45,7 +45,7 @@ void SettingPageConfigurationSection::Initialize(const PageRecords::SettingsPage
 void SettingPageConfigurationSection::OnActivated()
 {
     // The page outlives a log-out, and a download that failed.
-    SetLanguageText(SettingsAppUserID, UserDataManager::Instance()->appUserID(), SETTINGS_PAGE_TEXT);
+    SetLanguageText(_settingsAppUserID, UserDataManager::Instance()->appUserID(), SETTINGS_PAGE_TEXT);
     if (_languagesData.languagesList.empty())
         RequestLanguages();
 }
@@ -54,12 +54,12 @@ void SettingPageConfigurationSection::BuildSection()
 {
     BaseSettingPageSection::BuildSection();
     const PageRecords::Settings& data = SettingsPageData.settings;
-    SetLanguageText(SettingsTitle, data.title, SETTINGS_PAGE_TITLE);
-    SetLanguageText(SettingsSubtitle1, data.subtitle, SETTINGS_PAGE_SUBTITLE);
-    SetLanguageText(SettingsSubtitle2, data.subtitle2, SETTINGS_PAGE_SUBTITLE);
-    SetLanguageText(SettingsVersionNumberValue, AppManager::Instance()->AppVersion(), SETTINGS_PAGE_TEXT);
+    SetLanguageText(_settingsTitle, data.title, SETTINGS_PAGE_TITLE);
+    SetLanguageText(_settingsSubtitle1, data.subtitle, SETTINGS_PAGE_SUBTITLE);
+    SetLanguageText(_settingsSubtitle2, data.subtitle2, SETTINGS_PAGE_SUBTITLE);
+    SetLanguageText(_settingsVersionNumberValue, AppManager::Instance()->AppVersion(), SETTINGS_PAGE_TEXT);
 
-    _dropDown = Instantiate(DropDownLanguage_Template, DropDownContainer);
+    _dropDown = Instantiate(_dropDownLanguage_Template, _dropDownContainer);
     FontsManager::SetStyle(SETTINGS_PAGE_TEXT, _dropDown->ItemLabel);
     FontsManager::SetStyle(SETTINGS_PAGE_TEXT, _dropDown->Caption);
     SetImageItem(data.dropDown.selected, _dropDown->Object());

@@ -39,9 +39,9 @@ public:
 class SettingPageConfigurationSection : public BaseSettingPageSection
 {
 public:
-    Ref<Text> SettingsTitle, SettingsSubtitle1, SettingsSubtitle2, SettingsVersionNumberValue, SettingsAppUserID;
-    Ref<SceneObject> DropDownContainer;
-    Template<DropdownWithoutLastElement> DropDownLanguage_Template;
+    Ref<Text> _settingsTitle, _settingsSubtitle1, _settingsSubtitle2, _settingsVersionNumberValue, _settingsAppUserID;
+    Ref<SceneObject> _dropDownContainer;
+    Template<DropdownWithoutLastElement> _dropDownLanguage_Template;
 
     void Initialize(const PageRecords::SettingsPageData& settingsPageData) override;
     void OnActivated() override;

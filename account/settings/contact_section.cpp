@@ -9,7 +9,7 @@ namespace Moonpebble::inline Pages
 
 void SettingsPage::BuildContact()
 {
-    const ContactUs& data = _settingsPageData.contactUs;
+    const ContactUs& data = settingsPageData.contactUs;
     const ContactSection& form = SectionContactUs;
     SetStyledText(form.TextSectionTitle, data.textSectionTitle, Labels::SETTINGS_PAGE_TITLE);
     SetStyledText(form.TextSubject, data.textSubject, Labels::SETTINGS_PAGE_SUBTITLE);
@@ -23,8 +23,8 @@ void SettingsPage::BuildContact()
                       data.hintEmail);
     BuildContactField(form.InputFieldMessage, data.inputFieldMessage, data.inputFieldMessageError, {},
                       data.hintMessage);
-    form.ScrollController->Init(form.Section, true);
-    form.ScrollController->Follow(*form.KeyboardEventsHandlerComponent,
+    form.scrollController->Init(form.Section, true);
+    form.scrollController->Follow(*form.KeyboardEventsHandlerComponent,
                                   {form.InputFieldName.Input, form.InputFieldEmail.Input, form.InputFieldMessage.Input},
                                   form.TextSectionTitle);
 
@@ -47,15 +47,15 @@ void SettingsPage::BuildContactField(const ContactUsInputHint& field, const Imag
     SetImageItem(error, field.HintHolderImage->Object());
     SetStyledText(field.Input->Placeholder, placeholder, Labels::ENTRY_FLOWS_INPUT);
     FontsManager::SetStyle(Labels::ENTRY_FLOWS_INPUT, field.Input->Label);
-    field.HintText->SetValue(hint);
+    field.hintText->SetValue(hint);
     AlignByScript(field.Input->Placeholder);
-    AlignByScript(field.HintText);
+    AlignByScript(field.hintText);
     field.Input->ValueChanged.Add(this, [this, &field] { CheckInput(field); });
 }
 
 void SettingsPage::ShowUserId() const
 {
-    SectionContactUs.TextUserID->SetValue(_settingsPageData.contactUs.textUserID +
+    SectionContactUs.TextUserID->SetValue(settingsPageData.contactUs.textUserID +
                                           UserDataManager::Instance()->appUserID());
     FontsManager::SetStyle(Labels::SETTINGS_PAGE_SUBTITLE, SectionContactUs.TextUserID);
 }
@@ -71,7 +71,7 @@ bool SettingsPage::CheckInput(const ContactUsInputHint& field) const
 
 void SettingsPage::SendContactMessage()
 {
-    OnButtonItemClick(_settingsPageData.contactUs.btnEnterEnabled.ID, {});
+    OnButtonItemClick(settingsPageData.contactUs.btnEnterEnabled.ID, {});
     const ContactSection& form = SectionContactUs;
     bool isComplete = true;
     for (const ContactUsInputHint* field : {&form.InputFieldName, &form.InputFieldEmail, &form.InputFieldMessage})
@@ -82,11 +82,11 @@ void SettingsPage::SendContactMessage()
     NeedWaitApiResponse = true;
     const auto answered = [this](const BaseResponseWithoutData& reply) {
         NeedWaitApiResponse = false;
-        (reply.statusCode == 200 || reply.statusCode == 201 ? _confirmationPopup : _genericErrorPopup)->Show(true);
+        (reply.statusCode == 200 || reply.statusCode == 201 ? confirmationPopup : genericErrorPopup)->Show(true);
     };
-    _contactUsService->SendEmail(form.DropDownSubjects->ChosenOption(), form.InputFieldEmail.Input->Value(),
-                                 form.InputFieldName.Input->Value(), form.InputFieldMessage.Input->Value(),
-                                 {this, answered});
+    contactUsService->SendEmail(form.DropDownSubjects->ChosenOption(), form.InputFieldEmail.Input->Value(),
+                                form.InputFieldName.Input->Value(), form.InputFieldMessage.Input->Value(),
+                                {this, answered});
 }
 
 }

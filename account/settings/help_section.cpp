@@ -7,7 +7,7 @@ namespace Moonpebble::inline Pages
 
 void SettingsPage::BuildHelp()
 {
-    const Help& data = _settingsPageData.help;
+    const Help& data = settingsPageData.help;
     const HelpSection& section = SectionHelp;
     SetStyledText(section.HelpTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
 
@@ -16,10 +16,10 @@ void SettingsPage::BuildHelp()
     {
         const auto header = Instantiate(section.AccordionHeader_Template, list);
         const auto content = Instantiate(section.AccordionContent_Template, list);
-        SetStyledText(header->TextLabel, item.question, Labels::SETTINGS_FAQ_QUESTION);
-        SetStyledText(content->TextLabel, item.answer, Labels::SETTINGS_FAQ_ANSWER);
-        AlignByScript(header->TextLabel);
-        AlignByScript(content->TextLabel);
+        SetStyledText(header->textLabel, item.question, Labels::SETTINGS_FAQ_QUESTION);
+        SetStyledText(content->textLabel, item.answer, Labels::SETTINGS_FAQ_ANSWER);
+        AlignByScript(header->textLabel);
+        AlignByScript(content->textLabel);
         header->MenuStripImage->SetActive(&item != &data.accordion.front());
         SetImageItem(data.arrows.close, header->ClosedStateImage);
         SetImageItem(data.arrows.open, header->OpenedStateImage);

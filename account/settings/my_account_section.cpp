@@ -10,12 +10,12 @@ namespace Moonpebble::inline Pages
 
 void SettingsPage::BuildMyAccount()
 {
-    const MyAccountIAP& data = _settingsPageData.myAccount.myAccountIAP;
+    const MyAccountIAP& data = settingsPageData.myAccount.myAccountIAP;
     const MyAccountSection& section = SectionMyAccount;
-    SetStyledText(section.TxtMyAccountTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
-    SetStyledText(section.TxtMyAccountSubtitle, data.subtitle, Labels::SETTINGS_PAGE_SUBTITLE);
-    FontsManager::SetStyle(Labels::SETTINGS_PAGE_SUBTITLE, section.TxtMyAccountEmailValue);
-    SetStyledText(section.TxtMyAccountSubtitle4, data.subtitle4, Labels::SETTINGS_PAGE_SUBTITLE);
+    SetStyledText(section._txtMyAccountTitle, data.title, Labels::SETTINGS_PAGE_TITLE);
+    SetStyledText(section._txtMyAccountSubtitle, data.subtitle, Labels::SETTINGS_PAGE_SUBTITLE);
+    FontsManager::SetStyle(Labels::SETTINGS_PAGE_SUBTITLE, section._txtMyAccountEmailValue);
+    SetStyledText(section._txtMyAccountSubtitle4, data.subtitle4, Labels::SETTINGS_PAGE_SUBTITLE);
     PreloadPageData(data.btnLogOut.targetPageID);
     if (!data.btnLogOut.image.staticImage.empty())
         SetImageItem(data.btnLogOut.image, section.BtnLogOut->Object());
@@ -24,27 +24,27 @@ void SettingsPage::BuildMyAccount()
         _logOutPopup->Show(true);
     });
     if (OffersLogIn())
-        SetButtonItem(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular, section.BtnLogInRegular,
+        SetButtonItem(settingsPageData.myAccount.myAccountGuest.btnLogInRegular, section.BtnLogInRegular,
                       {this, &SettingsPage::GoToLogIn});
     ShowAccount();
 }
 
 bool SettingsPage::OffersLogIn() const
 {
-    return !_settingsPageData.myAccount.myAccountGuest.btnLogInRegular.targetPageID.empty();
+    return !settingsPageData.myAccount.myAccountGuest.btnLogInRegular.targetPageID.empty();
 }
 
 void SettingsPage::GoToLogIn()
 {
     // The address is fetched only when the section is opened, and the next user's will be another.
     ChangeCategory(Category::Default);
-    OnButtonItemClick(_settingsPageData.myAccount.myAccountGuest.btnLogInRegular);
+    OnButtonItemClick(settingsPageData.myAccount.myAccountGuest.btnLogInRegular);
 }
 
 void SettingsPage::ShowAccount() const
 {
     const std::string& email = UserDataManager::Instance()->email();
-    SectionMyAccount.TxtMyAccountEmailValue->SetValue(email.empty() ? "—" : email);
+    SectionMyAccount._txtMyAccountEmailValue->SetValue(email.empty() ? "—" : email);
     SectionMyAccount.BtnLogOut->SetObjectActive(!AppManager::IsUserGuest());
     SectionMyAccount.BtnLogInRegular->SetObjectActive(AppManager::IsUserGuest() && OffersLogIn());
 }
@@ -103,7 +103,7 @@ void SettingsPage::OnLogOutFailed()
 {
     QvDebug::LogError("");
     NeedWaitApiResponse = false;
-    _genericErrorPopup->Show(true);
+    genericErrorPopup->Show(true);
 }
 
 }

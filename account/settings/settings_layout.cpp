@@ -42,10 +42,11 @@ MyAccountSection BuildMyAccount(Builder root)
         BuildSheet(root, "SectionMyAccount", {1400, 960}, Palette::BLUE, "cast/dog", "cast/cat");
     const auto button = [&, board = board](std::string name) { return Row(board, std::move(name), 700, {600, 185}); };
     return {.Section = section,
-            .TxtMyAccountTitle = title,
-            .TxtMyAccountSubtitle = Row(board, "Subtitle", 210, {1200, 90}).Label("", PARENT_TEXT),
-            .TxtMyAccountEmailValue = ValuePlate(Row(board, "Email", 310, {1160, FIELD_HEIGHT})).Label("", PARENT_TEXT),
-            .TxtMyAccountSubtitle4 = Row(board, "Note", 470, {1160, 210}).Label("", PARENT_TEXT),
+            ._txtMyAccountTitle = title,
+            ._txtMyAccountSubtitle = Row(board, "Subtitle", 210, {1200, 90}).Label("", PARENT_TEXT),
+            ._txtMyAccountEmailValue =
+                ValuePlate(Row(board, "Email", 310, {1160, FIELD_HEIGHT})).Label("", PARENT_TEXT),
+            ._txtMyAccountSubtitle4 = Row(board, "Note", 470, {1160, 210}).Label("", PARENT_TEXT),
             .BtnLogOut = button("BtnLogOut").Art("buttons/log_out").Button(),
             .BtnLogInRegular = ContentButton(button("BtnLogIn"))};
 }
@@ -55,16 +56,16 @@ Ref<SettingPageConfigurationSection> BuildConfiguration(Builder root)
     const auto [section, board, title] =
         BuildSheet(root, "SectionSettings", {1400, 960}, Palette::PURPLE, "cast/llama", "cast/peacock");
     const auto part = section.Add<SettingPageConfigurationSection>();
-    part->SettingsTitle = title;
-    part->SettingsSubtitle1 = Row(board, "LanguageCaption", 210, {1200, 90}).Label("", PARENT_TEXT);
-    part->DropDownContainer = Row(board, "LanguageContainer", 310, {1160, FIELD_HEIGHT});
-    part->DropDownLanguage_Template = [](Builder dropdown) {
+    part->_settingsTitle = title;
+    part->_settingsSubtitle1 = Row(board, "LanguageCaption", 210, {1200, 90}).Label("", PARENT_TEXT);
+    part->_dropDownContainer = Row(board, "LanguageContainer", 310, {1160, FIELD_HEIGHT});
+    part->_dropDownLanguage_Template = [](Builder dropdown) {
         dropdown.Named("Languages").Stretch().Picture();
         return Dropdown::Build<DropdownWithoutLastElement>(dropdown, CHOICE_TEXT);
     };
-    part->SettingsSubtitle2 = Row(board, "VersionCaption", 500, {1200, 90}).Label("", PARENT_TEXT);
-    part->SettingsVersionNumberValue = ValuePlate(Row(board, "Version", 600, {1160, 120})).Label("", PARENT_TEXT);
-    part->SettingsAppUserID = ValuePlate(Row(board, "AppUserID", 740, {1160, 120})).Label("", PARENT_TEXT);
+    part->_settingsSubtitle2 = Row(board, "VersionCaption", 500, {1200, 90}).Label("", PARENT_TEXT);
+    part->_settingsVersionNumberValue = ValuePlate(Row(board, "Version", 600, {1160, 120})).Label("", PARENT_TEXT);
+    part->_settingsAppUserID = ValuePlate(Row(board, "AppUserID", 740, {1160, 120})).Label("", PARENT_TEXT);
     return part;
 }
 
@@ -73,7 +74,7 @@ Ref<AccordionHeaderController> BuildQuestion(Builder root)
     const auto header = root.Named("Question").Size(0, 170).Add<AccordionHeaderController>();
     root.Button()->PressedScale = 0.99f;
     header->MenuStripImage = root.Child("Strip").Edge(Top, 5).Fill(Palette::INK.WithAlpha(0.12f));
-    header->TextLabel = root.Child("Text").Stretch({20, 0, 150, 0}).Label("", LEFT_TEXT);
+    header->textLabel = root.Child("Text").Stretch({20, 0, 150, 0}).Label("", LEFT_TEXT);
     header->ClosedStateImage = root.Child("Closed").At(MiddleRight, 20).Size(100).Picture()->Object();
     header->OpenedStateImage = root.Child("Opened").At(MiddleRight, 20).Size(100).Picture()->Object();
     return header;
@@ -84,7 +85,7 @@ Ref<AccordionContentController> BuildAnswer(Builder root)
     root.Named("Answer").With<LineLayout>(
         LineStyle{.Direction = Axis::Vertical, .Padding{20, 0, 150, 40}, .StretchAcross = true});
     const auto content = root.Add<AccordionContentController>();
-    content->TextLabel = root.Child("Text").Label("", LEFT_TEXT.Tinted(Palette::PLUM));
+    content->textLabel = root.Child("Text").Label("", LEFT_TEXT.Tinted(Palette::PLUM));
     return content;
 }
 
@@ -127,7 +128,7 @@ ContactSection BuildContact(Builder root)
                 ContactField(board, Row(board, "InputMessage", 695, {1380, 350}), ContentType::MultiLine),
             .DropDownSubjects = Dropdown::Build(subjects, CHOICE_TEXT),
             .BtnSendEnabled = ContentButton(Row(board, "BtnSend", 1100, {600, 185})),
-            .ScrollController = lift,
+            .scrollController = lift,
             .KeyboardEventsHandlerComponent = root.Add<KeyboardEventsHandler>()};
 }
 
@@ -153,12 +154,12 @@ Ref<MenuListPresenter> BuildEntries(Builder view)
     view.Add<ScrollView>()->Content = content;
 
     const auto list = view.Add<MenuListPresenter>();
-    list->ItemMenuHeight = ENTRY_HEIGHT;
-    list->ContentItemParent = content;
-    list->MenuItemTemplate = [](Builder entry) { return BuildEntry(entry, "Extra", "icons/star", Palette::GREY); };
+    list->_itemMenuHeight = ENTRY_HEIGHT;
+    list->_contentItemParent = content;
+    list->_menuItemTemplate = [](Builder entry) { return BuildEntry(entry, "Extra", "icons/star", Palette::GREY); };
     const auto add = [&](Category category, std::string name, std::string_view icon, Color color) {
         const auto button = BuildEntry(content.Child(name), name, icon, color);
-        list->MenuList.push_back({button, button->GetComponentInChildren<Text>(), category});
+        list->menuList.push_back({button, button->GetComponentInChildren<Text>(), category});
     };
     add(Category::ParentZone, "ParentZone", "icons/parents", Palette::PINK);
     add(Category::MyAccount, "MyAccount", "icons/person", Palette::BLUE);
@@ -173,8 +174,8 @@ Ref<MenuListPresenter> BuildEntries(Builder view)
 void BuildSideMenu(Builder root, SettingsPage& page)
 {
     const Builder tint = root.Child("BtnBackgroundTint").Stretch().Fill(Palette::DIM.WithAlpha(0.4f)).Inactive();
-    page.BtnBackgroundTint = tint.Button();
-    page.BtnBackgroundTint->DisableFeedback();
+    page.btnBackgroundTint = tint.Button();
+    page.btnBackgroundTint->DisableFeedback();
 
     // The entries keep clear of a notch, while the panel behind them reaches the edges of the screen.
     constexpr float BLEED = 240, HIDDEN = MENU_WIDTH + BLEED + 60;
@@ -183,19 +184,19 @@ void BuildSideMenu(Builder root, SettingsPage& page)
         .Stretch({-BLEED, -BLEED, 0, -BLEED})
         .Blocker()
         .Fill({.Fill = Palette::CREAM, .Shadow{Palette::SHADOW, {14, 0}, 50}});
-    page.DefaultMenuBackground = menu.Child("MenuBackground").Stretch().Picture(Fit::Cover)->Object();
+    page.defaultMenuBackground = menu.Child("MenuBackground").Stretch().Picture(Fit::Cover)->Object();
     menu.Child("Logo").At(Top, 30).Size(560, 280).Art("logo");
-    page.MenuList = BuildEntries(menu.Child("View").Stretch({0, 330, 0, 0}));
+    page.menuList = BuildEntries(menu.Child("View").Stretch({0, 330, 0, 0}));
 
-    const auto presenter = page.SettingsAnimationPresenter = menu.Add<SettingsAnimationPresenter>();
+    const auto presenter = page.settingsAnimationPresenter = menu.Add<SettingsAnimationPresenter>();
     const auto slide = [&](const char* name, float from, float to, Callback<> ended) {
-        presenter->MenuAnimator->AddBool(name, name)
+        presenter->menuAnimator->AddBool(name, name)
             .AddClip({.Name = name,
                       .Tracks{Track::X(menu, {{0, from * HIDDEN}, {MENU_TIME, to * HIDDEN, Ease::OutCubic}}),
                               Track::Alpha(tint, {{0, from}, {MENU_TIME, to}})},
                       .Events{{MENU_TIME, std::move(ended)}}});
     };
-    presenter->MenuAnimator = menu.Add<Animator>();
+    presenter->menuAnimator = menu.Add<Animator>();
     slide(SettingsAnimationPresenter::OPEN_MENU, 0, 1, {presenter, &SettingsAnimationPresenter::OnMenuOpened});
     slide(SettingsAnimationPresenter::CLOSE_MENU, 1, 0, {presenter, &SettingsAnimationPresenter::OnMenuClosed});
 }
@@ -207,10 +208,10 @@ Ref<SettingsPage> BuildSettingsPage(Builder root)
     const auto page = root.Add<SettingsPage>();
     BuildPageRoot(root, *page);
     page->SectionMyAccount = BuildMyAccount(root);
-    page->ConfigurationSection = BuildConfiguration(root);
+    page->_configurationSection = BuildConfiguration(root);
     page->SectionHelp = BuildHelp(root);
     page->SectionContactUs = BuildContact(root);
-    page->BtnMenu = CornerButton(root, "BtnMenu", TopLeft);
+    page->btnMenu = CornerButton(root, "BtnMenu", TopLeft);
     BuildSideMenu(root, *page);
     return page;
 }

@@ -18,8 +18,8 @@ void SettingsPage::Inject(Container& container)
 
 void SettingsPage::OnCreated()
 {
-    BtnBackgroundTint->Clicked.Add(this, [this] { CloseMenu(); });
-    BtnMenu->Clicked.Add(this, &SettingsPage::OpenMenu);
+    btnBackgroundTint->Clicked.Add(this, [this] { CloseMenu(); });
+    btnMenu->Clicked.Add(this, &SettingsPage::OpenMenu);
 }
 
 void SettingsPage::OnActivated()
@@ -37,23 +37,23 @@ void SettingsPage::Init(const std::string& dataAsJson, int templateID, const std
 {
     if (std::exchange(_isInitialized, true))
         return QvDebug::LogError("SettingPage is already initialized");
-    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, _settingsPageData, [this] { Build(); });
+    InitWith(dataAsJson, templateID, pageID, toBeShownOnLoaded, settingsPageData, [this] { Build(); });
 }
 
 void SettingsPage::Build()
 {
-    const SettingsPageData& data = _settingsPageData;
+    const SettingsPageData& data = settingsPageData;
     IsProtectDestroy = true;
-    ConfigurationSection->Initialize(data);
-    SetImageItem(data.menuBackground, DefaultMenuBackground);
-    SetImageItem(data.btnClose.image, BtnMenu->Object());
+    _configurationSection->Initialize(data);
+    SetImageItem(data.menuBackground, defaultMenuBackground);
+    SetImageItem(data.btnClose.image, btnMenu->Object());
     BuildMenu();
     BuildMyAccount();
     BuildHelp();
     BuildContact();
     ChangeCategory(Category::Default);
-    _genericErrorPopup = BuildPopup(data.genericErrorPopup);
-    _confirmationPopup = BuildPopup(data.contactUsConfirmationPopup);
+    genericErrorPopup = BuildPopup(data.genericErrorPopup);
+    confirmationPopup = BuildPopup(data.contactUsConfirmationPopup);
     _logOutPopup = ViewManager::BuildPopup(Object(), data.logOutPopup, {this, &SettingsPage::LogOut}, {});
 }
 
@@ -73,11 +73,11 @@ void SettingsPage::BuildMenu()
         };
     };
     const auto openTerms = [this] {
-        OnButtonItemClick(_settingsPageData.termsAndConditions.btnTermsAndConditions);
-        OpenBehindGate(_settingsPageData.termsAndConditions.externalLinks);
+        OnButtonItemClick(settingsPageData.termsAndConditions.btnTermsAndConditions);
+        OpenBehindGate(settingsPageData.termsAndConditions.externalLinks);
     };
 
-    const SettingsPageData& data = _settingsPageData;
+    const SettingsPageData& data = settingsPageData;
     std::vector buttons{entry(data.btnParentsZone.description, Category::ParentZone, leaveBy(data.btnParentsZone)),
                         entry(data.myAccount.myAccountIAP.buttonText, Category::MyAccount, stay),
                         entry(data.settings.buttonText, Category::Settings, stay),
@@ -87,7 +87,7 @@ void SettingsPage::BuildMenu()
                         entry(data.btnHome.description, Category::GoHome, leaveBy(WayOut(data.btnHome)))};
     for (const TablesButtonsItem& extra : data.tablesButtons)
         buttons.push_back({LanguageManager::GetText(extra.title), {this, [title = extra.title] { Log::Info(title); }}});
-    MenuList->InitMenu(buttons);
+    menuList->InitMenu(buttons);
 }
 
 void SettingsPage::ChangeCategory(Category category)
@@ -107,7 +107,7 @@ Ref<SceneObject> SettingsPage::SectionOf(Category category) const
     switch (category)
     {
     case Category::MyAccount: return SectionMyAccount.Section;
-    case Category::Settings: return ConfigurationSection->Object();
+    case Category::Settings: return _configurationSection->Object();
     case Category::Help: return SectionHelp.Section;
     case Category::ContactUs: return SectionContactUs.Section;
     default: return {};
@@ -126,7 +126,7 @@ void SettingsPage::SetSectionShown(bool isShown) const
 
 void SettingsPage::StyleMenu()
 {
-    for (const MenuListPresenter::MenuItem& item : MenuList->GetItems())
+    for (const MenuListPresenter::MenuItem& item : menuList->GetItems())
         FontsManager::SetStyle(item.Category == _currentTableOfContentsCategory ? Labels::SETTINGS_MENU_BUTTON_SELECTED
                                                                                 : Labels::SETTINGS_MENU_BUTTON,
                                item.ItemText);
@@ -140,14 +140,14 @@ bool SettingsPage::IsPassingCategory() const
 
 void SettingsPage::OpenMenu()
 {
-    BtnBackgroundTint->SetObjectActive(true);
-    SettingsAnimationPresenter->OpenMenu({});
+    btnBackgroundTint->SetObjectActive(true);
+    settingsAnimationPresenter->OpenMenu({});
 }
 
 void SettingsPage::CloseMenu(Callback<> callback)
 {
-    SettingsAnimationPresenter->CloseMenu({this, [this, callback] {
-                                               BtnBackgroundTint->SetObjectActive(false);
+    settingsAnimationPresenter->CloseMenu({this, [this, callback] {
+                                               btnBackgroundTint->SetObjectActive(false);
                                                if (!_currentSection || !_currentSection->IsActiveInHierarchy())
                                                    HidePage();
                                                callback();

@@ -15,17 +15,17 @@ class SettingsPage : public AccountPage
 public:
     using AccountPage::ShowPage;
 
-    Ref<SceneObject> DefaultMenuBackground;
-    Ref<Button> BtnMenu, BtnBackgroundTint;
-    Ref<Pages::SettingsAnimationPresenter> SettingsAnimationPresenter;
-    Ref<MenuListPresenter> MenuList;
-    Ref<SettingPageConfigurationSection> ConfigurationSection;
+    Ref<SceneObject> defaultMenuBackground;
+    Ref<Button> btnMenu, btnBackgroundTint;
+    Ref<Pages::SettingsAnimationPresenter> settingsAnimationPresenter;
+    Ref<MenuListPresenter> menuList;
+    Ref<SettingPageConfigurationSection> _configurationSection;
     MyAccountSection SectionMyAccount;
     HelpSection SectionHelp;
     ContactSection SectionContactUs;
 
     void Inject(Container& container) override;
-    void Contruct(Ref<EmailContactUsService> contactUsService) { _contactUsService = std::move(contactUsService); }
+    void Contruct(Ref<EmailContactUsService> service) { contactUsService = std::move(service); }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
               bool toBeShownOnLoaded) override;
@@ -69,12 +69,12 @@ private:
     bool CheckInput(const ContactUsInputHint& field) const;
     void SendContactMessage();
 
-    SettingsPageData _settingsPageData;
+    SettingsPageData settingsPageData;
     bool _isInitialized = false;
     Category _currentTableOfContentsCategory = Category::None;
     Ref<SceneObject> _currentSection;
-    Ref<EmailContactUsService> _contactUsService;
-    Ref<GenericPopupOneButton> _genericErrorPopup, _confirmationPopup;
+    Ref<EmailContactUsService> contactUsService;
+    Ref<GenericPopupOneButton> genericErrorPopup, confirmationPopup;
     Ref<GenericPopupTwoButtons> _logOutPopup;
 };
 

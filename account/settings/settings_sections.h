@@ -14,7 +14,7 @@ namespace Moonpebble::inline Pages
 struct MyAccountSection
 {
     Ref<SceneObject> Section;
-    Ref<Text> TxtMyAccountTitle, TxtMyAccountSubtitle, TxtMyAccountEmailValue, TxtMyAccountSubtitle4;
+    Ref<Text> _txtMyAccountTitle, _txtMyAccountSubtitle, _txtMyAccountEmailValue, _txtMyAccountSubtitle4;
     /// The one for somebody who is signed in, the other for a guest.
     Ref<Button> BtnLogOut, BtnLogInRegular;
 };
@@ -23,7 +23,7 @@ struct MyAccountSection
 class AccordionHeaderController : public Component
 {
 public:
-    Ref<Text> TextLabel;
+    Ref<Text> textLabel;
     Ref<SceneObject> MenuStripImage, ClosedStateImage, OpenedStateImage;
 
     void ToggleImage() { ShowArrow(!OpenedStateImage->IsActiveSelf()); }
@@ -40,7 +40,7 @@ private:
 /// Its answer.
 struct AccordionContentController : Component
 {
-    Ref<Text> TextLabel;
+    Ref<Text> textLabel;
 };
 
 struct HelpSection
@@ -57,14 +57,14 @@ struct HelpSection
 struct ContactUsInputHint
 {
     Ref<InputField> Input;
-    Ref<Text> HintText;
+    Ref<Text> hintText;
     /// Never drawn: they hold the field's two backgrounds.
     Ref<RawImage> HolderImage, HintHolderImage;
 
     void ShowValid(bool isValid) const
     {
         Input->GetComponent<RawImage>()->Texture = (isValid ? HolderImage : HintHolderImage)->Texture;
-        HintText->SetObjectActive(!isValid);
+        hintText->SetObjectActive(!isValid);
     }
 };
 
@@ -75,7 +75,7 @@ struct ContactSection
     ContactUsInputHint InputFieldName, InputFieldEmail, InputFieldMessage;
     Ref<Dropdown> DropDownSubjects;
     Ref<Button> BtnSendEnabled;
-    Ref<ScrollObjectController> ScrollController;
+    Ref<ScrollObjectController> scrollController;
     Ref<KeyboardEventsHandler> KeyboardEventsHandlerComponent;
 };
 

@@ -34,13 +34,13 @@ public:
         TableOfContentsCategories Category = TableOfContentsCategories::DynamicCreatedSection;
     };
 
-    int ItemMenuHeight = 100;
-    Ref<SceneObject> ContentItemParent;
-    Template<Button> MenuItemTemplate;
-    std::vector<MenuItem> MenuList;
+    int _itemMenuHeight = 100;
+    Ref<SceneObject> _contentItemParent;
+    Template<Button> _menuItemTemplate;
+    std::vector<MenuItem> menuList;
 
     void InitMenu(const std::vector<PageRecords::ActionButton>& buttons);
-    const std::vector<MenuItem>& GetItems() const { return MenuList; }
+    const std::vector<MenuItem>& GetItems() const { return menuList; }
 };
 
 /// Slides the side menu in and out.
@@ -50,7 +50,7 @@ public:
     static constexpr char OPEN_MENU[] = "OpenMenu";
     static constexpr char CLOSE_MENU[] = "CloseMenu";
 
-    Ref<Animator> MenuAnimator;
+    Ref<Animator> menuAnimator;
 
     void OpenMenu(Callback<> callback);
     void CloseMenu(Callback<> callback);
@@ -60,8 +60,8 @@ public:
     void OnMenuClosed();
 
 private:
-    Callback<> _onOpenAnimationEnd;
-    Callback<> _onCloseAnimationEnd;
+    Callback<> onOpenAnimationEnd;
+    Callback<> onCloseAnimationEnd;
 };
 
 }

@@ -28,7 +28,7 @@ void SignaturePage::BuildCommonParts(const SignaturePageData& data, const Privac
     _btnContinue = data.btnContinue;
     BuildLink(privacy.btnPrivacy, BtnPrivacy,
               {this, [link = privacy.externalLink] { Service<Device>().OpenUrl(link); }});
-    _genericErrorPopup = BuildPopup(data.genericErrorPopup);
+    genericErrorPopup = BuildPopup(data.genericErrorPopup);
 }
 
 void SignaturePage::BuildLink(const std::optional<ButtonItem>& item, const Ref<Button>& button, Callback<> clicked)
@@ -54,7 +54,7 @@ void SignaturePage::OnSigningFailed()
 {
     QvDebug::LogError("The server did not keep the signature", _name);
     NeedWaitApiResponse = false;
-    _genericErrorPopup->Show(true);
+    genericErrorPopup->Show(true);
 }
 
 void AgeOptInPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,

@@ -26,7 +26,7 @@ protected:
 private:
     std::string _name;
     ButtonItem _btnContinue;
-    Ref<GenericPopupOneButton> _genericErrorPopup;
+    Ref<GenericPopupOneButton> genericErrorPopup;
 };
 
 /// The parts of one labelled toggle.

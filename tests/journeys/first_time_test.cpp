@@ -334,7 +334,7 @@ TEST_F(Journey, FirstTimeHiddenAppleButtonSignsIn)
 {
     Newcomer parent(*this);
     parent.GoToSignUp();
-    Find("EmailScreen")->GetComponent<LoginScreenView>()->AppleContainer->SetActive(true);
+    Find("EmailScreen")->GetComponent<LoginScreenView>()->_appleContainer->SetActive(true);
     parent.UntilTappable("BtnApple");
     Fail("apple/login", 500, 1);
     Tap("BtnApple");
@@ -351,7 +351,7 @@ TEST_F(Journey, FirstTimeHiddenSkipButtonLeavesAGuest)
 {
     Newcomer parent(*this);
     parent.GoToSignUp();
-    Find("EmailScreen")->GetComponent<LoginScreenView>()->BtnSkip->SetObjectActive(true);
+    Find("EmailScreen")->GetComponent<LoginScreenView>()->_btnSkip->SetObjectActive(true);
     Tap("BtnSkip");
     parent.UntilHome();
     EXPECT_TRUE(Record().IsSkipped && Record().FtueFinished);

@@ -33,7 +33,7 @@ Ref<INPTContainerView> BuildDigitFields(Builder row)
 {
     const auto entry = row.With<LineLayout>(LineStyle{.Spacing = 24}).Add<INPTContainerView>();
     for (int i = 0; i < CODE_LENGTH; ++i)
-        entry->InputFields.push_back(BuildField(row.Child("Digit").Size(190, 220), ContentType::Integer, 1));
+        entry->_inputFields.push_back(BuildField(row.Child("Digit").Size(190, 220), ContentType::Integer, 1));
     return entry;
 }
 
@@ -55,33 +55,33 @@ Ref<BaseScreenView> BuildEmailScreen(Builder root)
     const auto screen = root.Named("EmailScreen").Stretch().Inactive().Add<LoginScreenView>();
     const auto texts = root.Add<EmailLocalizationView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::BLUE, "letter");
-    screen->TxtLabelPage = BuildHeading(card);
+    screen->_txtLabelPage = BuildHeading(card);
 
     const Builder address = Row(card, "Email", 340, {1340, 190});
     screen->InputFieldEmail = BuildField(address, ContentType::EmailAddress, LONGEST_ADDRESS);
-    screen->ImgInptFieldEmail = address.Get<Image>();
-    screen->SprtInptFieldNormal = FieldSprite();
-    screen->SprtInptFieldWarning = WarningFieldSprite();
-    texts->TxtYourEmail = screen->InputFieldEmail->Placeholder;
-    screen->TxtWarning = BuildWarning(card, 535);
-    screen->TxtWarning->SetObjectActive(false);
+    screen->_imgInptFieldEmail = address.Get<Image>();
+    screen->_sprtInptFieldNormal = FieldSprite();
+    screen->_sprtInptFieldWarning = WarningFieldSprite();
+    texts->_txtYourEmail = screen->InputFieldEmail->Placeholder;
+    screen->_txtWarning = BuildWarning(card, 535);
+    screen->_txtWarning->SetObjectActive(false);
 
     const auto verify = MainButton(Row(card, "BtnContinue", 620, {760, 230}), "grey");
-    screen->BtnVerificationEmail = verify.Button;
-    screen->ImgButtonActive = verify.Face;
-    screen->SprtActiveImg = PillSprite("green");
-    screen->SprtDiactiveImg = PillSprite("grey");
-    texts->TxtVerifyEmail = verify.Label;
+    screen->_btnVerificationEmail = verify.Button;
+    screen->_imgButtonActive = verify.Face;
+    screen->_sprtActiveImg = PillSprite("green");
+    screen->_sprtDiactiveImg = PillSprite("grey");
+    texts->_txtVerifyEmail = verify.Label;
 
-    screen->TxtOr = BuildDivider(Row(card, "Or", 880, {1100, 80}));
+    screen->_txtOr = BuildDivider(Row(card, "Or", 880, {1100, 80}));
     const Builder providers = Row(card, "Providers", 990, {1400, 200}).With<LineLayout>(LineStyle{.Spacing = 40});
-    screen->BtnFB = ProviderButton(providers.Child("BtnFacebook"), "blue", "Facebook").Button;
-    screen->BtnApple = ProviderButton(providers.Child("BtnApple"), "grey", "Apple").Button;
-    screen->AppleContainer = screen->BtnApple->Object();
+    screen->_btnFB = ProviderButton(providers.Child("BtnFacebook"), "blue", "Facebook").Button;
+    screen->_btnApple = ProviderButton(providers.Child("BtnApple"), "grey", "Apple").Button;
+    screen->_appleContainer = screen->_btnApple->Object();
 
     const auto skip = SpritePill(root.Child("BtnSkip").At(BottomRight, MARGIN).Size(440, 200), "orange");
-    screen->BtnSkip = skip.Button;
-    screen->TxtSkip = skip.Label;
+    screen->_btnSkip = skip.Button;
+    screen->_txtSkip = skip.Label;
     return screen;
 }
 
@@ -90,34 +90,34 @@ Ref<BaseScreenView> BuildVerificationScreen(Builder root)
     const auto screen = root.Named("VerificationScreen").Stretch().Inactive().Add<VerificationScreenView>();
     const auto texts = root.Add<VerificationLocalizationView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::PURPLE, "key");
-    texts->TxtEnterSixDigit = BuildHeading(card);
+    texts->_txtEnterSixDigit = BuildHeading(card);
     const Builder ribbon = Row(card, "SentTo", 290, {1400, 120}).Fill(Palette::INK, PanelStyle::ROUND);
-    screen->TxtTitle =
+    screen->_txtTitle =
         ribbon.Child("Label").Stretch({50, 10}).Label("", BODY_TEXT.Sized(54).With(&TextStyle::RichText, false));
 
-    screen->IosContainer = BuildDigitFields(Row(card, "Digits", 460, {1400, 220}));
+    screen->_iosContainer = BuildDigitFields(Row(card, "Digits", 460, {1400, 220}));
     const Builder code = Row(card, "Code", 460, {900, 220});
-    screen->AndroidContainer = code.Add<INPTAndroidContainerView>();
-    screen->AndroidContainer->Field = BuildField(code, ContentType::Integer, CODE_LENGTH);
-    screen->TxtWarning = BuildWarning(card, 690);
+    screen->_androidContainer = code.Add<INPTAndroidContainerView>();
+    screen->_androidContainer->_inputField = BuildField(code, ContentType::Integer, CODE_LENGTH);
+    screen->_txtWarning = BuildWarning(card, 690);
 
     const auto verify = MainButton(Row(card, "BtnVerify", 775, {760, 230}), "grey");
-    screen->BtnFinishRegistration = verify.Button;
-    screen->ImgFinishButton = verify.Face;
-    screen->SprtNormalFinishButton = PillSprite("green");
-    screen->SprtBlockForFinishButton = PillSprite("grey");
-    texts->TxtVerify = verify.Label;
+    screen->_btnFinishRegistration = verify.Button;
+    screen->_imgFinishButton = verify.Face;
+    screen->_sprtNormalFinishButton = PillSprite("green");
+    screen->_sprtBlockForFinishButton = PillSprite("grey");
+    texts->_txtVerify = verify.Label;
 
-    texts->TxtDidntRecive = BuildHint(card, 1025);
+    texts->_txtDidntRecive = BuildHint(card, 1025);
     const Builder line = Sentence(Row(card, "Help", 1090, {1440, 130}));
-    texts->TxtCheckSpamOr = Words(line.Child("CheckSpam"), BODY_TEXT.Sized(54));
+    texts->_TxtCheckSpamOr = Words(line.Child("CheckSpam"), BODY_TEXT.Sized(54));
     const auto resend = Link(line.Child("BtnResend"), BODY_TEXT.Sized(54).Tinted(LINK_COLOR));
-    screen->BtnResendCode = resend.Button;
-    texts->TxtResendCode = resend.Label;
+    screen->_btnResendCode = resend.Button;
+    texts->_txtResendCode = resend.Label;
 
     const auto scroll = root.Add<VerificationScrollView>();
-    scroll->ScrollBar = BuildKeyboardLift(root, card.Object()->Parent());
-    scroll->InptfField = screen->IosContainer;
+    scroll->_scrollBar = BuildKeyboardLift(root, card.Object()->Parent());
+    scroll->_inptfField = screen->_iosContainer;
     return screen;
 }
 

@@ -20,11 +20,11 @@ Ref<SelectableElementView> BuildGenderElement(Builder row, GenderType gender)
     const Builder object = row.Child(EnumName(gender)).Size(430);
     const std::string art = "first_time/" + Strings::ToLower(EnumName(gender));
     const auto element = object.Add<SelectableElementView>();
-    element->Gender = gender;
-    element->SprtSelected = ShippedArt(art + "_selected");
-    element->SprtUnselected = ShippedArt(art);
-    element->ImgElement = object.Add<Image>(element->SprtUnselected);
-    element->BtnSelect = object.Button();
+    element->_gender = gender;
+    element->_sprtSelected = ShippedArt(art + "_selected");
+    element->_sprtUnselected = ShippedArt(art);
+    element->_imgElement = object.Add<Image>(element->_sprtUnselected);
+    element->_btnSelect = object.Button();
     return element;
 }
 
@@ -32,8 +32,8 @@ Ref<MovieSelectButtonView> BuildMovieButton(Builder root)
 {
     const auto button = root.Add<MovieSelectButtonView>();
     const Builder icon = root.Child("Icon").Stretch();
-    button->ImgIcon = icon.Add<Image>(nullptr, Fit::Contain);
-    button->BtnIcon = icon.Button();
+    button->_imgIcon = icon.Add<Image>(nullptr, Fit::Contain);
+    button->_btnIcon = icon.Button();
     button->Sparkles = root.Child("Sparkles").Add<ParticleSystem>(Sparkles(14));
     return button;
 }
@@ -52,17 +52,17 @@ Ref<BaseScreenView> BuildWelcomeScreen(Builder root)
 
     const Builder card =
         PopIn(root.Child("Card").Offset(0, -320).Size(1320, 840).Fill(CardStyle(Palette::PURPLE)), 0.15f);
-    texts->TxtWelcomeLabel = Row(card, "Title", 55, {1140, 170}).Label("", HEADING_TEXT.Sized(140));
-    texts->TxtLearn = Row(card, "Hint", 225, {1160, 84}).Label("", BODY_TEXT);
+    texts->_txtWelcomeLabel = Row(card, "Title", 55, {1140, 170}).Label("", HEADING_TEXT.Sized(140));
+    texts->_txtLearn = Row(card, "Hint", 225, {1160, 84}).Label("", BODY_TEXT);
     const auto signUp = MainButton(Pulse(Row(card, "NewUserButton", 335, {900, 260}).Pivot(Middle), 1.04f));
-    screen->BtnSignUp = signUp.Button;
-    texts->TxtNewUser = signUp.Label;
+    screen->_signUp = signUp.Button;
+    texts->_txtNewUser = signUp.Label;
 
     const Builder line = Sentence(Row(card, "Account", 600, {1160, 190}));
-    texts->TxtAccessAccount = Words(line.Child("Question"), BODY_TEXT.Sized(54));
+    texts->_txtAccessAccount = Words(line.Child("Question"), BODY_TEXT.Sized(54));
     const auto logIn = SpritePill(line.Child("ExistingUserButton").Size(420, 190), "blue");
-    screen->BtnLogin = logIn.Button;
-    texts->TxtLink = logIn.Label;
+    screen->_login = logIn.Button;
+    texts->_txtLink = logIn.Label;
     return screen;
 }
 
@@ -71,8 +71,8 @@ Ref<BaseScreenView> BuildAgeScreen(Builder root)
     const auto screen = root.Named("AgeScreen").Stretch().Inactive().Add<AgeScreenView>();
     const auto texts = root.Add<AgeLocalizationView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::ORANGE, "cake");
-    texts->TxtAge = BuildHeading(card);
-    texts->TxtInOrder = BuildHint(card, 275);
+    texts->_txtAge = BuildHeading(card);
+    texts->_txtInOrder = BuildHint(card, 275);
 
     const Builder dial = Row(card, "Dial", 410, {1300, 540});
     const Builder disc = dial.Child("Disc").Size(520).Fill({.Fill = Palette::YELLOW,
@@ -82,17 +82,17 @@ Ref<BaseScreenView> BuildAgeScreen(Builder root)
                                                             .Shadow{Palette::SHADOW}});
     disc.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles(4));
     const TextStyle digits{.Face = Font::Boogaloo, .Size = 340, .Outline{Palette::Darker(Palette::ORANGE), 16}};
-    screen->TxtAge = disc.Child("Age").Size(480).Label("", digits);
+    screen->_txtAge = disc.Child("Age").Size(480).Label("", digits);
     const Builder minus = dial.Child("BtnMinus").At(MiddleLeft).Size(300).Art("buttons/minus");
-    screen->BtnMinusAge = minus.Button();
+    screen->_btnMinusAge = minus.Button();
     minus.Add<DefaultButton>()->Keys = {Key::Down, Key::Left};
     const Builder plus = dial.Child("BtnPlus").At(MiddleRight).Size(300).Art("buttons/plus");
-    screen->BtnPlusAge = plus.Button();
+    screen->_btnPlusAge = plus.Button();
     plus.Add<DefaultButton>()->Keys = {Key::Up, Key::Right};
 
     const auto next = BuildContinueButton(card);
     screen->BtnContinue = next.Button;
-    texts->TxtContinue = next.Label;
+    texts->_txtContinue = next.Label;
     return screen;
 }
 
@@ -101,28 +101,28 @@ Ref<BaseScreenView> BuildGenderScreen(Builder root)
     const auto screen = root.Named("GenderScreen").Stretch().Inactive().Add<GenderScreenView>();
     const auto texts = root.Add<GenderLocalizationView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::TEAL, "teddy");
-    texts->TxtPleaseChoose = BuildHeading(card);
+    texts->_txtPleaseChoose = BuildHeading(card);
 
     const Builder row = Row(card, "Genders", 285, {1100, 430}).With<LineLayout>(LineStyle{.Spacing = 110});
-    screen->Gender = row.Add<ListenerForSelectedElementsView>();
-    screen->Gender->ListElements = {BuildGenderElement(row, GenderType::Girl),
-                                    BuildGenderElement(row, GenderType::Boy)};
-    screen->Gender->DefaultElment = screen->Gender->ListElements.back();
+    screen->_gender = row.Add<ListenerForSelectedElementsView>();
+    screen->_gender->_listElements = {BuildGenderElement(row, GenderType::Girl),
+                                      BuildGenderElement(row, GenderType::Boy)};
+    screen->_gender->_defaultElment = screen->_gender->_listElements.back();
 
     const Builder name = Row(card, "Name", 745, {1100, 180});
-    screen->InputFieldName = BuildField(name, ContentType::Standard, LONGEST_NAME);
-    screen->ImgBackgroundInptField = name.Get<Image>();
-    screen->SprtNormalInputField = FieldSprite();
-    screen->SprtWarningInputField = WarningFieldSprite();
-    texts->TxtKidsName = screen->InputFieldName->Placeholder;
-    texts->TxtErrorInput = screen->TxtWarning = BuildWarning(card, 925);
+    screen->_inputFieldName = BuildField(name, ContentType::Standard, LONGEST_NAME);
+    screen->_imgBackgroundInptField = name.Get<Image>();
+    screen->_sprtNormalInputField = FieldSprite();
+    screen->_sprtWarningInputField = WarningFieldSprite();
+    texts->_txtKidsName = screen->_inputFieldName->Placeholder;
+    texts->_txtErrorInput = screen->_txtWarning = BuildWarning(card, 925);
 
     const auto next = BuildContinueButton(card, "grey");
     screen->BtnContinue = next.Button;
-    screen->ImgBtnContinue = next.Face;
-    screen->SprtActiveButton = PillSprite("green");
-    screen->SprtWarningButton = PillSprite("grey");
-    texts->TxtContinue = next.Label;
+    screen->_imgBtnContinue = next.Face;
+    screen->_sprtActiveButton = PillSprite("green");
+    screen->_sprtWarningButton = PillSprite("grey");
+    texts->_txtContinue = next.Label;
     return screen;
 }
 
@@ -130,12 +130,12 @@ Ref<BaseScreenView> BuildMoviesScreen(Builder root)
 {
     const auto screen = root.Named("MoviesScreen").Stretch().Inactive().Add<MoviesScreenView>();
     const Builder card = BuildScreenCard(root, *screen, Palette::PINK, "popcorn");
-    screen->TxtTitle = BuildHeading(card);
-    screen->TxtDescription = BuildHint(card, 255);
+    screen->_txtTitle = BuildHeading(card);
+    screen->_txtDescription = BuildHint(card, 255);
 
     screen->MoviesParent = Row(card, "Movies", 340, {1400, 670})
                                .With<GridLayout>(GridStyle{.CellSize{315, 315}, .Spacing{130, 12}, .Columns = 3});
-    screen->TemplateMovieBtn = BuildMovieButton;
+    screen->_templateMovieBtn = BuildMovieButton;
     for (const char* name : MOVIES)
     {
         const std::string art = "movies/" + Strings::ToLower(name);
@@ -144,7 +144,7 @@ Ref<BaseScreenView> BuildMoviesScreen(Builder root)
 
     const auto next = BuildContinueButton(card);
     screen->BtnContinue = next.Button;
-    screen->TxtContinue = next.Label;
+    screen->_txtContinue = next.Label;
     return screen;
 }
 

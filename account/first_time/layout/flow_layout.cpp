@@ -57,7 +57,7 @@ Ref<NavigationPanelView> BuildStepDots(Builder object)
         const Builder dot = object.Child("Dot").Offset((step - (STEP_COUNT - 1) / 2.0f) * SPACING, 0).Size(DOT);
         dot.Fill(Colors::WHITE.WithAlpha(0.7f), PanelStyle::ROUND);
         const Builder star = dot.Child("Lit").Size(116).Art("stars/full").Tinted(Colors::WHITE.WithAlpha(0));
-        panel->LstCircles.push_back(star.Get<Graphic>());
+        panel->_lstCircles.push_back(star.Get<Graphic>());
     }
     return panel;
 }
@@ -67,20 +67,20 @@ Ref<NavigationPanelView> BuildStepDots(Builder object)
 void BuildFirstTimeFlow(Builder root)
 {
     const auto view = root.Stretch().Blocker().Inactive().Add<FtuePagesView>();
-    view->RootForScreens = root.Child("Screens").Stretch();
+    view->_rootForScreens = root.Child("Screens").Stretch();
     view->Scenery = BuildScenery;
-    view->ScreensTemplatesCatalog.Screens = {
+    view->_screensTemplatesCatalog.Screens = {
         {ScreenType::Welcome, BuildWelcomeScreen},     {ScreenType::AgeScreen, BuildAgeScreen},
         {ScreenType::GenderScreen, BuildGenderScreen}, {ScreenType::MovieScreen, BuildMoviesScreen},
         {ScreenType::LoginScreen, BuildEmailScreen},   {ScreenType::VerificationScreen, BuildVerificationScreen}};
 
     const Builder edges = SafeArea(root);
-    view->NavigationPanel = BuildStepDots(edges.Child("StepDots"));
+    view->_navigationPanel = BuildStepDots(edges.Child("StepDots"));
 
     const Builder privacy = edges.Child("BtnPrivacy").At(TopRight, MARGIN).Size(560, 110);
-    view->BtnPrivacyPolice = privacy.Fill(Colors::WHITE.WithAlpha(0.85f), PanelStyle::ROUND).Button();
+    view->_btnPrivacyPolice = privacy.Fill(Colors::WHITE.WithAlpha(0.85f), PanelStyle::ROUND).Button();
     privacy.Child("Icon").At(MiddleLeft, {36, 0}).Size(60).Art("icons/lock").Tinted(LINK_COLOR);
-    view->TxtPrivacyPolice =
+    view->_txtPrivacyPolice =
         privacy.Child("Label").Stretch({110, 20, 40, 20}).Label("", BODY_TEXT.Sized(50).Tinted(LINK_COLOR));
 }
 

@@ -19,7 +19,7 @@ Builder BuildScreenCard(Builder root, BaseScreenView& screen, Color rim, std::st
     const Builder fitted = root.Child("Fit").Size(CARD_SIZE).With<ScaleToFit>();
     const Builder card = PopIn(fitted.Child("Card").Offset(0, -10).Size(CARD_SIZE).Fill(CardStyle(rim)));
     Sway(card.Child("Sticker").Offset(0, 20, Top).Size(280).Art(fmt::format("first_time/{}", sticker)), 5);
-    screen.BtnGoBack = SafeArea(root).Child("BtnBack").At(TopLeft, MARGIN).Size(240).Art("buttons/back").Button();
+    screen._btnGoBack = SafeArea(root).Child("BtnBack").At(TopLeft, MARGIN).Size(240).Art("buttons/back").Button();
     return card;
 }
 

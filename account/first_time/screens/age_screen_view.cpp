@@ -16,8 +16,8 @@ void AgeScreenView::OnCreated()
 {
     BaseFtueScreenView::OnCreated();
     WhenClicked(BtnContinue, &AgeScreenView::NextScreen);
-    WhenClicked(BtnMinusAge, &AgeScreenView::MinusAge);
-    WhenClicked(BtnPlusAge, &AgeScreenView::PlusAge);
+    WhenClicked(_btnMinusAge, &AgeScreenView::MinusAge);
+    WhenClicked(_btnPlusAge, &AgeScreenView::PlusAge);
 }
 
 void AgeScreenView::OnInitialize()
@@ -28,7 +28,7 @@ void AgeScreenView::OnInitialize()
 
 void AgeScreenView::UpdateUi()
 {
-    TxtAge->SetValue(std::to_string(_currAge));
+    _txtAge->SetValue(std::to_string(_currAge));
 }
 
 void AgeScreenView::ChangeAgeView(int delta)
@@ -39,9 +39,9 @@ void AgeScreenView::ChangeAgeView(int delta)
     if (std::exchange(_currAge, age) == age)
         return;
     UpdateUi();
-    KillTweens(TxtAge->Object());
-    TxtAge->Place().SetScale(NEW_AGE_SCALE);
-    ScaleTo(TxtAge->Object(), 1, NEW_AGE_TIME).Eased(Ease::OutBack);
+    KillTweens(_txtAge->Object());
+    _txtAge->Place().SetScale(NEW_AGE_SCALE);
+    ScaleTo(_txtAge->Object(), 1, NEW_AGE_TIME).Eased(Ease::OutBack);
 }
 
 void AgeScreenView::NextScreen()

@@ -9,8 +9,8 @@ class AgeScreenView : public BaseFtueScreenView
 {
 public:
     Event<> Continue;
-    Ref<Button> BtnContinue, BtnPlusAge, BtnMinusAge;
-    Ref<Text> TxtAge;
+    Ref<Button> BtnContinue, _btnPlusAge, _btnMinusAge;
+    Ref<Text> _txtAge;
 
     std::string PageId() const override { return "Age screen"; }
     void OnCreated() override;

@@ -7,34 +7,34 @@ namespace Moonpebble::inline Pages
 
 bool INPTContainerView::IsValid() const
 {
-    return std::ranges::none_of(InputFields, [](const Ref<InputField>& field) { return field->Value().empty(); });
+    return std::ranges::none_of(_inputFields, [](const Ref<InputField>& field) { return field->Value().empty(); });
 }
 
 std::string INPTContainerView::GetCode() const
 {
     std::string code;
-    for (const Ref<InputField>& field : InputFields)
+    for (const Ref<InputField>& field : _inputFields)
         code += field->Value();
     return code;
 }
 
 void INPTContainerView::ClearFields()
 {
-    for (const Ref<InputField>& field : InputFields)
+    for (const Ref<InputField>& field : _inputFields)
         field->SetValue("");
 }
 
 void INPTContainerView::OnCreated()
 {
     UiElementBase::OnCreated();
-    for (std::size_t index = 0; index < InputFields.size(); ++index)
-        InputFields[index]->ValueChanged.Add(this, [this, index] { UpdateFields(index); });
+    for (std::size_t index = 0; index < _inputFields.size(); ++index)
+        _inputFields[index]->ValueChanged.Add(this, [this, index] { UpdateFields(index); });
 }
 
 void INPTContainerView::OnActivated()
 {
     UiElementBase::OnActivated();
-    _currInputField = InputFields.at(0);
+    _currInputField = _inputFields.at(0);
 }
 
 void INPTContainerView::Update()
@@ -46,17 +46,17 @@ void INPTContainerView::Update()
 
 void INPTContainerView::UpdateFields(std::size_t index)
 {
-    InputFields[index]->Unfocus();
-    if (index + 1 == InputFields.size())
+    _inputFields[index]->Unfocus();
+    if (index + 1 == _inputFields.size())
         return SafeRaise(OnUpdateFields);
-    _currInputField = InputFields[index + 1];
+    _currInputField = _inputFields[index + 1];
     _currInputField->Focus();
 }
 
 void INPTAndroidContainerView::OnCreated()
 {
     UiElementBase::OnCreated();
-    Field->ValueChanged.Add(this, &INPTAndroidContainerView::UpdateField);
+    _inputField->ValueChanged.Add(this, &INPTAndroidContainerView::UpdateField);
 }
 
 void INPTAndroidContainerView::UpdateField()

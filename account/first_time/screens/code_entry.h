@@ -27,7 +27,7 @@ public:
 class INPTContainerView : public UiElementBase, public IInptBehaviour
 {
 public:
-    std::vector<Ref<InputField>> InputFields;
+    std::vector<Ref<InputField>> _inputFields;
 
     bool IsValid() const override;
     std::string GetCode() const override;
@@ -48,11 +48,11 @@ private:
 class INPTAndroidContainerView : public UiElementBase, public IInptBehaviour
 {
 public:
-    Ref<InputField> Field;
+    Ref<InputField> _inputField;
 
-    bool IsValid() const override { return std::ssize(GetCode()) == Field->CharacterLimit(); }
-    std::string GetCode() const override { return Field->Value(); }
-    void ClearFields() override { Field->SetValue(""); }
+    bool IsValid() const override { return std::ssize(GetCode()) == _inputField->CharacterLimit(); }
+    std::string GetCode() const override { return _inputField->Value(); }
+    void ClearFields() override { _inputField->SetValue(""); }
 
     void OnCreated() override;
 

@@ -7,20 +7,20 @@ namespace Moonpebble::inline Pages
 
 void SelectableElementView::SetFocus()
 {
-    ImgElement->Sprite = SprtSelected;
+    _imgElement->Sprite = _sprtSelected;
     SafeRaise(OnFocus, this);
 }
 
 void ListenerForSelectedElementsView::OnCreated()
 {
-    for (const Ref<SelectableElementView>& element : ListElements)
+    for (const Ref<SelectableElementView>& element : _listElements)
         element->OnFocus.Add(this, &ListenerForSelectedElementsView::SetUnfocusAll);
 }
 
 void ListenerForSelectedElementsView::SetUnfocusAll(Ref<SelectableElementView> focused)
 {
     _currFocus = focused;
-    for (const Ref<SelectableElementView>& element : ListElements)
+    for (const Ref<SelectableElementView>& element : _listElements)
         if (element != focused)
             element->SetUnFocus();
 }

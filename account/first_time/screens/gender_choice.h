@@ -13,27 +13,27 @@ class SelectableElementView : public Component
 {
 public:
     Event<Ref<SelectableElementView>> OnFocus;
-    GenderType Gender = GenderType::Girl;
-    Ref<Button> BtnSelect;
-    Ref<Image> ImgElement;
-    SpritePtr SprtSelected, SprtUnselected;
+    GenderType _gender = GenderType::Girl;
+    Ref<Button> _btnSelect;
+    Ref<Image> _imgElement;
+    SpritePtr _sprtSelected, _sprtUnselected;
 
-    void OnCreated() override { BtnSelect->Clicked.Add(this, &SelectableElementView::SetFocus); }
+    void OnCreated() override { _btnSelect->Clicked.Add(this, &SelectableElementView::SetFocus); }
     void SetFocus();
-    void SetUnFocus() { ImgElement->Sprite = SprtUnselected; }
+    void SetUnFocus() { _imgElement->Sprite = _sprtUnselected; }
 };
 
 /// Keeps exactly one of its elements selected: the default one whenever it becomes active.
 class ListenerForSelectedElementsView : public Component
 {
 public:
-    Ref<SelectableElementView> DefaultElment;
-    std::vector<Ref<SelectableElementView>> ListElements;
+    Ref<SelectableElementView> _defaultElment;
+    std::vector<Ref<SelectableElementView>> _listElements;
 
-    GenderType Gender() const { return _currFocus->Gender; }
+    GenderType Gender() const { return _currFocus->_gender; }
 
     void OnCreated() override;
-    void OnActivated() override { DefaultElment->SetFocus(); }
+    void OnActivated() override { _defaultElment->SetFocus(); }
 
 private:
     void SetUnfocusAll(Ref<SelectableElementView> focused);

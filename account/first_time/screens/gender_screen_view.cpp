@@ -9,11 +9,11 @@ void GenderScreenView::OnCreated()
 {
     BaseFtueScreenView::OnCreated();
     WhenClicked(BtnContinue, &GenderScreenView::NextScreen);
-    InputFieldName->ValueChanged.Add(this, &GenderScreenView::ValidateInput);
-    for (const Ref<SelectableElementView>& element : Gender->ListElements)
-        element->BtnSelect->Clicked.Add(this, [this] {
+    _inputFieldName->ValueChanged.Add(this, &GenderScreenView::ValidateInput);
+    for (const Ref<SelectableElementView>& element : _gender->_listElements)
+        element->_btnSelect->Clicked.Add(this, [this] {
             PlayClickSound();
-            OfferTyping(*InputFieldName);
+            OfferTyping(*_inputFieldName);
         });
 }
 
@@ -21,31 +21,31 @@ void GenderScreenView::Show()
 {
     BaseFtueScreenView::Show();
     ShowWarning(false);
-    OfferTyping(*InputFieldName);
+    OfferTyping(*_inputFieldName);
 }
 
 void GenderScreenView::ValidateInput(const std::string& text)
 {
-    ImgBtnContinue->Sprite = text.empty() ? SprtWarningButton : SprtActiveButton;
+    _imgBtnContinue->Sprite = text.empty() ? _sprtWarningButton : _sprtActiveButton;
     ShowWarning(text.empty());
 }
 
 void GenderScreenView::ShowWarning(bool isShown)
 {
-    TxtWarning->SetObjectActive(isShown);
-    ImgBackgroundInptField->Sprite = isShown ? SprtWarningInputField : SprtNormalInputField;
+    _txtWarning->SetObjectActive(isShown);
+    _imgBackgroundInptField->Sprite = isShown ? _sprtWarningInputField : _sprtNormalInputField;
 }
 
 void GenderScreenView::NextScreen()
 {
     SendAnalyticForButtonClick("ContinueButton");
-    if (InputFieldName->IsActiveAndEnabled() && InputFieldName->Value().empty())
+    if (_inputFieldName->IsActiveAndEnabled() && _inputFieldName->Value().empty())
     {
         ShowWarning(true);
-        return OfferTyping(*InputFieldName);
+        return OfferTyping(*_inputFieldName);
     }
-    RegistrationData->Gender = EnumName(Gender->Gender());
-    RegistrationData->NameUser = InputFieldName->Value();
+    RegistrationData->Gender = EnumName(_gender->Gender());
+    RegistrationData->NameUser = _inputFieldName->Value();
     RegistrationData->SetChanges();
     Hide();
     SafeRaise(Continue);

@@ -11,12 +11,12 @@ class GenderScreenView : public BaseFtueScreenView
 {
 public:
     Event<> Continue;
-    Ref<ListenerForSelectedElementsView> Gender;
-    Ref<InputField> InputFieldName;
-    Ref<Text> TxtWarning;
+    Ref<ListenerForSelectedElementsView> _gender;
+    Ref<InputField> _inputFieldName;
+    Ref<Text> _txtWarning;
     Ref<Button> BtnContinue;
-    Ref<Image> ImgBackgroundInptField, ImgBtnContinue;
-    SpritePtr SprtNormalInputField, SprtWarningInputField, SprtActiveButton, SprtWarningButton;
+    Ref<Image> _imgBackgroundInptField, _imgBtnContinue;
+    SpritePtr _sprtNormalInputField, _sprtWarningInputField, _sprtActiveButton, _sprtWarningButton;
 
     std::string PageId() const override { return "Gender&Name screen"; }
     void OnCreated() override;

@@ -19,23 +19,23 @@ void LoginScreenView::OnCreated()
 {
     BaseFtueScreenView::OnCreated();
     InputFieldEmail->ValueChanged.Add(this, &LoginScreenView::ValidateInput);
-    WhenClicked(BtnVerificationEmail, &LoginScreenView::OnVerifyClicked);
-    WhenClicked(BtnFB, &LoginScreenView::OnFacebookClicked);
-    WhenClicked(BtnApple, &LoginScreenView::OnAppleSignInClicked);
-    WhenClicked(BtnSkip, &LoginScreenView::OnSkipClicked);
+    WhenClicked(_btnVerificationEmail, &LoginScreenView::OnVerifyClicked);
+    WhenClicked(_btnFB, &LoginScreenView::OnFacebookClicked);
+    WhenClicked(_btnApple, &LoginScreenView::OnAppleSignInClicked);
+    WhenClicked(_btnSkip, &LoginScreenView::OnSkipClicked);
 }
 
 void LoginScreenView::SetTypeScreen(UiFlow type)
 {
-    SetText(TxtLabelPage, type == UiFlow::Login ? ScreensData.LoginScreen.TxtAllreadyHaveAccount
-                                                : ScreensData.EmailScreen.TxtPleaseSignUp);
+    SetText(_txtLabelPage, type == UiFlow::Login ? ScreensData.LoginScreen.TxtAllreadyHaveAccount
+                                                 : ScreensData.EmailScreen.TxtPleaseSignUp);
 }
 
 void LoginScreenView::ShowAsLogin()
 {
     _pageId = "login screen";
     _isShowedAsLogin = true;
-    SetText(TxtOr, ScreensData.LoginScreen.TxtOr);
+    SetText(_txtOr, ScreensData.LoginScreen.TxtOr);
     Show();
 }
 
@@ -43,7 +43,7 @@ void LoginScreenView::ShowAsSignUp()
 {
     _pageId = "sign-up screen";
     _isShowedAsLogin = false;
-    SetText(TxtOr, ScreensData.EmailScreen.TxtOr);
+    SetText(_txtOr, ScreensData.EmailScreen.TxtOr);
     Show();
 }
 
@@ -56,10 +56,10 @@ void LoginScreenView::Show()
         return ShowAsLogin();
     }
     _loginAttemptCount = 0;
-    BtnVerificationEmail->SetInteractable(true);
-    SetText(TxtSkip, ScreensData.EmailScreen.TxtSkip);
-    AppleContainer->SetActive(false);
-    BtnSkip->SetObjectActive(false);
+    _btnVerificationEmail->SetInteractable(true);
+    SetText(_txtSkip, ScreensData.EmailScreen.TxtSkip);
+    _appleContainer->SetActive(false);
+    _btnSkip->SetObjectActive(false);
     OfferTyping(*InputFieldEmail);
 }
 
@@ -76,12 +76,12 @@ void LoginScreenView::ValidateInput(const std::string& text)
     RegistrationData->Email = _email = text;
     RegistrationData->SetChanges();
     // Only the look: it is for the server to refuse an address.
-    ImgButtonActive->Sprite = EnumExtensions::IsValidEmail(text) ? SprtActiveImg : SprtDiactiveImg;
+    _imgButtonActive->Sprite = EnumExtensions::IsValidEmail(text) ? _sprtActiveImg : _sprtDiactiveImg;
 }
 
 void LoginScreenView::OnVerifyClicked()
 {
-    BtnVerificationEmail->SetInteractable(false);
+    _btnVerificationEmail->SetInteractable(false);
     _isShowedAsLogin ? OnVerificationEmail() : OnSendEmail(_email);
 }
 
@@ -111,7 +111,7 @@ Callback<const std::string&> LoginScreenView::FailsWith(LoginFailedReason reason
 
 void LoginScreenView::OnVerificationEmailError(const std::string& error, LoginFailedReason reason)
 {
-    BtnVerificationEmail->SetInteractable(true);
+    _btnVerificationEmail->SetInteractable(true);
     SafeRaise(
         GlobalSignalsManager::Instance().AccountEvents.LoginFailed,
         LoggedFailInfo(LoginPlatformType::Email, _email, reason, _isShowedAsLogin ? UiFlow::Login : UiFlow::SignUp));
@@ -124,9 +124,9 @@ void LoginScreenView::OnVerificationEmailError(const std::string& error, LoginFa
 
 void LoginScreenView::ShowWarning(bool isShown)
 {
-    ImgInptFieldEmail->Sprite = isShown ? SprtInptFieldWarning : SprtInptFieldNormal;
-    SetText(TxtWarning, ErrorData.EmailValidationError);
-    TxtWarning->SetObjectActive(isShown);
+    _imgInptFieldEmail->Sprite = isShown ? _sprtInptFieldWarning : _sprtInptFieldNormal;
+    SetText(_txtWarning, ErrorData.EmailValidationError);
+    _txtWarning->SetObjectActive(isShown);
 }
 
 void LoginScreenView::OnFacebookClicked()

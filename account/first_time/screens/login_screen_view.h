@@ -21,11 +21,11 @@ public:
     Event<> AppleError, Skipped;
 
     Ref<InputField> InputFieldEmail;
-    Ref<Button> BtnVerificationEmail, BtnFB, BtnApple, BtnSkip;
-    Ref<Image> ImgButtonActive, ImgInptFieldEmail;
-    SpritePtr SprtActiveImg, SprtDiactiveImg, SprtInptFieldNormal, SprtInptFieldWarning;
-    Ref<Text> TxtWarning, TxtLabelPage, TxtOr, TxtSkip;
-    Ref<SceneObject> AppleContainer;
+    Ref<Button> _btnVerificationEmail, _btnFB, _btnApple, _btnSkip;
+    Ref<Image> _imgButtonActive, _imgInptFieldEmail;
+    SpritePtr _sprtActiveImg, _sprtDiactiveImg, _sprtInptFieldNormal, _sprtInptFieldWarning;
+    Ref<Text> _txtWarning, _txtLabelPage, _txtOr, _txtSkip;
+    Ref<SceneObject> _appleContainer;
 
     std::string PageId() const override { return _pageId; }
     std::string UiLocationName() const override { return "Sign Up Screen"; }

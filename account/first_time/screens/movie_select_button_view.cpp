@@ -16,21 +16,21 @@ constexpr float SHRINK_TIME = 0.3f;
 void MovieSelectButtonView::OnCreated()
 {
     UiElementBase::OnCreated();
-    BtnIcon->Clicked.Add(this, &MovieSelectButtonView::OnIconClicked);
+    _btnIcon->Clicked.Add(this, &MovieSelectButtonView::OnIconClicked);
 }
 
 void MovieSelectButtonView::ApplyModel(MovieItemInfo info, bool isSelected)
 {
     _model = std::move(info);
-    _isSelected = isSelected;
+    IsSelected = isSelected;
     UpdateUi();
 }
 
 void MovieSelectButtonView::OnIconClicked()
 {
     PlayClickSound();
-    _isSelected = !_isSelected;
-    if (_isSelected)
+    IsSelected = !IsSelected;
+    if (IsSelected)
         PlaySelectAnimation();
     UpdateUi();
     SafeRaise(Clicked);
@@ -38,7 +38,7 @@ void MovieSelectButtonView::OnIconClicked()
 
 void MovieSelectButtonView::PlaySelectAnimation()
 {
-    const Ref<SceneObject> icon = BtnIcon->Object();
+    const Ref<SceneObject> icon = _btnIcon->Object();
     KillTweens(icon);
     ScaleTo(icon, SELECT_SCALE, GROW_TIME).Then({icon, [icon] { ScaleTo(icon, 1, SHRINK_TIME); }});
     Sparkles->Play();

@@ -17,24 +17,23 @@ class MovieSelectButtonView : public UiElementBase
 {
 public:
     Event<> Clicked;
-    Ref<Image> ImgIcon;
-    Ref<Button> BtnIcon;
+    Ref<Image> _imgIcon;
+    Ref<Button> _btnIcon;
     Ref<ParticleSystem> Sparkles;
+    bool IsSelected = false;
 
     const std::string& Name() const { return _model.Name; }
-    bool IsSelected() const { return _isSelected; }
 
     void OnCreated() override;
     void ApplyModel(MovieItemInfo info, bool isSelected);
 
 private:
-    const SpritePtr& GetTargetSprite() const { return _isSelected ? _model.Selected : _model.Deselected; }
-    void UpdateUi() { ImgIcon->Sprite = GetTargetSprite(); }
+    const SpritePtr& GetTargetSprite() const { return IsSelected ? _model.Selected : _model.Deselected; }
+    void UpdateUi() { _imgIcon->Sprite = GetTargetSprite(); }
     void OnIconClicked();
     void PlaySelectAnimation();
 
     MovieItemInfo _model;
-    bool _isSelected = false;
 };
 
 }

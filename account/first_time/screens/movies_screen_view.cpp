@@ -18,16 +18,16 @@ void MoviesScreenView::Show()
     if (_btnsMovies.empty())
         CreateAllUi();
     const MoviesScreenData& texts = ScreensData.MoviesScreen;
-    SetText(TxtTitle, texts.TxtTitle);
-    SetText(TxtDescription, texts.TxtDescription);
-    SetText(TxtContinue, texts.TxtContinue);
+    SetText(_txtTitle, texts.TxtTitle);
+    SetText(_txtDescription, texts.TxtDescription);
+    SetText(_txtContinue, texts.TxtContinue);
 }
 
 void MoviesScreenView::CreateAllUi()
 {
     for (const MovieItemInfo& movie : Data)
     {
-        const auto button = _btnsMovies.emplace_back(Instantiate(TemplateMovieBtn, MoviesParent));
+        const auto button = _btnsMovies.emplace_back(Instantiate(_templateMovieBtn, MoviesParent));
         button->Object()->SetName(movie.Name);
         button->ApplyModel(movie, std::ranges::count(RegistrationData->FavoriteMovies, movie.Name) > 0);
         button->Clicked.Add(this, &MoviesScreenView::MovieButtonClickHandler);
@@ -45,7 +45,7 @@ std::vector<std::string> MoviesScreenView::GetSelectedMovies() const
 {
     std::vector<std::string> names;
     for (const Ref<MovieSelectButtonView>& button : _btnsMovies)
-        if (button->IsSelected())
+        if (button->IsSelected)
             names.push_back(button->Name());
     return names;
 }

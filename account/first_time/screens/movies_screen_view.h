@@ -10,9 +10,9 @@ class MoviesScreenView : public BaseFtueScreenView
 {
 public:
     Event<> Continue;
-    Ref<Text> TxtTitle, TxtDescription, TxtContinue;
+    Ref<Text> _txtTitle, _txtDescription, _txtContinue;
     Ref<Button> BtnContinue;
-    Template<MovieSelectButtonView> TemplateMovieBtn;
+    Template<MovieSelectButtonView> _templateMovieBtn;
     Ref<SceneObject> MoviesParent;
     std::vector<MovieItemInfo> Data;
 

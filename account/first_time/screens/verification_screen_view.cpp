@@ -12,8 +12,8 @@ void VerificationScreenView::OnCreated()
 {
     BaseFtueScreenView::OnCreated();
     UpdatePlatformView();
-    WhenClicked(BtnFinishRegistration, &VerificationScreenView::FinishRegistration);
-    WhenClicked(BtnResendCode, &VerificationScreenView::ResendCode);
+    WhenClicked(_btnFinishRegistration, &VerificationScreenView::FinishRegistration);
+    WhenClicked(_btnResendCode, &VerificationScreenView::ResendCode);
     _inptContainerView->OnUpdateFields.Add(this, &VerificationScreenView::UpdateInptContainer);
 }
 
@@ -22,26 +22,26 @@ void VerificationScreenView::Show()
     BaseFtueScreenView::Show();
     _validationAttempt = 0;
     UpdateTitle(ScreensData.VerificationScreen.TxtVerificationSentTo, Colors::WHITE);
-    TxtWarning->SetValue("");
+    _txtWarning->SetValue("");
 }
 
 void VerificationScreenView::UpdatePlatformView()
 {
     const bool isAndroid = Service<Device>().IsAndroid();
-    _inptContainerView = isAndroid ? Ref<IInptBehaviour>(AndroidContainer) : Ref<IInptBehaviour>(IosContainer);
-    AndroidContainer->SetObjectActive(isAndroid);
-    IosContainer->SetObjectActive(!isAndroid);
+    _inptContainerView = isAndroid ? Ref<IInptBehaviour>(_androidContainer) : Ref<IInptBehaviour>(_iosContainer);
+    _androidContainer->SetObjectActive(isAndroid);
+    _iosContainer->SetObjectActive(!isAndroid);
 }
 
 void VerificationScreenView::UpdateTitle(const std::string& text, Color color)
 {
-    SetText(TxtTitle, text + " " + RegistrationData->Email);
-    TxtTitle->Tint = color;
+    SetText(_txtTitle, text + " " + RegistrationData->Email);
+    _txtTitle->Tint = color;
 }
 
 void VerificationScreenView::UpdateInptContainer()
 {
-    ImgFinishButton->Sprite = _inptContainerView->IsValid() ? SprtNormalFinishButton : SprtBlockForFinishButton;
+    _imgFinishButton->Sprite = _inptContainerView->IsValid() ? _sprtNormalFinishButton : _sprtBlockForFinishButton;
 }
 
 void VerificationScreenView::FinishRegistration()
@@ -58,10 +58,10 @@ void VerificationScreenView::OnCodeChecked(const ValidCodeData& reply)
 
     ++_validationAttempt;
     if (reply.ErrorCode() == StatusCodeType::VERIFICARION_CODE_NOT_CORRECT)
-        SetText(TxtWarning, ScreensData.VerificationScreen.TxtWrongVerificationCode);
+        SetText(_txtWarning, ScreensData.VerificationScreen.TxtWrongVerificationCode);
     if (reply.ErrorCode() == StatusCodeType::VERIFICATION_CODE_EXPIRED)
     {
-        SetText(TxtWarning, ErrorData.VerificationCodeExpired);
+        SetText(_txtWarning, ErrorData.VerificationCodeExpired);
         SafeRaise(OnExpiredValidationCode);
     }
     SafeRaise(CodeValidationFailTryNumber, _validationAttempt);
@@ -71,7 +71,7 @@ void VerificationScreenView::OnCodeChecked(const ValidCodeData& reply)
 void VerificationScreenView::ResendCode()
 {
     SafeRaise(ResendClicked);
-    UpdateTitle(ScreensData.VerificationScreen.TxtVerificationCodeSent, CustomRedColor);
+    UpdateTitle(ScreensData.VerificationScreen.TxtVerificationCodeSent, _customRedColor);
 }
 
 }

@@ -15,14 +15,14 @@ public:
     /// With the number of refused codes since the screen was shown.
     Event<int> CodeValidationFailTryNumber;
 
-    Ref<INPTAndroidContainerView> AndroidContainer;
+    Ref<INPTAndroidContainerView> _androidContainer;
     /// For every other platform.
-    Ref<INPTContainerView> IosContainer;
-    Ref<Button> BtnFinishRegistration, BtnResendCode;
-    Ref<Image> ImgFinishButton;
-    SpritePtr SprtNormalFinishButton, SprtBlockForFinishButton;
-    Ref<Text> TxtWarning, TxtTitle;
-    Color CustomRedColor = Color::Hex(0xF17373);
+    Ref<INPTContainerView> _iosContainer;
+    Ref<Button> _btnFinishRegistration, _btnResendCode;
+    Ref<Image> _imgFinishButton;
+    SpritePtr _sprtNormalFinishButton, _sprtBlockForFinishButton;
+    Ref<Text> _txtWarning, _txtTitle;
+    Color _customRedColor = Color::Hex(0xF17373);
 
     std::string PageId() const override { return "verification screen"; }
     void OnCreated() override;

@@ -6,8 +6,8 @@ namespace Moonpebble::inline Pages
 void BaseScrollNavigationView::OnCreated()
 {
     ViewBase::OnCreated();
-    InptfField->OnFocused.Add(this, &BaseScrollNavigationView::SetFocus);
-    InptfField->OnUpdateFields.Add(this, &BaseScrollNavigationView::UnFocus);
+    _inptfField->OnFocused.Add(this, &BaseScrollNavigationView::SetFocus);
+    _inptfField->OnUpdateFields.Add(this, &BaseScrollNavigationView::UnFocus);
 }
 
 void BaseScrollNavigationView::OnDeactivated()
@@ -19,9 +19,9 @@ void BaseScrollNavigationView::OnDeactivated()
 void VerificationScrollView::ScrollTo(float value)
 {
     constexpr float SCROLL_TIME = 1;
-    KillTweens(ScrollBar);
+    KillTweens(_scrollBar);
     TweenValue(
-        ScrollBar, [bar = ScrollBar] { return bar->Value(); }, [bar = ScrollBar](float now) { bar->SetValue(now); },
+        _scrollBar, [bar = _scrollBar] { return bar->Value(); }, [bar = _scrollBar](float now) { bar->SetValue(now); },
         value, SCROLL_TIME);
 }
 

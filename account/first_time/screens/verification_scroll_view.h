@@ -9,15 +9,15 @@ namespace Moonpebble::inline Pages
 class BaseScrollNavigationView : public ViewBase
 {
 public:
-    Ref<Scrollbar> ScrollBar;
-    Ref<INPTContainerView> InptfField;
+    Ref<Scrollbar> _scrollBar;
+    Ref<INPTContainerView> _inptfField;
 
     void OnCreated() override;
     void OnDeactivated() override;
 
 protected:
-    virtual void SetFocus() { ScrollBar->SetValue(0); }
-    virtual void UnFocus() { ScrollBar->SetValue(1); }
+    virtual void SetFocus() { _scrollBar->SetValue(0); }
+    virtual void UnFocus() { _scrollBar->SetValue(1); }
 };
 
 class VerificationScrollView : public BaseScrollNavigationView

@@ -8,8 +8,8 @@ namespace Moonpebble::inline Pages
 void WelcomeToScreenView::OnCreated()
 {
     BaseFtueScreenView::OnCreated();
-    WhenClicked(BtnLogin, &WelcomeToScreenView::Login);
-    WhenClicked(BtnSignUp, &WelcomeToScreenView::SignUp);
+    WhenClicked(_login, &WelcomeToScreenView::Login);
+    WhenClicked(_signUp, &WelcomeToScreenView::SignUp);
 }
 
 void WelcomeToScreenView::Login()

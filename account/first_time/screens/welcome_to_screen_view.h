@@ -9,7 +9,7 @@ class WelcomeToScreenView : public BaseFtueScreenView
 {
 public:
     Event<> OnButtonClickLogin, OnButtonClickSignUp;
-    Ref<Button> BtnLogin, BtnSignUp;
+    Ref<Button> _login, _signUp;
 
     std::string PageId() const override { return "welcome screen"; }
     void OnCreated() override;
