@@ -83,7 +83,7 @@ std::vector<Installer> BuildApp(Builder root)
 
     // The layers, from back to front.
     BuildSplash(root.Child("Splash"));
-    root.Add<ViewManager>()->LayerForPages = root.Child("Pages").Stretch();
+    root.Add<ViewManager>()->_layerForPages = root.Child("Pages").Stretch();
     const Builder pageViews = root.Child("PageViews").Stretch();
     root.Child("GenericPopups").Stretch().With<PopUpManager>();
     const auto popUps = BuildPopUpSystem(root.Child("PopUps"));
