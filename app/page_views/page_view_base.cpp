@@ -47,7 +47,7 @@ void PageViewBase::ApplySprite(const Ref<Image>& target, const std::string& reso
         return OnLoaded(resourceId);
     }
 
-    if (target != ImgBackground)
+    if (target != _imgBackground)
         SetVisibleImage(*target, false);
     const auto [waiting, isNew] = _actualLoading.try_emplace(resourceId);
     waiting->second.push_back(target);

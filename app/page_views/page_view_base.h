@@ -13,7 +13,7 @@ class PageViewBase : public UiElementBase
 {
 public:
     /// Unlike the other images it stays visible while its new sprite loads.
-    Ref<Image> ImgBackground;
+    Ref<Image> _imgBackground;
 
     virtual bool IsReadyForShowing() const = 0;
 
