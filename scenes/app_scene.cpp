@@ -76,7 +76,7 @@ std::vector<Installer> BuildApp(Builder root)
     const auto services = root.Named("App").Add<IocContainer>();
     const auto canvas = root.Add<Canvas>(REFERENCE_RESOLUTION);
     services->MainCanvas = root.Add<CanvasController>();
-    services->MainCanvas->RootCanvas = canvas;
+    services->MainCanvas->_rootCanvas = canvas;
     const auto catalog = root.Add<TemplateCatalog>();
     services->TemplateCatalog = catalog;
     BuildServices(root.Child("Services"), *services);
