@@ -101,7 +101,7 @@ std::vector<Installer> BuildApp(Builder root)
     Screens screens{.Pages = *catalog, .PageStates = pages->PageStates, .PageViews = pageViews};
     for (const auto add : {AddShellScreens, AddContentScreens, AddGameScreens, AddAccountScreens})
         add(screens);
-    popUps->PopUpFactory->Catalog = std::move(screens.PopUps);
+    popUps->_popUpFactory->Catalog = std::move(screens.PopUps);
     return std::move(screens.Installers);
 }
 
