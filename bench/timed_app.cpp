@@ -103,7 +103,7 @@ void TimedApp::DropOtherPages()
     navigator->DeleteAllPages();
     UntilPrebuilt();
     // The navigator spares the newest.
-    for (const Ref<SceneObject>& page : navigator->LayerForPages->Children())
+    for (const Ref<SceneObject>& page : navigator->_layerForPages->Children())
         if (page != navigator->CurrentlyShownPage())
             page->Destroy();
     Frame();

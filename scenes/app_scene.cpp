@@ -76,14 +76,14 @@ std::vector<Installer> BuildApp(Builder root)
     const auto services = root.Named("App").Add<IocContainer>();
     const auto canvas = root.Add<Canvas>(REFERENCE_RESOLUTION);
     services->MainCanvas = root.Add<CanvasController>();
-    services->MainCanvas->RootCanvas = canvas;
+    services->MainCanvas->_rootCanvas = canvas;
     const auto catalog = root.Add<TemplateCatalog>();
     services->TemplateCatalog = catalog;
     BuildServices(root.Child("Services"), *services);
 
     // The layers, from back to front.
     BuildSplash(root.Child("Splash"));
-    root.Add<ViewManager>()->LayerForPages = root.Child("Pages").Stretch();
+    root.Add<ViewManager>()->_layerForPages = root.Child("Pages").Stretch();
     const Builder pageViews = root.Child("PageViews").Stretch();
     root.Child("GenericPopups").Stretch().With<PopUpManager>();
     const auto popUps = BuildPopUpSystem(root.Child("PopUps"));
@@ -101,7 +101,7 @@ std::vector<Installer> BuildApp(Builder root)
     Screens screens{.Pages = *catalog, .PageStates = pages->PageStates, .PageViews = pageViews};
     for (const auto add : {AddShellScreens, AddContentScreens, AddGameScreens, AddAccountScreens})
         add(screens);
-    popUps->PopUpFactory->Catalog = std::move(screens.PopUps);
+    popUps->_popUpFactory->Catalog = std::move(screens.PopUps);
     return std::move(screens.Installers);
 }
 

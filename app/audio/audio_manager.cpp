@@ -48,8 +48,8 @@ void AudioManager::PlaySound(const AudioClipPtr& clip, Model::SoundType type)
 
 void AudioManager::PlayStandardTapEffect()
 {
-    if (TapEffectClip)
-        PlayEffects(TapEffectClip);
+    if (_tapEffectClip)
+        PlayEffects(_tapEffectClip);
 }
 
 void AudioManager::MuteBackground(bool isMute)
@@ -96,7 +96,7 @@ void AudioManager::PlayBackground()
     BackgroundSource->SetEnabled(true);
     BackgroundSource->Play();
     StopBackgroundMusicRoutines();
-    _fadeInBackgroundVolume = StartRoutine(FadeInBackground());
+    fadeInBackgroundVolume = StartRoutine(FadeInBackground());
 }
 
 void AudioManager::PlayEffects(const AudioClipPtr& clip)
@@ -128,7 +128,7 @@ Ref<AudioManager> BuildAudioManager(Builder root)
     audio->BackgroundSource->Loop = true;
     audio->EffectsSource = root.Child("Effects").Add<AudioSource>();
     audio->VoiceSource = root.Child("Voice").Add<AudioSource>();
-    audio->TapEffectClip = ShippedSound("click");
+    audio->_tapEffectClip = ShippedSound("click");
     return audio;
 }
 

@@ -14,7 +14,7 @@ public:
     static Ref<AudioManager> Instance();
 
     Ref<AudioSource> BackgroundSource, EffectsSource, VoiceSource;
-    AudioClipPtr TapEffectClip;
+    AudioClipPtr _tapEffectClip;
 
     /// Music of the same length as the present one counts as the same and goes on; no clip stops the music.
     void PlaySound(const AudioClipPtr& clip, Model::SoundType type);
@@ -35,10 +35,10 @@ private:
     void PlayBackground();
     void PlayEffects(const AudioClipPtr& clip);
     void PlayVoice();
-    void StopBackgroundMusicRoutines() { std::exchange(_fadeInBackgroundVolume, {}).Stop(); }
+    void StopBackgroundMusicRoutines() { std::exchange(fadeInBackgroundVolume, {}).Stop(); }
     Routine FadeInBackground();
 
-    RoutineHandle _fadeInBackgroundVolume;
+    RoutineHandle fadeInBackgroundVolume;
 };
 
 Ref<AudioManager> BuildAudioManager(Builder root);

@@ -11,7 +11,7 @@ namespace Moonpebble::inline AppLayer
 void AudioSystem::StopMusic()
 {
     _wantedMusic.clear();
-    MusicSource->Stop();
+    _musicSource->Stop();
 }
 
 void AudioSystem::PlayMusic(const std::string& resourceId)
@@ -21,8 +21,8 @@ void AudioSystem::PlayMusic(const std::string& resourceId)
     const auto play = [=, this] {
         if (_wantedMusic != resourceId)
             return;
-        MusicSource->SetClip(resources->GetAudio(resourceId));
-        MusicSource->Play();
+        _musicSource->SetClip(resources->GetAudio(resourceId));
+        _musicSource->Play();
     };
     if (resources->HaveResource(resourceId, ResourceType::Sound))
         play();
@@ -39,8 +39,8 @@ void AudioSystem::PlaySound(const std::string& resourceId)
 
 void AudioSystem::PlaySound(const AudioClipPtr& clip)
 {
-    const auto idle = std::ranges::find_if(EffectsSources, [](const auto& source) { return !source->IsPlaying(); });
-    const Ref<AudioSource> source = idle == EffectsSources.end() ? EffectsSources.at(0) : *idle;
+    const auto idle = std::ranges::find_if(_effectsSources, [](const auto& source) { return !source->IsPlaying(); });
+    const Ref<AudioSource> source = idle == _effectsSources.end() ? _effectsSources.at(0) : *idle;
     source->SetClip(clip);
     source->Play();
 }
@@ -54,11 +54,11 @@ Ref<AudioSystem> BuildAudioSystem(Builder root)
 {
     constexpr int EFFECT_CHANNELS = 4;
     const auto audio = root.Add<AudioSystem>();
-    audio->ClickClip = ShippedSound("click");
-    audio->MusicSource = root.Child("Music").Add<AudioSource>();
-    audio->MusicSource->Loop = true;
+    audio->_clickClip = ShippedSound("click");
+    audio->_musicSource = root.Child("Music").Add<AudioSource>();
+    audio->_musicSource->Loop = true;
     for (int i = 0; i < EFFECT_CHANNELS; ++i)
-        audio->EffectsSources.push_back(root.Child("Effects").Add<AudioSource>());
+        audio->_effectsSources.push_back(root.Child("Effects").Add<AudioSource>());
     return audio;
 }
 

@@ -28,13 +28,13 @@ public:
 class AudioSystem : public BehaviourBase, public IAudioSystem
 {
 public:
-    AudioClipPtr ClickClip;
+    AudioClipPtr _clickClip;
     /// At least one. When all are busy the first is cut off.
-    std::vector<Ref<AudioSource>> EffectsSources;
-    Ref<AudioSource> MusicSource;
+    std::vector<Ref<AudioSource>> _effectsSources;
+    Ref<AudioSource> _musicSource;
 
-    bool IsMuted() const override { return MusicSource->Mute(); }
-    void PlayClickSound() override { PlaySound(ClickClip); }
+    bool IsMuted() const override { return _musicSource->Mute(); }
+    void PlayClickSound() override { PlaySound(_clickClip); }
     void StopMusic() override;
     void PlayMusic(const std::string& resourceId) override;
     void PlaySound(const std::string& resourceId) override;

@@ -47,15 +47,15 @@ void CanvasController::UpdateCanvasSettings()
     switch (_settingsType)
     {
     case CanvasSettingsType::MatchToHeight:
-        RootCanvas->SetReferenceResolution(FIRST_TIME_FLOW_RESOLUTION);
-        return RootCanvas->SetMatchWidthOrHeight(1);
+        _rootCanvas->SetReferenceResolution(FIRST_TIME_FLOW_RESOLUTION);
+        return _rootCanvas->SetMatchWidthOrHeight(1);
     case CanvasSettingsType::CMSPages:
         _deviceAspectRatio = GetAspect(_screenSize.x, _screenSize.y);
         _deviceType =
             _deviceAspectRatio >= SLIMMEST_TABLET ? DeviceResolutionType::Mobile : DeviceResolutionType::Tablet;
-        RootCanvas->SetReferenceResolution(
-            {ReferenceWidthFor(_deviceAspectRatio), RootCanvas->ReferenceResolution().y});
-        return RootCanvas->SetMatchWidthOrHeight(0.5f);
+        _rootCanvas->SetReferenceResolution(
+            {ReferenceWidthFor(_deviceAspectRatio), _rootCanvas->ReferenceResolution().y});
+        return _rootCanvas->SetMatchWidthOrHeight(0.5f);
     }
     QvDebug::LogError(fmt::format("Huston, we have a problem with {0}", EnumName(_settingsType)));
 }

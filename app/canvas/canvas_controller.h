@@ -15,9 +15,9 @@ BOOST_DEFINE_ENUM_CLASS(DeviceResolutionType, Tablet, Mobile)
 class CanvasController : public UiElementBase
 {
 public:
-    Ref<Canvas> RootCanvas;
+    Ref<Canvas> _rootCanvas;
 
-    Ref<SceneObject> Root() const { return RootCanvas->Object(); }
+    Ref<SceneObject> Root() const { return _rootCanvas->Object(); }
     DeviceResolutionType DeviceType() const { return _deviceType; }
     float DeviceAspectRatio() const { return _deviceAspectRatio; }
     static float GetAspect(float width, float height) { return width / height; }

@@ -19,19 +19,19 @@ constexpr char kDefaultApiUrl[] = "https://{0}.{1}/appuser/";
 
 struct Chosen
 {
-    std::shared_ptr<const AppSettingsData> Settings = std::make_shared<AppSettingsData>();
+    std::shared_ptr<const AppSettingsData> _settings = std::make_shared<AppSettingsData>();
 };
 
 const AppSettingsData& Settings()
 {
-    return *Service<Chosen>().Settings;
+    return *Service<Chosen>()._settings;
 }
 
 }
 
 void Construct(std::shared_ptr<const AppSettingsData> settings)
 {
-    Service<Chosen>().Settings = std::move(settings);
+    Service<Chosen>()._settings = std::move(settings);
 }
 
 EnvType ApiType()

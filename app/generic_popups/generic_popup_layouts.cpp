@@ -24,7 +24,7 @@ Builder BuildCard(Builder root, BaseGenericPopUp& popup)
     root.Named("GenericPopup").Stretch().Fill(Palette::DIM).Blocker().Inactive();
     const Builder card = PopIn(root.Child("Card").Size(CARD_SIZE));
     card.Child("Plain").Stretch(70).Fill(CardStyle());
-    popup.Background = card.Child("Background").Stretch().Picture()->Object();
+    popup._background = card.Child("Background").Stretch().Picture()->Object();
     return card;
 }
 
@@ -33,14 +33,14 @@ Ref<Popup> BuildMessage(Builder root)
 {
     const auto popup = root.Add<Popup>();
     const Builder card = BuildCard(root, *popup);
-    popup->PopupText = card.Child("Text").Stretch(TEXT_INSETS).Add<Text>("", BODY_TEXT);
+    popup->_popupText = card.Child("Text").Stretch(TEXT_INSETS).Add<Text>("", BODY_TEXT);
     if constexpr (std::derived_from<Popup, GenericPopupTwoButtons>)
     {
-        popup->BtnCancel = AnswerButton(card.Child("BtnCancel").Offset(-280, BUTTON_HEIGHT, Bottom));
-        popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(280, BUTTON_HEIGHT, Bottom));
+        popup->_btnCancel = AnswerButton(card.Child("BtnCancel").Offset(-280, BUTTON_HEIGHT, Bottom));
+        popup->_buttonOk = AnswerButton(card.Child("BtnOk").Offset(280, BUTTON_HEIGHT, Bottom));
     }
     else
-        popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
+        popup->_buttonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
     return popup;
 }
 
@@ -68,14 +68,14 @@ Ref<GenericPopupScrollButton> BuildGenericPopupScrollButton(Builder root)
     const Builder mask = card.Child("Mask").Stretch(TEXT_INSETS).Clipped();
     // It has its width before the text is measured.
     const Builder container = mask.Child("Container").Stretch();
-    mask.Add<ScrollView>()->Content = popup->Container = container;
-    popup->Mask = mask;
+    mask.Add<ScrollView>()->Content = popup->container = container;
+    popup->mask = mask;
 
     const Builder text = container.Child("Text").Edge(Top, 0);
-    popup->PopupText = text.Add<Text>("", BODY_TEXT);
-    popup->ButtonLeft = AnswerButton(text.Child("BtnLeft").Pivot(Top).Offset(-280, -20, Bottom));
-    popup->ButtonRight = AnswerButton(text.Child("BtnRight").Pivot(Top).Offset(280, -20, Bottom));
-    popup->ButtonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
+    popup->_popupText = text.Add<Text>("", BODY_TEXT);
+    popup->buttonLeft = AnswerButton(text.Child("BtnLeft").Pivot(Top).Offset(-280, -20, Bottom));
+    popup->buttonRight = AnswerButton(text.Child("BtnRight").Pivot(Top).Offset(280, -20, Bottom));
+    popup->_buttonOk = AnswerButton(card.Child("BtnOk").Offset(0, BUTTON_HEIGHT, Bottom));
     return popup;
 }
 

@@ -20,7 +20,7 @@ void BaseGenericPopUp::Show(bool isShown)
 
 void BaseGenericPopUp::SetText(std::string_view message)
 {
-    SetStyledText(PopupText, message, Model::TextLabelsIDs::GENERIC_POPUP);
+    SetStyledText(_popupText, message, Model::TextLabelsIDs::GENERIC_POPUP);
 }
 
 void BaseGenericPopUp::BindAnswer(const ButtonItem& item, const Ref<Button>& button, const Callback<>& answer)
@@ -40,14 +40,14 @@ void GenericPopupOneButton::BuildPopup(const GenericPopupOneButtonItem& data, Ca
     SetObjectActive(false);
     SetBackground(data.background);
     SetText(data.text);
-    BindAnswer(data.btnOk, ButtonOk, OnButtonOk);
+    BindAnswer(data.btnOk, _buttonOk, OnButtonOk);
     OnButtonOk = std::move(onOk);
 }
 
 void GenericPopupTwoButtons::BuildPopup(const GenericPopupTwoButtonsItem& data, Callback<> onOk, Callback<> onCancel)
 {
     GenericPopupOneButton::BuildPopup(data, std::move(onOk));
-    BindAnswer(data.btnCancel, BtnCancel, OnButtonCancel);
+    BindAnswer(data.btnCancel, _btnCancel, OnButtonCancel);
     OnButtonCancel = std::move(onCancel);
 }
 
@@ -66,8 +66,8 @@ void GenericPopupScrollButton::BuildPopup(const std::optional<GenericPopupScroll
 {
     if (!data)
         return AppManager::Instance()->OnError("GenericPopupScrollButtons: BuildPopup - popupData is null");
-    BindSideButton(data->btnLeft, ButtonLeft, std::move(onLeft));
-    BindSideButton(data->btnRight, ButtonRight, std::move(onRight));
+    BindSideButton(data->btnLeft, buttonLeft, std::move(onLeft));
+    BindSideButton(data->btnRight, buttonRight, std::move(onRight));
     GenericPopupOneButton::BuildPopup(*data, std::move(onOk));
     FitText();
 }
@@ -92,17 +92,17 @@ void GenericPopupScrollButton::FitText()
     const auto roomFor = [](const Ref<Button>& button) {
         return button->Place().Size().y - button->Place().AnchoredPosition().y;
     };
-    const float textHeight = PopupText->PreferredHeight() + TEXT_SLACK;
-    const float height = textHeight + std::max(roomFor(ButtonLeft), roomFor(ButtonRight));
-    PopupText->Place().SetSizeDelta({0, textHeight});
+    const float textHeight = _popupText->PreferredHeight() + TEXT_SLACK;
+    const float height = textHeight + std::max(roomFor(buttonLeft), roomFor(buttonRight));
+    _popupText->Place().SetSizeDelta({0, textHeight});
 
-    Placement& container = Container->Place();
-    const float anchor = Mask->Place().Size().y > height ? 0.5f : 0;
-    container.SetSizeDelta({0, height});
-    container.SetAnchors({0, anchor}, {1, anchor});
-    container.SetAnchoredPosition({});
+    Placement& content = container->Place();
+    const float anchor = mask->Place().Size().y > height ? 0.5f : 0;
+    content.SetSizeDelta({0, height});
+    content.SetAnchors({0, anchor}, {1, anchor});
+    content.SetAnchoredPosition({});
     // Reading starts at the top.
-    Mask->GetComponent<ScrollView>()->SetNormalizedPosition(1);
+    mask->GetComponent<ScrollView>()->SetNormalizedPosition(1);
 }
 
 }

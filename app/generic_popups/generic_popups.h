@@ -17,12 +17,14 @@ class BaseGenericPopUp : public Page
 public:
     Event<> Closed;
     Event<> Showed;
-    Ref<SceneObject> Background;
-    Ref<Text> PopupText;
+    Ref<SceneObject> _background;
+    Ref<Text> _popupText;
+
+    const Ref<Text>& PopupText() const { return _popupText; }
 
     void Show(bool isShown);
     void SetText(std::string_view message);
-    void SetBackground(const ImageItem& background) { SetImageItem(background, Background); }
+    void SetBackground(const ImageItem& background) { SetImageItem(background, _background); }
 
 protected:
     /// Replaces what the button did: it closes the pop-up, follows its target, and then calls whatever `answer` holds.
@@ -33,7 +35,7 @@ class GenericPopupOneButton : public BaseGenericPopUp
 {
 public:
     Callback<> OnButtonOk;
-    Ref<Button> ButtonOk;
+    Ref<Button> _buttonOk;
 
     void BuildPopup(const GenericPopupOneButtonItem& data, Callback<> onOk);
 };
@@ -42,7 +44,7 @@ class GenericPopupTwoButtons : public GenericPopupOneButton
 {
 public:
     Callback<> OnButtonCancel;
-    Ref<Button> BtnCancel;
+    Ref<Button> _btnCancel;
 
     void BuildPopup(const GenericPopupTwoButtonsItem& data, Callback<> onOk, Callback<> onCancel);
 };
@@ -58,9 +60,9 @@ public:
 class GenericPopupScrollButton : public GenericPopupOneButton
 {
 public:
-    Ref<SceneObject> Container;
-    Ref<SceneObject> Mask;
-    Ref<Button> ButtonLeft, ButtonRight;
+    Ref<SceneObject> container;
+    Ref<SceneObject> mask;
+    Ref<Button> buttonLeft, buttonRight;
 
     void BuildPopup(const std::optional<GenericPopupScrollButtonsItem>& data, Callback<> onOk, Callback<> onLeft,
                     Callback<> onRight);

@@ -13,6 +13,8 @@ Ref<PopUpManager> PopUpManager::Instance()
 void PopUpManager::OnCreated()
 {
     SingletonRef<PopUpManager>() = this;
+    _mapTemplates = {{PopUpType::OneButton, _popUpOneButtonTemplate},
+                     {PopUpType::TwoButtons, _popUpTwoButtonsTemplate}};
     UpdateUi();
 }
 

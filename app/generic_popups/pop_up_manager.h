@@ -13,6 +13,9 @@ class PopUpManager : public Component
 public:
     static Ref<PopUpManager> Instance();
 
+    Template<BaseGenericPopUp> _popUpOneButtonTemplate = BuildGenericPopupOneButton;
+    Template<BaseGenericPopUp> _popUpTwoButtonsTemplate = BuildGenericPopupTwoButtons;
+
     void ShowPopUp(const Page::GenericPopupOneButtonItem& data, Callback<> onClicked);
     void ShowPopUp(const Page::GenericPopupTwoButtonsItem& data, Callback<> onOk, Callback<> onCancel);
 
@@ -29,8 +32,7 @@ private:
     void IncreasePopUpPool(PopUpType type);
     void UpdateUi();
 
-    std::map<PopUpType, Template<BaseGenericPopUp>> _mapTemplates{{PopUpType::OneButton, BuildGenericPopupOneButton},
-                                                                  {PopUpType::TwoButtons, BuildGenericPopupTwoButtons}};
+    std::map<PopUpType, Template<BaseGenericPopUp>> _mapTemplates;
     std::map<PopUpType, std::vector<Ref<BaseGenericPopUp>>> _popUpPool;
     /// Newest last.
     std::vector<Ref<BaseGenericPopUp>> _currentOpenPopUps;

@@ -12,7 +12,7 @@ void KeyboardEventsHandler::Update()
 {
     const bool isVisible = Service<Keyboard>().IsVisible();
     const KeyboardState state = isVisible ? KeyboardState::Visible : KeyboardState::Hidden;
-    if (std::exchange(_keyboardState, state) == state)
+    if (std::exchange(keyboardState, state) == state)
         return;
     SafeRaise(isVisible ? OnKeyboardVisible : OnKeyboardHide);
     QvDebug::Log(isVisible ? "KeyboardEventsHandler: OnKeyboardVisible" : "KeyboardEventsHandler: OnKeyboardHide");

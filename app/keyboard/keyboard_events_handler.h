@@ -21,7 +21,7 @@ private:
         Hidden,
     };
 
-    KeyboardState _keyboardState = KeyboardState::Hidden;
+    KeyboardState keyboardState = KeyboardState::Hidden;
 };
 
 }

@@ -23,8 +23,8 @@ void UserTypeSelectorPage::Inject(Container& container)
 
 void UserTypeSelectorPage::Construct(Ref<TopProgressBarModel> topProgressBar, Ref<TopStarsBarModel> topStarsBar)
 {
-    _topProgressBar = std::move(topProgressBar);
-    _topStarsBar = std::move(topStarsBar);
+    this->topProgressBar = std::move(topProgressBar);
+    this->topStarsBar = std::move(topStarsBar);
 }
 
 void UserTypeSelectorPage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -37,12 +37,12 @@ void UserTypeSelectorPage::Init(const std::string& dataAsJson, int templateID, c
         return;
     if (record->btnSubscribed.targetPageID.empty())
         return Abandon("The first page names no home page");
-    const auto& data = _userTypeSelectorPageData = *std::move(record);
+    const auto& data = userTypeSelectorPageData = *std::move(record);
 
     if (data.appTopBar)
     {
-        _topProgressBar->SetResourcesData(data.appTopBar->progressBar);
-        _topStarsBar->SetResourcesData(data.appTopBar->starsBar);
+        topProgressBar->SetResourcesData(data.appTopBar->progressBar);
+        topStarsBar->SetResourcesData(data.appTopBar->starsBar);
     }
     for (const ButtonItem* button : {&data.btnGuest, &data.btnSignUpProcess, &data.btnSubscribed})
         ViewManager::Instance()->FirstPagesIDs.push_back(button->targetPageID);
@@ -83,7 +83,7 @@ void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
     if (!read)
         QvDebug::LogError(read.Error(), METHOD);
     const AppProperties appProperties = read.ValueOr({});
-    _storeUrl = Service<Device>().IsIos() ? appProperties.appStore : appProperties.googlePlay;
+    storeUrl = Service<Device>().IsIos() ? appProperties.appStore : appProperties.googlePlay;
 
     const std::string current = Model::CURRENT_APPLICATION_VERSION();
     QvDebug::LogInit(fmt::format("currentVersion={0}", current), METHOD);
@@ -98,7 +98,7 @@ void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
         ForceUpdate();
     }
     else
-        OnButtonItemClickAfterDelay(_userTypeSelectorPageData.btnSubscribed);
+        OnButtonItemClickAfterDelay(userTypeSelectorPageData.btnSubscribed);
     SafeRaise(GlobalSignalsManager::Instance().AccountEvents.CheckedAppVersion);
 }
 
@@ -115,8 +115,8 @@ void UserTypeSelectorPage::ForceUpdate()
 
 void UserTypeSelectorPage::OnAppVersionIsLowerRecommendedPopupOkClick()
 {
-    if (!_storeUrl.empty())
-        Service<Device>().OpenUrl(_storeUrl);
+    if (!storeUrl.empty())
+        Service<Device>().OpenUrl(storeUrl);
     OnPopupButtonOkClick();
 }
 

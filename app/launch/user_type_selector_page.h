@@ -34,10 +34,10 @@ private:
     void ParseAppProperties(const std::string& dataAsJson);
     void ForceUpdate();
 
-    UserTypeSelectorPageData _userTypeSelectorPageData;
-    std::string _storeUrl;
-    Ref<TopProgressBarModel> _topProgressBar;
-    Ref<TopStarsBarModel> _topStarsBar;
+    UserTypeSelectorPageData userTypeSelectorPageData;
+    std::string storeUrl;
+    Ref<TopProgressBarModel> topProgressBar;
+    Ref<TopStarsBarModel> topStarsBar;
 };
 
 Ref<UserTypeSelectorPage> BuildUserTypeSelectorPage(Builder root);

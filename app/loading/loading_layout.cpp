@@ -36,19 +36,19 @@ Ref<ViewBase> BuildFirstLoading(Builder root)
 {
     const auto view = root.Add<FirstLoadingMagicalView>();
     BuildSplash(root);
-    view->CirlceAnim = StarRing(root.Child("Circle").Offset(0, -250), 110);
+    view->_cirlceAnim = StarRing(root.Child("Circle").Offset(0, -250), 110);
 
     const Builder line = root.Child("Line").Edge(Bottom, 160, {MARGIN, 110});
     const auto container = line.Add<TextUIContainer>(line.Child("Phone").Stretch().Add<Text>("", LINE_TEXT),
                                                      line.Child("Tablet").Stretch().Add<Text>("", LINE_TEXT.Sized(84)));
-    view->LablePage = line.Add<ProvidedElementWithResolution>(container);
+    view->_lablePage = line.Add<ProvidedElementWithResolution>(container);
     return view;
 }
 
 Ref<ViewBase> BuildOverlay(Builder root)
 {
     const auto view = root.Add<StandardLoadingAnimationView>();
-    view->CanvasGroup = root.Add<CanvasGroup>(0.0f);
+    view->_canvasGroup = root.Add<CanvasGroup>(0.0f);
     Backdrop(root, "backgrounds/night");
     root.Child("Twinkles").Stretch().With<ParticleSystem>(Twinkles());
     Spin(StarRing(root.Child("Circle"), 290), 2.2f);
@@ -60,10 +60,10 @@ Ref<ViewBase> BuildPromoVideo(Builder root)
 {
     const auto view = root.Add<VideoLoadingScreenView>();
     BuildSplash(root);
-    view->MediaPlayer = root.Add<VideoPlayer>();
-    view->MediaPlayer->Surface = root.Child("Video").Stretch().Picture(Fit::Cover);
-    view->MediaPlayer->Location = Service<Folders>().Shipped() / "video/promo.mp4";
-    view->MediaPlayer->PlayOnActivate = true;
+    view->_mediaPlayer = root.Add<VideoPlayer>();
+    view->_mediaPlayer->Surface = root.Child("Video").Stretch().Picture(Fit::Cover);
+    view->_mediaPlayer->Location = Service<Folders>().Shipped() / "video/promo.mp4";
+    view->_mediaPlayer->PlayOnActivate = true;
     return view;
 }
 
@@ -74,10 +74,10 @@ Ref<ViewBase> BuildSlides(Builder root)
     {
         const Builder slide = root.Child("Slide").Stretch().Inactive();
         const auto item = slide.Add<LoadingAnimItemView>();
-        item->IdScreen = static_cast<int>(view->Items.size());
-        item->ImgBack = Backdrop(slide, art).Tinted(Colors::CLEAR).Get<Image>();
-        item->TxtTitle = slide.Child("Title").Stretch(MARGIN).Add<Text>("", TITLE_TEXT);
-        view->Items.push_back(item);
+        item->_idScreen = static_cast<int>(view->_items.size());
+        item->_imgBack = Backdrop(slide, art).Tinted(Colors::CLEAR).Get<Image>();
+        item->_txtTitle = slide.Child("Title").Stretch(MARGIN).Add<Text>("", TITLE_TEXT);
+        view->_items.push_back(item);
     }
     return view;
 }
@@ -94,10 +94,10 @@ void BuildSplash(Builder root)
 Ref<LoadingScreen> BuildLoadingScreen(Builder root)
 {
     const auto screen = root.Stretch().Add<LoadingScreen>();
-    screen->FirstAnimLoading = BuildSlides(Cover(root, "Slides"));
-    screen->FirstLoadingMagicalView = BuildFirstLoading(Cover(root, "FirstLoading"));
-    screen->StandardAnimLoading = BuildOverlay(Cover(root, "Loading"));
-    screen->VideoLoadingScreenView = BuildPromoVideo(Cover(root, "PromoVideo"));
+    screen->_firstAnimLoading = BuildSlides(Cover(root, "Slides"));
+    screen->_firstLoadingMagicalView = BuildFirstLoading(Cover(root, "FirstLoading"));
+    screen->_standardAnimLoading = BuildOverlay(Cover(root, "Loading"));
+    screen->_videoLoadingScreenView = BuildPromoVideo(Cover(root, "PromoVideo"));
     return screen;
 }
 

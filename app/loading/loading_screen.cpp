@@ -58,10 +58,10 @@ Ref<ViewBase> LoadingScreen::ViewOfMode() const
 {
     switch (_typeLoadingScreen)
     {
-    case LoadingScreenType::FirstLoadingScreen: return FirstLoadingMagicalView;
-    case LoadingScreenType::PermanentLoadingScreen: return StandardAnimLoading;
-    case LoadingScreenType::PromoVideoScreen: return VideoLoadingScreenView;
-    default: return FirstAnimLoading;
+    case LoadingScreenType::FirstLoadingScreen: return _firstLoadingMagicalView;
+    case LoadingScreenType::PermanentLoadingScreen: return _standardAnimLoading;
+    case LoadingScreenType::PromoVideoScreen: return _videoLoadingScreenView;
+    default: return _firstAnimLoading;
     }
 }
 

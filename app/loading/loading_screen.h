@@ -19,7 +19,7 @@ enum class LoadingScreenType
 class LoadingScreen : public BehaviourBase
 {
 public:
-    Ref<ViewBase> FirstAnimLoading, FirstLoadingMagicalView, StandardAnimLoading, VideoLoadingScreenView;
+    Ref<ViewBase> _firstAnimLoading, _firstLoadingMagicalView, _standardAnimLoading, _videoLoadingScreenView;
 
     /// Chooses the first mode: the promo video until the first-time flow is finished.
     void Initialize();

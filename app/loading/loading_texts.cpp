@@ -23,11 +23,11 @@ ConfigurationLoadingData ConfigurationLoadingData::Shipped()
 
 const std::vector<std::string>& ConfigurationLoadingData::GetDescriptions(Model::Language language) const
 {
-    for (const LoadingDescriptionsData& entry : LoadingScreensData | std::views::reverse)
-        if (entry.Language == language)
-            return entry.Descriptions;
+    for (const LoadingDescriptionsData& entry : _loadingScreensData | std::views::reverse)
+        if (entry.GetLanguage() == language)
+            return entry.GetDescriptions();
     QvDebug::LogError(LoadingConfigurationException(EnumName(language)).what());
-    return LoadingDefaultData.Descriptions;
+    return _loadingDefaultData.GetDescriptions();
 }
 
 std::string ConfigurationLoadingData::Line(std::size_t index) const

@@ -10,8 +10,11 @@ namespace Moonpebble::inline AppLayer
 
 struct LoadingDescriptionsData
 {
-    Model::Language Language = Model::Language::UNKNOWN;
-    std::vector<std::string> Descriptions;
+    Model::Language _language = Model::Language::UNKNOWN;
+    std::vector<std::string> _descriptions;
+
+    Model::Language GetLanguage() const { return _language; }
+    const std::vector<std::string>& GetDescriptions() const { return _descriptions; }
 };
 
 class LoadingConfigurationException : public std::runtime_error
@@ -26,8 +29,8 @@ public:
 /// The loading screen's lines. They ship with the app, since they are needed before any content.
 struct ConfigurationLoadingData
 {
-    std::vector<LoadingDescriptionsData> LoadingScreensData;
-    LoadingDescriptionsData LoadingDefaultData;
+    std::vector<LoadingDescriptionsData> _loadingScreensData;
+    LoadingDescriptionsData _loadingDefaultData;
 
     static ConfigurationLoadingData Shipped();
 

@@ -25,12 +25,12 @@ constexpr float SLIDE_ZOOM = 1.1f;
 void FirstLoadingMagicalView::Show()
 {
     UiElementBase::Show();
-    LablePage->GetTemplate<Text>()->SetValue(Configuration.Line(0));
+    _lablePage->GetTemplate<Text>()->SetValue(_configurationLoadingData.Line(0));
 }
 
 void FirstLoadingMagicalView::Update()
 {
-    CirlceAnim->Place().Rotate(-DEGREES_A_FRAME);
+    _cirlceAnim->Place().Rotate(-DEGREES_A_FRAME);
 }
 
 void VideoLoadingScreenView::Show()
@@ -58,40 +58,40 @@ void VideoLoadingScreenView::WaitingHide()
 
 void VideoLoadingScreenView::Update()
 {
-    if (MediaPlayer->Frame() >= MediaPlayer->Info().FrameCount - PROMO_TAIL_FRAMES)
+    if (_mediaPlayer->Frame() >= _mediaPlayer->Info().FrameCount - PROMO_TAIL_FRAMES)
         WaitingHide();
 }
 
 void StandardLoadingAnimationView::Show()
 {
     UiElementBase::Show();
-    KillTweens(CanvasGroup);
-    CanvasGroup->BlocksRaycasts = true;
-    Fade(CanvasGroup, 1, FADE_TIME).InRealTime();
+    KillTweens(_canvasGroup);
+    _canvasGroup->BlocksRaycasts = true;
+    Fade(_canvasGroup, 1, FADE_TIME).InRealTime();
 }
 
 void StandardLoadingAnimationView::Hide()
 {
-    KillTweens(CanvasGroup);
-    CanvasGroup->BlocksRaycasts = false;
-    Fade(CanvasGroup, LAST_OVERLAY_ALPHA, FADE_TIME).InRealTime().Then({this, [this] { UiElementBase::Hide(); }});
+    KillTweens(_canvasGroup);
+    _canvasGroup->BlocksRaycasts = false;
+    Fade(_canvasGroup, LAST_OVERLAY_ALPHA, FADE_TIME).InRealTime().Then({this, [this] { UiElementBase::Hide(); }});
 }
 
 void LoadingAnimItemView::Show(float duration, Callback<> completed)
 {
     Show();
-    TxtTitle->SetValue(Configuration.Line(IdScreen));
+    _txtTitle->SetValue(_configuration.Line(_idScreen));
     Object()->SetAsLastSibling();
-    KillTweens(ImgBack);
-    ImgBack->Place().SetScale(1);
-    ScaleTo(ImgBack->Object(), SLIDE_ZOOM, duration).Then(std::move(completed));
-    Fade(ImgBack, 1, FADE_TIME);
+    KillTweens(_imgBack);
+    _imgBack->Place().SetScale(1);
+    ScaleTo(_imgBack->Object(), SLIDE_ZOOM, duration).Then(std::move(completed));
+    Fade(_imgBack, 1, FADE_TIME);
 }
 
 void LoadingAnimItemView::AnimHide()
 {
-    Fade(ImgBack, 0, FADE_TIME).Then({this, &LoadingAnimItemView::Hide});
-    TxtTitle->SetValue({});
+    Fade(_imgBack, 0, FADE_TIME).Then({this, &LoadingAnimItemView::Hide});
+    _txtTitle->SetValue({});
 }
 
 void LoadingAnimationView::Show()
@@ -100,31 +100,31 @@ void LoadingAnimationView::Show()
     if (Object()->IsActiveSelf())
         return;
     UiElementBase::Show();
-    EnumExtensions::RandomMix(Items);
+    EnumExtensions::RandomMix(_items);
     _currentItemIndex = 0;
     ShowSlide();
 }
 
 void LoadingAnimationView::OnDeactivated()
 {
-    for (const Ref<LoadingAnimItemView>& item : Items)
+    for (const Ref<LoadingAnimItemView>& item : _items)
     {
-        KillTweens(item->ImgBack->Object());
+        KillTweens(item->_imgBack->Object());
         item->Hide();
     }
 }
 
 void LoadingAnimationView::ShowSlide()
 {
-    Items.at(_currentItemIndex)->Show(EachItemAnimTime, {this, &LoadingAnimationView::OnSlideCompleted});
+    _items.at(_currentItemIndex)->Show(_eachItemAnimTime, {this, &LoadingAnimationView::OnSlideCompleted});
 }
 
 void LoadingAnimationView::OnSlideCompleted()
 {
-    Items[_currentItemIndex]->AnimHide();
+    _items[_currentItemIndex]->AnimHide();
     if (_isNeedHideWhenCompleteAnim && IsMinimumSlidesShowed())
         return AnimHide();
-    _currentItemIndex = (_currentItemIndex + 1) % Items.size();
+    _currentItemIndex = (_currentItemIndex + 1) % _items.size();
     ShowSlide();
 }
 

@@ -15,9 +15,9 @@ inline namespace AppLayer
 class FirstLoadingMagicalView : public UiElementBase
 {
 public:
-    ConfigurationLoadingData Configuration = ConfigurationLoadingData::Shipped();
-    Ref<SceneObject> CirlceAnim;
-    Ref<ProvidedElementWithResolution> LablePage;
+    ConfigurationLoadingData _configurationLoadingData = ConfigurationLoadingData::Shipped();
+    Ref<SceneObject> _cirlceAnim;
+    Ref<ProvidedElementWithResolution> _lablePage;
 
     void Show() override;
     void Update() override;
@@ -27,7 +27,7 @@ public:
 class VideoLoadingScreenView : public UiElementBase
 {
 public:
-    Ref<VideoPlayer> MediaPlayer;
+    Ref<VideoPlayer> _mediaPlayer;
 
     void Show() override;
     void Hide() override;
@@ -42,7 +42,7 @@ private:
 class StandardLoadingAnimationView : public UiElementBase
 {
 public:
-    Ref<Moonpebble::CanvasGroup> CanvasGroup;
+    Ref<Moonpebble::CanvasGroup> _canvasGroup;
 
     void Show() override;
     void Hide() override;
@@ -54,11 +54,11 @@ class LoadingAnimItemView : public UiElementBase
 public:
     using UiElementBase::Show;
 
-    ConfigurationLoadingData Configuration = ConfigurationLoadingData::Shipped();
+    ConfigurationLoadingData _configuration = ConfigurationLoadingData::Shipped();
     /// Which of the language's lines it shows.
-    int IdScreen = 0;
-    Ref<Image> ImgBack;
-    Ref<Text> TxtTitle;
+    int _idScreen = 0;
+    Ref<Image> _imgBack;
+    Ref<Text> _txtTitle;
 
     void Show(float duration, Callback<> completed);
     void AnimHide();
@@ -67,8 +67,8 @@ public:
 class LoadingAnimationView : public UiElementBase
 {
 public:
-    std::vector<Ref<LoadingAnimItemView>> Items;
-    float EachItemAnimTime = 3;
+    std::vector<Ref<LoadingAnimItemView>> _items;
+    float _eachItemAnimTime = 3;
 
     void Show() override;
     /// Hides at the end of the present slide, but not of the first one.

@@ -14,11 +14,6 @@ namespace
 /// Sprites are retried for ever. After this many seconds the page is shown without those that are still out.
 constexpr double LONGEST_COVER = 15;
 
-Ref<IResourceSystem> Resources()
-{
-    return IocContainer::Instance()->Resources;
-}
-
 }
 
 void PageViewBase::OnModelChanged()
@@ -39,20 +34,20 @@ void PageViewBase::ApplySprite(const Ref<Image>& target, const std::string& reso
     for (auto& waiting : _actualLoading | std::views::values)
         std::erase(waiting, target);
 
-    if (Resources()->HaveResource(resourceId, ResourceType::Sprite))
+    if (ResourceLoader()->HaveResource(resourceId, ResourceType::Sprite))
     {
-        target->Sprite = Resources()->GetSprite(resourceId);
+        target->Sprite = ResourceLoader()->GetSprite(resourceId);
         callback();
         SetVisibleImage(*target, true);
         return OnLoaded(resourceId);
     }
 
-    if (target != ImgBackground)
+    if (target != _imgBackground)
         SetVisibleImage(*target, false);
     const auto [waiting, isNew] = _actualLoading.try_emplace(resourceId);
     waiting->second.push_back(target);
     if (isNew)
-        Resources()->LoadSprite(resourceId, true, {this, [this, resourceId] { OnLoaded(resourceId); }});
+        ResourceLoader()->LoadSprite(resourceId, true, {this, [this, resourceId] { OnLoaded(resourceId); }});
 }
 
 void PageViewBase::OnLoaded(const std::string& resourceId)
@@ -60,7 +55,7 @@ void PageViewBase::OnLoaded(const std::string& resourceId)
     const auto waiting = _actualLoading.extract(resourceId);
     if (!waiting)
         return;
-    const SpritePtr sprite = Resources()->GetSprite(resourceId);
+    const SpritePtr sprite = ResourceLoader()->GetSprite(resourceId);
     for (const Ref<Image>& image : waiting.mapped())
     {
         if (!image)
@@ -73,7 +68,7 @@ void PageViewBase::OnLoaded(const std::string& resourceId)
 
 void PageViewBase::UpdateLoadingState()
 {
-    const Ref<LoadingScreen> screen = IocContainer::Instance()->LoadingScreen;
+    const Ref<LoadingScreen> screen = LoadingAnim();
     if (_actualLoading.size() < 2)
         screen->LockHide(this);
     else if (!screen->IsShowed())
@@ -85,7 +80,22 @@ void PageViewBase::UpdateLoadingState()
 
 void PageViewBase::PlaySound(const std::string& resourceId)
 {
-    IocContainer::Instance()->Audio->PlaySound(resourceId);
+    AudioPlayer()->PlaySound(resourceId);
+}
+
+Ref<IResourceSystem> PageViewBase::ResourceLoader()
+{
+    return IocContainer::Instance()->Resources;
+}
+
+Ref<IAudioSystem> PageViewBase::AudioPlayer()
+{
+    return IocContainer::Instance()->Audio;
+}
+
+Ref<LoadingScreen> PageViewBase::LoadingAnim()
+{
+    return IocContainer::Instance()->LoadingScreen;
 }
 
 }

@@ -5,15 +5,23 @@
 #include "framework/views/ui_element_base.h"
 #include "host/ui/image.h"
 
+namespace Moonpebble::inline ZorqLibrary::inline ResourceManager
+{
+class IResourceSystem;
+}
+
 namespace Moonpebble::inline AppLayer
 {
+
+class IAudioSystem;
+class LoadingScreen;
 
 /// A page of the new framework. It loads its sprites by URL, and holds the loading screen while two or more are out.
 class PageViewBase : public UiElementBase
 {
 public:
     /// Unlike the other images it stays visible while its new sprite loads.
-    Ref<Image> ImgBackground;
+    Ref<Image> _imgBackground;
 
     virtual bool IsReadyForShowing() const = 0;
 
@@ -24,6 +32,10 @@ public:
     static void PlaySound(const std::string& resourceId);
 
 protected:
+    static Ref<IResourceSystem> ResourceLoader();
+    static Ref<IAudioSystem> AudioPlayer();
+    static Ref<LoadingScreen> LoadingAnim();
+
     virtual void OnModelChanged();
     virtual void ApplyAllSprites() = 0;
 

@@ -7,42 +7,42 @@ namespace Moonpebble::inline AppLayer
 
 void ImageItemController::OnCreated()
 {
-    ImageAnimatedVideoPlayer->FirstFrameReady.Add(this, &ImageItemController::OnPrepared);
+    imageAnimatedVideoPlayer->FirstFrameReady.Add(this, &ImageItemController::OnPrepared);
 }
 
 void ImageItemController::SetImageStatic(TexturePtr texture)
 {
-    ImageStaticRawImage->SetEnabled(true);
-    ImageStaticRawImage->Texture = std::move(texture);
-    if (_isImageAnimatedBeingPrepared)
+    imageStaticRawImage->SetEnabled(true);
+    imageStaticRawImage->Texture = std::move(texture);
+    if (isImageAnimatedBeingPrepared)
         return;
-    ImageAnimatedVideoPlayer->SetEnabled(false);
-    ImageAnimatedRawImage->SetEnabled(false);
+    imageAnimatedVideoPlayer->SetEnabled(false);
+    imageAnimatedRawImage->SetEnabled(false);
 }
 
 void ImageItemController::SetImageAnimated(const std::string& path)
 {
-    _isImageAnimatedBeingPrepared = true;
-    ImageAnimatedRawImage->SetEnabled(true);
-    ImageAnimatedVideoPlayer->SetEnabled(true);
-    ImageAnimatedVideoPlayer->Open(path, !DontAutoPlay);
+    isImageAnimatedBeingPrepared = true;
+    imageAnimatedRawImage->SetEnabled(true);
+    imageAnimatedVideoPlayer->SetEnabled(true);
+    imageAnimatedVideoPlayer->Open(path, !DontAutoPlay);
 }
 
 void ImageItemController::OnPrepared()
 {
-    if (std::exchange(_isImageAnimatedBeingPrepared, false))
-        ImageStaticRawImage->SetEnabled(false);
+    if (std::exchange(isImageAnimatedBeingPrepared, false))
+        imageStaticRawImage->SetEnabled(false);
 }
 
 Ref<ImageItemController> BuildImageItem(Builder holder, Fit fit, float cornerRadius)
 {
     const auto item = holder.Add<ImageItemController>();
-    item->ImageStaticRawImage = holder.Child("ImageStatic").Stretch().Picture(fit, cornerRadius);
+    item->imageStaticRawImage = holder.Child("ImageStatic").Stretch().Picture(fit, cornerRadius);
     const Builder animated = holder.Child("ImageAnimated").Stretch();
-    item->ImageAnimatedRawImage = animated.Picture(fit, cornerRadius);
-    item->ImageAnimatedVideoPlayer = animated.Add<VideoPlayer>();
-    item->ImageAnimatedVideoPlayer->Surface = item->ImageAnimatedRawImage;
-    item->ImageAnimatedVideoPlayer->Loop = true;
+    item->imageAnimatedRawImage = animated.Picture(fit, cornerRadius);
+    item->imageAnimatedVideoPlayer = animated.Add<VideoPlayer>();
+    item->imageAnimatedVideoPlayer->Surface = item->imageAnimatedRawImage;
+    item->imageAnimatedVideoPlayer->Loop = true;
     return item;
 }
 

@@ -15,9 +15,9 @@ inline namespace AppLayer
 class ImageItemController : public Component
 {
 public:
-    Ref<RawImage> ImageStaticRawImage;
-    Ref<RawImage> ImageAnimatedRawImage;
-    Ref<VideoPlayer> ImageAnimatedVideoPlayer;
+    Ref<RawImage> imageStaticRawImage;
+    Ref<RawImage> imageAnimatedRawImage;
+    Ref<VideoPlayer> imageAnimatedVideoPlayer;
     bool DontAutoPlay = false;
 
     void SetImageStatic(TexturePtr texture);
@@ -28,7 +28,7 @@ public:
 private:
     void OnPrepared();
 
-    bool _isImageAnimatedBeingPrepared = false;
+    bool isImageAnimatedBeingPrepared = false;
 };
 
 Ref<ImageItemController> BuildImageItem(Builder holder, Fit fit = Fit::Contain, float cornerRadius = 0);

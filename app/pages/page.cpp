@@ -35,7 +35,7 @@ std::string Describe(const Ref<SceneObject>& holder)
 std::string Page::PageID() const
 {
     const std::string& branch = AppManager::Instance()->BranchName;
-    return branch.empty() ? _pageID : fmt::format("({0}) {1}", branch, _pageID);
+    return branch.empty() ? pageID : fmt::format("({0}) {1}", branch, pageID);
 }
 
 void Page::Init(const std::string&, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
@@ -43,7 +43,7 @@ void Page::Init(const std::string&, int templateID, const std::string& pageID, b
     if (CheckInternetConnection())
         return;
     _templateID = templateID;
-    _pageID = pageID;
+    this->pageID = pageID;
     ToBeShownOnLoaded = toBeShownOnLoaded;
     ShowPage(false);
 }
@@ -245,11 +245,11 @@ void Page::OnButtonItemClickAfterDelay(std::string buttonID, std::string targetP
 {
     NeedWaitApiResponse = true;
     const auto click = [=, this] {
-        _timer.Stop();
+        timer.Stop();
         NeedWaitApiResponse = false;
         OnButtonItemClick(buttonID, targetPageID);
     };
-    _timer = StartRoutine(TimerRoutine(delay, {this, click}));
+    timer = StartRoutine(TimerRoutine(delay, {this, click}));
 }
 
 void Page::OnButtonItemClickAfterDelay(const ButtonItem& button)

@@ -133,8 +133,8 @@ private:
     Routine TimerRoutine(float delay, Callback<> action);
     Routine WaitPrebuildPage(std::string pageId, Callback<> callback);
 
-    RoutineHandle _timer;
-    std::string _pageID;
+    RoutineHandle timer;
+    std::string pageID;
     std::vector<std::string> _pagesToPrebuild;
     AudioClipPtr _tapHolder;
     int _templateID = 0;

@@ -134,7 +134,7 @@ void ViewManager::InitPage(const std::string& pageID, const std::string& dataAsJ
         return isUnreported ? AppManager::Instance()->OnError(message) : QvDebug::LogError(message);
     }
 
-    const Ref<Page> page = Instantiate(pageTemplate, LayerForPages);
+    const Ref<Page> page = Instantiate(pageTemplate, _layerForPages);
     page->Object()->SetName(pageID);
     if (std::erase(FirstPagesIDs, pageID) > 0)
         page->StopLoadingScreenOnPage = true;

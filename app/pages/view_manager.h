@@ -25,7 +25,7 @@ class ViewManager : public Component, public Injectable
 public:
     static Ref<ViewManager> Instance();
 
-    Ref<SceneObject> LayerForPages;
+    Ref<SceneObject> _layerForPages;
     /// The pages that take the loading screen away when they are first shown.
     std::vector<std::string> FirstPagesIDs;
 

@@ -177,7 +177,7 @@ Ref<IPopUpView> MoonPebblePopUpSystem::OpenSingle(std::shared_ptr<OneButtonPopUp
 Ref<MoonPebblePopUpSystem> BuildPopUpSystem(Builder root)
 {
     const auto system = root.Stretch().Add<MoonPebblePopUpSystem>();
-    system->PopUpFactory = root.Add<SimplePopUpFactory>();
+    system->_popUpFactory = root.Add<SimplePopUpFactory>();
     system->DimBackground = root.Child("Dim").Stretch().Fill(Palette::DIM).With<DimBlocker>().Get<Graphic>();
     system->PopUpParent = root.Child("Open").Stretch();
     return system;

@@ -33,11 +33,11 @@ public:
 class MoonPebblePopUpSystem : public PopUpSystem, public IMoonPebblePopUpSystem
 {
 public:
-    Ref<SimplePopUpFactory> PopUpFactory;
+    Ref<SimplePopUpFactory> _popUpFactory;
     /// Above the loading screen.
     Ref<SceneObject> AlertParent;
 
-    void Initialize() override { PopUpSystem::Initialize(PopUpFactory); }
+    void Initialize() override { PopUpSystem::Initialize(_popUpFactory); }
     void OpenSummary(std::shared_ptr<SummaryPopUpModel> model, Callback<> exitClicked,
                      Callback<> continueClicked) override;
     void OpenGetSticker(std::shared_ptr<YouGotStickerModel> model, Callback<> exitClicked,

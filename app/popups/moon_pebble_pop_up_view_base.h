@@ -13,9 +13,9 @@ class PopUpViewServices
 {
 public:
     /// Optional: the pop-up dissolves in it, and is gone after its duration.
-    Ref<ParticleSystem> ParticeDissapearing;
+    Ref<ParticleSystem> _particeDissapearing;
     Ref<Moonpebble::CanvasGroup> CanvasGroup;
-    float ShowHideAnimTime = 0.3f;
+    float _showHideAnimTime = 0.3f;
 
     virtual ~PopUpViewServices() = default;
 
@@ -61,18 +61,18 @@ protected:
     void PlayShowAnim(Callback<> callback) override
     {
         CanvasGroup->SetAlpha(0);
-        Fade(CanvasGroup, 1, ShowHideAnimTime).InRealTime().Then(std::move(callback));
+        Fade(CanvasGroup, 1, _showHideAnimTime).InRealTime().Then(std::move(callback));
     }
 
     void PlayHideAnim(Callback<> callback) override
     {
         KillTweens(CanvasGroup);
-        if (!ParticeDissapearing)
+        if (!_particeDissapearing)
             return callback();
         CanvasGroup->Interactable = false;
-        ParticeDissapearing->Play();
-        Fade(CanvasGroup, 0, ShowHideAnimTime);
-        this->WaitSeconds(ParticeDissapearing->Style.Duration, std::move(callback));
+        _particeDissapearing->Play();
+        Fade(CanvasGroup, 0, _showHideAnimTime);
+        this->WaitSeconds(_particeDissapearing->Style.Duration, std::move(callback));
     }
 };
 

@@ -14,13 +14,13 @@ Builder BuildMessage(Builder root, Color rim)
 {
     const auto view = root.Stretch().Blocker().Inactive().Add<OneButtonPopUpView>();
     view->CanvasGroup = root.Add<CanvasGroup>();
-    view->PopInSound = ShippedSound("popup");
+    view->_popInSound = ShippedSound("popup");
 
     const Builder card = PopIn(root.Child("Card").Offset(0, -50).Size(1400, 780).Fill(CardStyle(rim)));
-    view->TxtDescription = card.Child("Description").Stretch({110, 190, 110, 270}).Add<Text>("", BODY_TEXT.Sized(64));
+    view->_txtDescription = card.Child("Description").Stretch({110, 190, 110, 270}).Add<Text>("", BODY_TEXT.Sized(64));
     const auto [button, label] = PillButton(card.Child("BtnOk").At(Bottom, 70).Size(560, 190));
     view->CloseButtons = {button};
-    view->TxtButtonLabel = label;
+    view->_txtButtonLabel = label;
     return card.Child("Emblem").Offset(0, 20, Top);
 }
 
@@ -28,13 +28,13 @@ Builder BuildMessage(Builder root, Color rim)
 
 void OneButtonPopUpView::OnModelChanged()
 {
-    TxtButtonLabel->SetValue(LanguageManager::GetText(Model()->ButtonText));
-    TxtDescription->SetValue(LanguageManager::GetText(Model()->Description));
+    _txtButtonLabel->SetValue(LanguageManager::GetText(Model()->ButtonText));
+    _txtDescription->SetValue(LanguageManager::GetText(Model()->Description));
 }
 
 void OneButtonPopUpView::PlayShowAnim(Callback<> callback)
 {
-    PlaySound(PopInSound);
+    PlaySound(_popInSound);
     MoonPebblePopUpViewBase::PlayShowAnim(std::move(callback));
 }
 

@@ -11,9 +11,9 @@ namespace Moonpebble::inline AppLayer
 class OneButtonPopUpView : public MoonPebblePopUpViewBase<OneButtonPopUpModel>
 {
 public:
-    AudioClipPtr PopInSound;
-    Ref<Text> TxtButtonLabel;
-    Ref<Text> TxtDescription;
+    AudioClipPtr _popInSound;
+    Ref<Text> _txtButtonLabel;
+    Ref<Text> _txtDescription;
 
 protected:
     void OnModelChanged() override;

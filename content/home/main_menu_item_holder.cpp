@@ -17,7 +17,7 @@ void MainMenuItemHolder::OnCreated()
 
 Event<>& MainMenuItemHolder::VideoEnded() const
 {
-    return Middle->GetComponent<ImageItemController>()->ImageAnimatedVideoPlayer->LoopPointReached;
+    return Middle->GetComponent<ImageItemController>()->imageAnimatedVideoPlayer->LoopPointReached;
 }
 
 void MainMenuItemHolder::EnableBoxColliderAndButtons(bool enabled) const

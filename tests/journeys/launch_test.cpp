@@ -178,7 +178,7 @@ TEST_F(Journey, LaunchThenLowMemoryDropsTheCacheAndBuildsNothingAhead)
 {
     StartAtHome();
     Wait(20);
-    const Ref<SceneObject> pages = ViewManager::Instance()->LayerForPages;
+    const Ref<SceneObject> pages = ViewManager::Instance()->_layerForPages;
     EXPECT_GT(pages->ChildCount(), 6);
     App().LowMemory();
     Wait(5);

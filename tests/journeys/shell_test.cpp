@@ -110,7 +110,7 @@ TEST_F(Shell, TheSlidesNeverEndOnTheirFirst)
     StartAtHome();
     Cover()->SetMode(LoadingScreenType::None);
     Cover()->Show();
-    Cover()->FirstAnimLoading.As<LoadingAnimationView>()->WaitAnimCompleteAndHide();
+    Cover()->_firstAnimLoading.As<LoadingAnimationView>()->WaitAnimCompleteAndHide();
     const std::string first = TextOf("Slides");
     CheckAtEverySize("Slides");
     Wait(4);

@@ -77,18 +77,18 @@ TEST_F(ShellAudio, EffectsOverlapButAVoiceReplacesTheOneBefore)
 TEST_F(ShellAudio, WithAllChannelsBusyTheFirstIsCutOffAndAPauseHoldsBothServices)
 {
     const AudioClipPtr busy = Clip(3), extra = Clip(1);
-    for (std::size_t i = 0; i < System->EffectsSources.size(); ++i)
+    for (std::size_t i = 0; i < System->_effectsSources.size(); ++i)
         System->PlaySound(busy);
     System->PlaySound(extra);
-    EXPECT_EQ(System->EffectsSources.front()->Clip(), extra);
-    EXPECT_EQ(System->EffectsSources.back()->Clip(), busy);
+    EXPECT_EQ(System->_effectsSources.front()->Clip(), extra);
+    EXPECT_EQ(System->_effectsSources.back()->Clip(), busy);
 
     Manager->PlaySound(extra, VOICE);
     for (const bool isPaused : {true, false})
     {
         System->SetMuteState(isPaused);
         RunFor(2);
-        EXPECT_EQ(System->EffectsSources.front()->IsPlaying(), isPaused);
+        EXPECT_EQ(System->_effectsSources.front()->IsPlaying(), isPaused);
         EXPECT_EQ(Manager->VoiceSource->IsPlaying(), isPaused);
     }
 }

@@ -17,7 +17,7 @@ class MainCanvas : public HostTest
 protected:
     Ref<CanvasController> Controller = Instantiate([](Builder root) {
         const auto controller = root.Add<IocContainer>()->MainCanvas = root.Add<CanvasController>();
-        controller->RootCanvas = root.Add<Canvas>();
+        controller->_rootCanvas = root.Add<Canvas>();
         return controller;
     });
 
@@ -39,15 +39,15 @@ TEST_F(MainCanvas, TheShapeOfTheScreenChoosesTheWidthAndTheDevice)
                                               {{2400, 1080}, 3120, Mobile}})
     {
         Resize(size);
-        EXPECT_EQ(Controller->RootCanvas->ReferenceResolution(), Vec2(width, 1440)) << size.x;
+        EXPECT_EQ(Controller->_rootCanvas->ReferenceResolution(), Vec2(width, 1440)) << size.x;
         EXPECT_EQ(Controller->DeviceType(), device) << size.x;
     }
 
     Controller->SetSettings(CanvasSettingsType::MatchToHeight);
-    EXPECT_FLOAT_EQ(Controller->RootCanvas->ScaleFactor(), 1080 / 1668.0f);
+    EXPECT_FLOAT_EQ(Controller->_rootCanvas->ScaleFactor(), 1080 / 1668.0f);
     Controller->SetSettings(CanvasSettingsType::CMSPages);
-    EXPECT_EQ(Controller->RootCanvas->ReferenceResolution(), Vec2(3120, 1668));
-    EXPECT_EQ(Controller->RootCanvas->MatchWidthOrHeight(), 0.5f);
+    EXPECT_EQ(Controller->_rootCanvas->ReferenceResolution(), Vec2(3120, 1668));
+    EXPECT_EQ(Controller->_rootCanvas->MatchWidthOrHeight(), 0.5f);
 }
 
 TEST_F(MainCanvas, AContainerShowsTheElementOfTheDevice)

@@ -64,7 +64,7 @@ protected:
             BuildAudioManager(root.Child("Audio"));
             App = root.Add<AppManager>();
             Navigator = root.Add<ViewManager>();
-            Navigator->LayerForPages = root.Child("Pages");
+            Navigator->_layerForPages = root.Child("Pages");
         });
         Spawn<Container>(std::vector<Installer>{AppSystemInstaller});
 
@@ -105,7 +105,7 @@ protected:
     std::vector<std::string> Existing() const
     {
         std::vector<std::string> names;
-        for (const SceneObject& page : Navigator->LayerForPages->EachChild())
+        for (const SceneObject& page : Navigator->_layerForPages->EachChild())
             names.push_back(page.Name());
         return names;
     }
@@ -114,7 +114,7 @@ protected:
     std::string Shown() const
     {
         std::vector<std::string> names;
-        for (const SceneObject& page : Navigator->LayerForPages->EachChild())
+        for (const SceneObject& page : Navigator->_layerForPages->EachChild())
             if (page.IsActiveSelf())
                 names.push_back(page.Name());
         if (Navigator->CurrentPageOnLoading())
