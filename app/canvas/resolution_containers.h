@@ -19,28 +19,50 @@ public:
     virtual Ref<SceneObject> TabletElement() const = 0;
 };
 
-template <class Element>
-class UiContainer : public BaseUiContainer
+class ButtonUIContainer : public BaseUiContainer
 {
 public:
-    UiContainer(const Ref<Element>& mobile, const Ref<Element>& tablet)
-        : _mobile(ObjectOf(mobile)), _tablet(ObjectOf(tablet))
+    ButtonUIContainer(Ref<Button> mobile, Ref<Button> tablet)
+        : _btnMobileElement(std::move(mobile)), _btnTabletElement(std::move(tablet))
     {}
 
-    Ref<SceneObject> MobileElement() const override { return _mobile; }
-    Ref<SceneObject> TabletElement() const override { return _tablet; }
+    Ref<SceneObject> MobileElement() const override;
+    Ref<SceneObject> TabletElement() const override;
 
 private:
-    static Ref<SceneObject> ObjectOf(const Ref<SceneObject>& object) { return object; }
-    static Ref<SceneObject> ObjectOf(const Ref<Component>& component) { return component->Object(); }
-
-    Ref<SceneObject> _mobile;
-    Ref<SceneObject> _tablet;
+    Ref<Button> _btnMobileElement;
+    Ref<Button> _btnTabletElement;
 };
 
-using ButtonUIContainer = UiContainer<Button>;
-using TextUIContainer = UiContainer<Text>;
-using TransformUIContainer = UiContainer<SceneObject>;
+class TextUIContainer : public BaseUiContainer
+{
+public:
+    TextUIContainer(Ref<Text> mobile, Ref<Text> tablet)
+        : _txtMobileElement(std::move(mobile)), _txtTabletElement(std::move(tablet))
+    {}
+
+    Ref<SceneObject> MobileElement() const override;
+    Ref<SceneObject> TabletElement() const override;
+
+private:
+    Ref<Text> _txtMobileElement;
+    Ref<Text> _txtTabletElement;
+};
+
+class TransformUIContainer : public BaseUiContainer
+{
+public:
+    TransformUIContainer(Ref<SceneObject> mobile, Ref<SceneObject> tablet)
+        : _mobileElement(std::move(mobile)), _tabletElementElement(std::move(tablet))
+    {}
+
+    Ref<SceneObject> MobileElement() const override { return _mobileElement; }
+    Ref<SceneObject> TabletElement() const override { return _tabletElementElement; }
+
+private:
+    Ref<SceneObject> _mobileElement;
+    Ref<SceneObject> _tabletElementElement;
+};
 
 /// Whenever it becomes active, switches on the version that suits the device.
 class ProvidedElementWithResolution : public UiElementBase

@@ -11,11 +11,25 @@ namespace Moonpebble::inline AppLayer
 void KeyboardEventsHandler::Update()
 {
     const bool isVisible = Service<Keyboard>().IsVisible();
-    const KeyboardState state = isVisible ? KeyboardState::Visible : KeyboardState::Hidden;
-    if (std::exchange(keyboardState, state) == state)
+    switch (keyboardState)
+    {
+    case KeyboardState::Hidden:
+        if (!isVisible)
+            return;
+        // The state changes first, so that a subscriber sees one event for each change.
+        keyboardState = KeyboardState::Visible;
+        SafeRaise(OnKeyboardVisible);
+        QvDebug::Log("KeyboardEventsHandler: OnKeyboardVisible");
         return;
-    SafeRaise(isVisible ? OnKeyboardVisible : OnKeyboardHide);
-    QvDebug::Log(isVisible ? "KeyboardEventsHandler: OnKeyboardVisible" : "KeyboardEventsHandler: OnKeyboardHide");
+    case KeyboardState::Visible:
+        if (isVisible)
+            return;
+        keyboardState = KeyboardState::Hidden;
+        SafeRaise(OnKeyboardHide);
+        QvDebug::Log("KeyboardEventsHandler: OnKeyboardHide");
+        return;
+    }
+    QvDebug::LogError("KeyboardEventsHandler: unknown keyboardState");
 }
 
 }

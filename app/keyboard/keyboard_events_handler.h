@@ -2,6 +2,8 @@
 
 #include "host/scene/scene_object.h"
 
+#include <cstdint>
+
 namespace Moonpebble::inline AppLayer
 {
 
@@ -9,13 +11,17 @@ namespace Moonpebble::inline AppLayer
 class KeyboardEventsHandler : public Component
 {
 public:
-    Event<> OnKeyboardVisible;
-    Event<> OnKeyboardHide;
+    /// Multicast callbacks without arguments.
+    using KeyboardVisibleAction = Event<>;
+    using KeyboardHiddendAction = Event<>;
+
+    KeyboardVisibleAction OnKeyboardVisible;
+    KeyboardHiddendAction OnKeyboardHide;
 
     void Update() override;
 
 private:
-    enum class KeyboardState
+    enum class KeyboardState : std::int32_t
     {
         Visible,
         Hidden,

@@ -3,6 +3,7 @@
 #include "app/canvas/ui_switcher_depend_on_resolution_view.h"
 #include "app/ioc_container.h"
 #include "host/scene/screen.h"
+#include "host/ui/button.h"
 #include "tests/support/host_test.h"
 
 namespace Moonpebble
@@ -62,6 +63,20 @@ TEST_F(MainCanvas, AContainerShowsTheElementOfTheDevice)
         EXPECT_EQ(phone->IsActiveSelf(), isPhone);
         EXPECT_EQ(tablet->IsActiveSelf(), !isPhone);
         EXPECT_TRUE(both->IsActiveSelf());
+    }
+}
+
+TEST_F(MainCanvas, AContainerOfButtonsHandsOutTheButtonOfTheDevice)
+{
+    const auto phone = SceneObject::Create("Phone")->AddComponent<Button>();
+    const auto tablet = SceneObject::Create("Tablet")->AddComponent<Button>();
+    for (const auto& [size, expected] : {std::pair{Vec2(2400, 1080), phone}, {{2048, 1536}, tablet}})
+    {
+        Resize(size);
+        const auto provider = Spawn<ProvidedElementWithResolution>(Spawn<ButtonUIContainer>(phone, tablet));
+        EXPECT_EQ(provider->GetTemplate<Button>(), expected) << size.x;
+        EXPECT_TRUE(expected->Object()->IsActiveSelf()) << size.x;
+        EXPECT_NE(phone->Object()->IsActiveSelf(), tablet->Object()->IsActiveSelf()) << size.x;
     }
 }
 
