@@ -8,6 +8,7 @@
 #include "app/environments/multi_environments.h"
 #include "app/log/qv_debug.h"
 #include "host/core/services.h"
+#include "host/device/device.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
 #include "host/text/enum_names.h"
@@ -117,6 +118,36 @@ Files::Path DownloadLocations::GetLocalFilePath(const std::string& name)
 Files::Path DownloadLocations::GetPreloadedFilePath(const std::string& name)
 {
     return PreloadedCacheUrl() / GetDirectoryName(name) / FileNamePart(name);
+}
+
+namespace
+{
+
+std::string FileReadPath(const Files::Path& file)
+{
+    const std::string escaped = Url::FromPath(file).substr(std::size(FILE_PREF_UNIX) - 1);
+    const Device& device = Service<Device>();
+    if (device.IsAndroid() || device.IsIos())
+        return FILE_PREF_UNIX + escaped;
+    return FILE_PREF + escaped.substr(std::min(escaped.find_first_not_of('/'), escaped.size()));
+}
+
+}
+
+std::string DownloadLocations::GetLocalFileReadPath(const std::string& name)
+{
+    return FileReadPath(GetLocalFilePath(name));
+}
+
+std::string DownloadLocations::GetPreloadedFileReadPath(const std::string& name)
+{
+    return FileReadPath(GetPreloadedFilePath(name));
+}
+
+bool DownloadLocations::isLocalPath(std::string_view url)
+{
+    const std::optional<Files::Path> path = Url::ToPath(url);
+    return path && path->string().starts_with(AppRoot().string());
 }
 
 std::string DownloadLocations::GetServerPath(const std::string& name)

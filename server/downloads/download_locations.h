@@ -20,6 +20,10 @@ inline constexpr char MP4_TYPE_EXT[] = ".mp4";
 
 inline constexpr char CACHED_DATA[] = "CachedData.json";
 
+/// How a read of a file begins: phones name the root folder themselves.
+inline constexpr char FILE_PREF[] = "file:///";
+inline constexpr char FILE_PREF_UNIX[] = "file://";
+
 /// Where a file lives in the cache, in the shipped copy and on the servers. All of it follows from the file's name;
 /// folders in a name count for nothing.
 class DownloadLocations
@@ -37,6 +41,11 @@ public:
     const std::filesystem::path& AppRoot();
     std::filesystem::path GetLocalFilePath(const std::string& name);
     static std::filesystem::path GetPreloadedFilePath(const std::string& name);
+    /// The addresses through which the cached and the shipped copy are read.
+    std::string GetLocalFileReadPath(const std::string& name);
+    static std::string GetPreloadedFileReadPath(const std::string& name);
+    /// Whether the address reads the cache itself, whose files are never stored again.
+    bool isLocalPath(std::string_view url);
     std::string GetServerPath(const std::string& name);
     /// The cached copy, else the one that came with the app, else the server's stream.
     std::string GetVideoUrl(const std::string& name);

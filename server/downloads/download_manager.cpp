@@ -300,7 +300,7 @@ void DownloadManager::TryCache(const ItemPtr& item)
     };
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : discard();
-    StartRoutine(Fetch(item, Url::FromPath(file), Keep::No, [this, item, discard](const auto& payload) {
+    StartRoutine(Fetch(item, _locations.GetLocalFileReadPath(item->key), [this, item, discard](const auto& payload) {
         payload ? OnCacheHit(item, *payload) : discard();
     }));
 }
@@ -313,7 +313,7 @@ void DownloadManager::TryShippedCopy(const ItemPtr& item)
 
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : TryServer(item);
-    StartRoutine(Fetch(item, Url::FromPath(file), Keep::InCache, [this, item](const auto& payload) {
+    StartRoutine(Fetch(item, DownloadLocations::GetPreloadedFileReadPath(item->key), [this, item](const auto& payload) {
         payload ? OnDownloadSuccess(item, *payload) : TryServer(item);
     }));
 }
@@ -322,7 +322,7 @@ void DownloadManager::TryServer(const ItemPtr& item)
 {
     if (!isNetworkReachable())
         return OnDownloadError(item);
-    StartRoutine(Fetch(item, _locations.GetServerPath(item->key), Keep::InCache, [this, item](const auto& payload) {
+    StartRoutine(Fetch(item, _locations.GetServerPath(item->key), [this, item](const auto& payload) {
         payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item);
     }));
 }
@@ -334,11 +334,11 @@ void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& pay
         StartRoutine(CheckForLatestVersion(item));
 }
 
-Routine DownloadManager::Fetch(ItemPtr item, std::string url, Keep keep, FetchCallback done)
+Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done)
 {
     const Files::Path path = _locations.GetLocalFilePath(item->key);
     // JSON is never cached, so that changed content needs no freshness check.
-    const bool isKept = keep == Keep::InCache && item->type != DownloadType::JSON;
+    const bool isKept = !_locations.isLocalPath(url) && item->type != DownloadType::JSON;
     const auto arrival = std::make_shared<Arrival>();
     HttpRequest request = HttpRequest::Get(url);
     request.Digest = [=, type = item->type, key = item->key](std::string& body) {
@@ -377,7 +377,7 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
     else if (response.Headers.All().empty())
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - Response header is null");
     else if (!_cache.isLatest(item->key, GetETag(response, url)))
-        StartRoutine(Fetch(item, url, Keep::InCache, [](const auto&) {}));
+        StartRoutine(Fetch(item, url, [](const auto&) {}));
 }
 
 void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)

@@ -109,12 +109,8 @@ private:
     void OnCacheHit(const ItemPtr& item, const DownloadPayload& payload);
 
     using FetchCallback = std::function<void(const Result<DownloadPayload>&)>;
-    enum class Keep
-    {
-        No,
-        InCache,
-    };
-    Routine Fetch(ItemPtr item, std::string url, Keep keep, FetchCallback done);
+    /// What is read from anywhere but the cache itself is stored in it.
+    Routine Fetch(ItemPtr item, std::string url, FetchCallback done);
     Routine CheckForLatestVersion(ItemPtr item);
 
     void OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload);

@@ -6,6 +6,7 @@
 #include "host/files/folders.h"
 #include "host/graphics/image_codec.h"
 #include "host/text/strings.h"
+#include "host/text/url.h"
 #include "server/user/product_id.h"
 #include "tests/support/host_test.h"
 #include "tests/support/media_files.h"
@@ -295,6 +296,19 @@ TEST_F(Downloads, ClearingSparesTheUsersFiles)
     Manager->DeleteCache();
     EXPECT_THAT(Files::FilesIn(Data("")), ElementsAre(Data("Vocabs_UserData.json")));
     EXPECT_THAT(Files::FoldersIn(Data("")), ElementsAre(Data("SaveManagerFiles")));
+}
+
+TEST_F(Downloads, CopiesAreReadThroughFileAddressesAndOnlyTheCacheCountsAsLocal)
+{
+    DownloadLocations locations;
+    const std::string cached = locations.GetLocalFileReadPath("pics/a b.png");
+    const std::string shipped = DownloadLocations::GetPreloadedFileReadPath("a.png");
+    EXPECT_EQ(cached, "file://" + Data("image/a%20b.png").string());
+    EXPECT_EQ(shipped, "file://" + Shipped("image/a.png").string());
+    EXPECT_EQ(Url::ToPath(cached), Data("image/a b.png"));
+    EXPECT_TRUE(locations.isLocalPath(cached));
+    EXPECT_FALSE(locations.isLocalPath(shipped));
+    EXPECT_FALSE(locations.isLocalPath(MEDIA + "image/a.png"));
 }
 
 TEST_F(Downloads, AddressesFollowTheLatestLaunch)
