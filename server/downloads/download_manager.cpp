@@ -22,6 +22,12 @@ namespace
 using Strings::Contains;
 
 constexpr char NO_ETAG[] = "eTag_is_null";
+
+template <class... Handlers>
+struct Overloaded : Handlers...
+{
+    using Handlers::operator()...;
+};
 constexpr std::array IgnoredResorcesNames{"mediaPlaceholder.png"};
 
 /// What a worker has made of a reply.
@@ -36,7 +42,8 @@ const char* ExtensionOf(DownloadType type)
 {
     switch (type)
     {
-    case DownloadType::TEXTURE: return JPG_TYPE_EXT;
+    case DownloadType::TEXTURE:
+    case DownloadType::TEXTURE2: return JPG_TYPE_EXT;
     case DownloadType::AUDIO: return OGG_TYPE_EXT;
     case DownloadType::VIDEO: return MP4_TYPE_EXT;
     default: return JSON_TYPE_EXT;
@@ -45,7 +52,7 @@ const char* ExtensionOf(DownloadType type)
 
 bool IsOfType(std::string_view name, DownloadType type)
 {
-    return type == DownloadType::TEXTURE ? DownloadLocations::IsImage(name) : Contains(name, ExtensionOf(type));
+    return IsTexture(type) ? DownloadLocations::IsImage(name) : Contains(name, ExtensionOf(type));
 }
 
 bool isNetworkReachable()
@@ -128,9 +135,8 @@ void DownloadManager::GetJSon(const std::string& name, JSonCallback callback, Ca
                                       "DownloadManager: Get - JSon - Empty URL - json file cannot be downloaded"};
     if (CMSConstants::HaveKey(name, CMSConstants::GoToBackPageKey))
         return;
-    const auto deliver = [callback = std::move(callback), jsonName = Strings::Replace(name, JSON_TYPE_EXT, "")](
-                             const DownloadPayload& payload) { callback(jsonName, payload.Text); };
-    Get(KIND, name.empty() ? name : DownloadLocations::WithJsonExtension(name), {deliver, std::move(onError)},
+    JSonDownloadItemCallbackInfo request{std::move(callback), Strings::Replace(name, JSON_TYPE_EXT, "")};
+    Get(KIND, name.empty() ? name : DownloadLocations::WithJsonExtension(name), {request, std::move(onError)},
         isPreload);
 }
 
@@ -139,19 +145,16 @@ void DownloadManager::GetTexture(const std::string& name, Callback<TexturePtr> c
 {
     static constexpr RequestKind KIND{DownloadType::TEXTURE,
                                       "DownloadManager: Get - Texture - Empty URL - image file cannot be downloaded"};
-    const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
-        callback(payload.Texture);
-    };
-    Get(KIND, name, {deliver, std::move(onError)}, isPreload);
+    Get(KIND, name, {TextureDownloadItemCallbackInfo{std::move(callback)}, std::move(onError)}, isPreload);
 }
 
 void DownloadManager::GetTexture(const std::string& name, SlotCallback callback, TextureList texturesHolder, int ID,
                                  Callback<> onError)
 {
-    static constexpr RequestKind KIND{DownloadType::TEXTURE,
+    static constexpr RequestKind KIND{DownloadType::TEXTURE2,
                                       "DownloadManager: Get - Texture2 - Empty URL - image file cannot be downloaded"};
-    const auto deliver = [=](const DownloadPayload& payload) { callback(texturesHolder, payload.Texture, ID); };
-    Get(KIND, name, {deliver, std::move(onError)}, false);
+    Texture2DownloadItemCallbackInfo request{std::move(callback), std::move(texturesHolder), ID};
+    Get(KIND, name, {std::move(request), std::move(onError)}, false);
 }
 
 void DownloadManager::GetAudio(const std::string& name, Callback<AudioClipPtr> callback, std::string soundType,
@@ -159,14 +162,8 @@ void DownloadManager::GetAudio(const std::string& name, Callback<AudioClipPtr> c
 {
     static constexpr RequestKind KIND{DownloadType::AUDIO,
                                       "DownloadManager: Get - Audio - Empty URL - audio file cannot be downloaded"};
-    const auto deliver = [callback = std::move(callback),
-                          soundType = std::move(soundType)](const DownloadPayload& payload) {
-        if (!callback)
-            return;
-        payload.Clip->SetName(soundType);
-        callback(payload.Clip);
-    };
-    Get(KIND, name, {deliver, std::move(onError)}, isPreload);
+    AudioDownloadItemCallbackInfo request{std::move(callback), std::move(soundType)};
+    Get(KIND, name, {std::move(request), std::move(onError)}, isPreload);
 }
 
 void DownloadManager::GetVideo(const std::string& name, Callback<const std::string&> callback, Callback<> onError,
@@ -174,10 +171,8 @@ void DownloadManager::GetVideo(const std::string& name, Callback<const std::stri
 {
     static constexpr RequestKind KIND{DownloadType::VIDEO,
                                       "DownloadManager: Get - Video - Empty URL - video file cannot be downloaded"};
-    const auto deliver = [callback = std::move(callback)](const DownloadPayload& payload) {
-        callback(payload.VideoFile.string());
-    };
-    Get(KIND, DownloadLocations::GetVideoNameWithResolution(name), {deliver, std::move(onError)}, isPreload);
+    Get(KIND, DownloadLocations::GetVideoNameWithResolution(name),
+        {VideoDownloadItemCallbackInfo{std::move(callback)}, std::move(onError)}, isPreload);
 }
 
 void DownloadManager::PreloadMedia(std::string_view record)
@@ -286,7 +281,7 @@ void DownloadManager::DownloadNextItem()
 
 void DownloadManager::TryCache(const ItemPtr& item)
 {
-    if (item->type == DownloadType::TEXTURE)
+    if (IsTexture(item->type))
         if (const TexturePtr texture = _cache.LoadFromRawCache(item->key))
             return OnCacheHit(item, {.Texture = texture});
 
@@ -314,22 +309,21 @@ void DownloadManager::TryShippedCopy(const ItemPtr& item)
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : TryServer(item);
     StartRoutine(Fetch(item, DownloadLocations::GetPreloadedFileReadPath(item->key), [this, item](const auto& payload) {
-        payload ? OnDownloadSuccess(item, *payload) : TryServer(item);
+        payload ? OnDownloadEnd(item, payload) : TryServer(item);
     }));
 }
 
 void DownloadManager::TryServer(const ItemPtr& item)
 {
     if (!isNetworkReachable())
-        return OnDownloadError(item);
-    StartRoutine(Fetch(item, _locations.GetServerPath(item->key), [this, item](const auto& payload) {
-        payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item);
-    }));
+        return OnDownloadEnd(item, Failure{"The network is not reachable"});
+    StartRoutine(Fetch(item, _locations.GetServerPath(item->key),
+                       [this, item](const auto& payload) { OnDownloadEnd(item, payload); }));
 }
 
 void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)
 {
-    OnDownloadSuccess(item, payload);
+    OnDownloadEnd(item, payload);
     if (isNetworkReachable())
         StartRoutine(CheckForLatestVersion(item));
 }
@@ -380,16 +374,34 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
         StartRoutine(Fetch(item, url, [](const auto&) {}));
 }
 
-void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)
+void DownloadManager::OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload)
 {
     std::erase(inProgressDownloadsDictionary, item);
+    payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item);
+}
+
+void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)
+{
+    const auto handOn = Overloaded{
+        [&](const JSonDownloadItemCallbackInfo& json) { json.callback(json.jsonName, payload.Text); },
+        [&](const TextureDownloadItemCallbackInfo& image) { image.callback(payload.Texture); },
+        [&](const Texture2DownloadItemCallbackInfo& slot) {
+            slot.callback(slot.texturesHolder, payload.Texture, slot.ID);
+        },
+        [&](const AudioDownloadItemCallbackInfo& sound) {
+            if (!sound.callback)
+                return;
+            payload.Clip->SetName(sound.soundType);
+            sound.callback(payload.Clip);
+        },
+        [&](const VideoDownloadItemCallbackInfo& video) { video.callback(payload.VideoFile.string()); },
+    };
     for (const DownloadItemCallbackInfo& info : std::exchange(item->callbackInfo, {}))
-        Log::Guarded([&] { info.callback(payload); });
+        Log::Guarded([&] { std::visit(handOn, info.request); });
 }
 
 void DownloadManager::OnDownloadError(const ItemPtr& item)
 {
-    std::erase(inProgressDownloadsDictionary, item);
     QvDebug::LogError("DownloadManager: OnDownloadError - " + _locations.GetServerPath(item->key));
     if (item->retries < MAX_RETRIES)
         return QueueOf(*item).push_back(item);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/scene/component.h"
@@ -73,9 +74,37 @@ public:
 private:
     struct RequestKind;
 
+    /// What each kind of request hands on, and to whom.
+    struct JSonDownloadItemCallbackInfo
+    {
+        JSonCallback callback;
+        std::string jsonName;
+    };
+    struct TextureDownloadItemCallbackInfo
+    {
+        Callback<TexturePtr> callback;
+    };
+    struct Texture2DownloadItemCallbackInfo
+    {
+        SlotCallback callback;
+        TextureList texturesHolder;
+        int ID = 0;
+    };
+    struct AudioDownloadItemCallbackInfo
+    {
+        Callback<AudioClipPtr> callback;
+        std::string soundType;
+    };
+    struct VideoDownloadItemCallbackInfo
+    {
+        Callback<const std::string&> callback;
+    };
+
     struct DownloadItemCallbackInfo
     {
-        std::function<void(const DownloadPayload&)> callback;
+        std::variant<JSonDownloadItemCallbackInfo, TextureDownloadItemCallbackInfo, Texture2DownloadItemCallbackInfo,
+                     AudioDownloadItemCallbackInfo, VideoDownloadItemCallbackInfo>
+            request;
         Callback<> onErrorCallback;
     };
 
@@ -113,6 +142,8 @@ private:
     Routine Fetch(ItemPtr item, std::string url, FetchCallback done);
     Routine CheckForLatestVersion(ItemPtr item);
 
+    /// An attempt is over: the item leaves the running ones, and its outcome is handed on.
+    void OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload);
     void OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload);
     void OnDownloadError(const ItemPtr& item);
 

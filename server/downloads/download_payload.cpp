@@ -49,6 +49,7 @@ Result<DownloadPayload> DecodePayload(DownloadType type, const std::string& name
     {
     case DownloadType::JSON: return DownloadPayload{.Text = body};
     case DownloadType::TEXTURE:
+    case DownloadType::TEXTURE2:
         if (const auto texture = Texture::Decode(AsBytes(body)))
         {
             (*texture)->SetName(name);

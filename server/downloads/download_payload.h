@@ -10,13 +10,20 @@
 namespace Moonpebble::inline Backend
 {
 
+/// The kind of a queued file. A picture is asked for either alone or for one slot of a list.
 enum class DownloadType
 {
     JSON,
     TEXTURE,
+    TEXTURE2,
     AUDIO,
     VIDEO,
 };
+
+constexpr bool IsTexture(DownloadType type)
+{
+    return type == DownloadType::TEXTURE || type == DownloadType::TEXTURE2;
+}
 
 /// A file made ready for use. Only the member of its type is set.
 struct DownloadPayload

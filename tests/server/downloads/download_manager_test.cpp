@@ -124,6 +124,23 @@ TEST_F(Downloads, FiveRunAtOnceRequestsJoinAndPreloadsWait)
     EXPECT_EQ(Got.size(), 10u);
 }
 
+TEST_F(Downloads, APictureForASlotOfAListIsADownloadOfItsOwn)
+{
+    Serve(".png", Png(3));
+    const auto slots = std::make_shared<std::vector<TexturePtr>>(2);
+    Ask("a.png");
+    Manager->GetTexture(
+        "a.png", {this, [](const auto& list, const TexturePtr& texture, int ID) { (*list)[ID] = texture; }}, slots, 1);
+    Ask("a.png");
+    EXPECT_THAT(Requests(), ElementsAre("GET image/a.png", "GET image/a.png"));
+
+    RunFrames(30);
+    EXPECT_THAT(Got, ElementsAre("a.png 3", "a.png 3"));
+    ASSERT_TRUE((*slots)[1]);
+    EXPECT_EQ((*slots)[1]->Width(), 3);
+    EXPECT_FALSE((*slots)[0]);
+}
+
 TEST_F(Downloads, StoppingDropsOnlyTheWaiting)
 {
     Serve(".png", Png(1));
