@@ -43,11 +43,22 @@ std::string AsRoot(std::string_view url)
     return root;
 }
 
-void SetRoot(std::string& root, std::string_view url, std::string_view label, std::string_view sign = "")
+/// The lines that frame the change of a root.
+struct RootLog
 {
-    QvDebug::LogInit(fmt::format("DownloadManager: {} before {}{}", label, sign, root));
+    const char* Before;
+    const char* After;
+};
+
+constexpr RootLog ROOT_URL_LOG{"DownloadManager: RootUrl before ", "DownloadManager: RootUrl after "};
+constexpr RootLog MEDIA_ROOT_URL_LOG{"DownloadManager: MediaRootUrl before =", "DownloadManager: MediaRootUrl after ="};
+constexpr RootLog CDN_URL_LOG{"DownloadManager: CDNUrl before ", "DownloadManager: CDNUrl after "};
+
+void SetRoot(std::string& root, std::string_view url, const RootLog& log)
+{
+    QvDebug::LogInit(log.Before + root);
     root = AsRoot(url);
-    QvDebug::LogInit(fmt::format("DownloadManager: {} after {}{}", label, sign, root));
+    QvDebug::LogInit(log.After + root);
 }
 
 Files::Path PreloadedCacheUrl()
@@ -187,7 +198,7 @@ const std::string& DownloadLocations::RootUrl()
     // Not kept for good: after a failed launch the root lacks the content version that a later launch brings.
     if (const std::string current = MultiEnvironments::GetRootUrl(); AsRoot(current) != _rootUrl)
     {
-        SetRoot(_rootUrl, current, "RootUrl");
+        SetRoot(_rootUrl, current, ROOT_URL_LOG);
         ForgetProductRoots();
     }
     return _rootUrl;
@@ -199,7 +210,7 @@ const std::string& DownloadLocations::MediaRootUrl()
     if (!_mediaRootUrl.ends_with(ProductSegment()))
     {
         QvDebug::LogInit("DownloadManager: mediaRootUrl get = " + _mediaRootUrl);
-        SetRoot(_mediaRootUrl, root + "/" + Model::PRODUCT_NAME, "MediaRootUrl", "=");
+        SetRoot(_mediaRootUrl, root + "/" + Model::PRODUCT_NAME, MEDIA_ROOT_URL_LOG);
     }
     return _mediaRootUrl;
 }
@@ -209,7 +220,7 @@ const std::string& DownloadLocations::CDNUrl()
     if (const std::string current = MultiEnvironments::GetCDNUrl(); AsRoot(current) != _cdnUrl)
     {
         QvDebug::LogInit("DownloadManager: get = " + _cdnUrl);
-        SetRoot(_cdnUrl, current, "CDNUrl");
+        SetRoot(_cdnUrl, current, CDN_URL_LOG);
     }
     return _cdnUrl;
 }
