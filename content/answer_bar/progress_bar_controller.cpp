@@ -36,8 +36,8 @@ void ProgressBarController::Clear()
 
 void ProgressBarController::CleanAnswers()
 {
-    for (const auto& [correct, incorrect] : AnswersImagesHoldersList)
-        for (const Ref<SceneObject>& mark : {correct->Object(), incorrect->Object()})
+    for (const AnswerImagesHolder& holder : AnswersImagesHoldersList)
+        for (const Ref<SceneObject>& mark : {holder.correct, holder.incorrect})
         {
             mark->SetActive(false);
             mark->SetParent(Object());
@@ -59,12 +59,14 @@ int ProgressBarController::GetNumberOfCorrectAnswers() const
 void ProgressBarController::Mark(bool isCorrect, bool shineOnCorrect)
 {
     const AnswerImagesHolder& holder = AnswersImagesHoldersList.at(_currentAnswerIndex++);
-    const Ref<ProgressBarLevelController> mark = isCorrect ? holder.correct : holder.incorrect;
-    mark->Object()->SetParent(Levels);
-    mark->SetObjectActive(true);
-    mark->ResetAnim();
+    const Ref<SceneObject>& mark = isCorrect ? holder.correct : holder.incorrect;
+    const Ref<ProgressBarLevelController>& level =
+        isCorrect ? holder.progressBarLevelControllerCorrect : holder.progressBarLevelControllerInCorrect;
+    mark->SetParent(Levels);
+    mark->SetActive(true);
+    level->ResetAnim();
     if (isCorrect && shineOnCorrect)
-        mark->ShineCorrect();
+        level->ShineCorrect();
 }
 
 Routine ProgressBarController::Replay(std::vector<bool> outcomes)

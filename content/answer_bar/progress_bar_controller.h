@@ -26,10 +26,18 @@ private:
     Ref<Animator> animator;
 };
 
-/// The two marks that are ready for one question.
+/// The two marks that are ready for one question: the objects that are placed and shown, and their shines.
 struct AnswerImagesHolder
 {
-    Ref<ProgressBarLevelController> correct, incorrect;
+    AnswerImagesHolder(Ref<ProgressBarLevelController> correctMark, Ref<ProgressBarLevelController> incorrectMark)
+        : correct(correctMark->Object()), progressBarLevelControllerCorrect(std::move(correctMark)),
+          incorrect(incorrectMark->Object()), progressBarLevelControllerInCorrect(std::move(incorrectMark))
+    {}
+
+    Ref<SceneObject> correct;
+    Ref<ProgressBarLevelController> progressBarLevelControllerCorrect;
+    Ref<SceneObject> incorrect;
+    Ref<ProgressBarLevelController> progressBarLevelControllerInCorrect;
 };
 
 /// The quiz's row of right and wrong answers, which the summary borrows and replays.

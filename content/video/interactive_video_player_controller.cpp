@@ -43,9 +43,12 @@ void InteractiveVideoPlayerController::OnCreated()
 void InteractiveVideoPlayerController::Initialize(InteractivePointsListItem point)
 {
     data = std::move(point);
-    _pointLife = std::make_unique<Tracked>();
     videoPlayer->Open(DownloadManager::Instance()->GetVideoUrl(data.feedbacks.videoList.high));
-    videoPlayer->Finished.Add(_pointLife.get(), [this] { fsm.ChangeState(State::Finish); });
+    buttonsDisposable = std::make_unique<Tracked>();
+    timerDisposable.Stop();
+    textureHolder = std::make_shared<std::vector<TexturePtr>>(answersImageArray.size());
+    videoPlayer->Finished.Remove(this);
+    videoPlayer->Finished.Add(this, &InteractiveVideoPlayerController::OnClipFinished);
     for (int index = 0; index < std::ssize(answersButtonsArray); ++index)
         PrepareAnswer(index);
     fsm.ChangeState(State::Waiting);
@@ -59,22 +62,34 @@ void InteractiveVideoPlayerController::PrepareAnswer(int index)
     button.Presses->SetObjectActive(isUsed);
     if (!isUsed)
         return;
-    button.Presses->Up.Add(_pointLife.get(), [this, index] { OnAnswerClicked(index); });
-    button.Picture->Texture = nullptr;
-    const auto show = [picture = button.Picture](TexturePtr texture) { picture->Texture = std::move(texture); };
-    DownloadManager::Instance()->GetTexture(data.answersList[index].image.staticImage, {_pointLife.get(), show});
+    button.Presses->Up.Add(buttonsDisposable.get(), [this, index] { OnAnswerClicked(index); });
+    answersImageArray.at(index)->Texture = nullptr;
+    DownloadManager::Instance()->GetTexture(data.answersList[index].image.staticImage,
+                                            {this, &InteractiveVideoPlayerController::OnPictureArrived}, textureHolder,
+                                            index);
+}
+
+void InteractiveVideoPlayerController::OnPictureArrived(const DownloadManager::TextureList& list,
+                                                        const TexturePtr& texture, int index)
+{
+    if (list != textureHolder)
+        return;
+    list->at(index) = texture;
+    answersImageArray.at(index)->Texture = texture;
 }
 
 void InteractiveVideoPlayerController::Dispose()
 {
+    videoPlayer->Finished.Remove(this);
     fsm.ChangeState(State::None);
-    _pointLife.reset();
+    buttonsDisposable.reset();
+    timerDisposable.Stop();
+    textureHolder.reset();
     HideAnswers();
+    for (const Ref<RawImage>& picture : answersImageArray)
+        picture->Tint = Colors::WHITE;
     for (const AnswerButton& button : answersButtonsArray)
-    {
-        button.Picture->Tint = Colors::WHITE;
         ColourCard(button, {});
-    }
 }
 
 void InteractiveVideoPlayerController::Waiting_Update()
@@ -99,13 +114,14 @@ bool InteractiveVideoPlayerController::IsNearing(int mark) const
 
 void InteractiveVideoPlayerController::OnAnswerClicked(int index)
 {
+    // A press that began while the answers were up may end after they are gone.
     if (fsm.State() != State::Waiting)
         return;
+    buttonsDisposable.reset();
     const bool isCorrect = index == data.correctAnswerID;
-    const AnswerButton& button = answersButtonsArray.at(index);
-    button.Picture->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
-    ColourCard(button, isCorrect ? Palette::GREEN : Palette::RED);
-    CallAfter(HIDE_ANSWERS_DELAY, {_pointLife.get(), [this] { HideAnswers(); }});
+    answersImageArray.at(index)->Tint = isCorrect ? RIGHT_TINT : WRONG_TINT;
+    ColourCard(answersButtonsArray.at(index), isCorrect ? Palette::GREEN : Palette::RED);
+    timerDisposable = CallAfter(HIDE_ANSWERS_DELAY, {this, [this] { HideAnswers(); }});
     fsm.ChangeState(isCorrect ? State::Correct : State::Incorrect);
 }
 

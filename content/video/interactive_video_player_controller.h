@@ -6,6 +6,7 @@
 #include "host/ui/panel.h"
 #include "host/ui/pointer.h"
 #include "host/video/video_player.h"
+#include "server/downloads/download_manager.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -28,8 +29,7 @@ public:
     struct AnswerButton
     {
         Ref<PressEvents> Presses;
-        Ref<RawImage> Picture;
-        /// Optional: the card behind the picture, which takes the colour of the answer's outcome.
+        /// Optional: the card behind the answer's picture, which takes the colour of the answer's outcome.
         Ref<Panel> Card;
         /// The card's look while nothing is answered.
         PanelStyle CardStyle;
@@ -41,6 +41,11 @@ public:
     /// Holds the answer buttons.
     Ref<SceneObject> interactiveLayer;
     std::vector<AnswerButton> answersButtonsArray;
+    /// The answers' pictures, in the order of the buttons.
+    std::vector<Ref<RawImage>> answersImageArray;
+    /// The present point's pictures, by answer. Each point has a list of its own, so that a picture of a point that has
+    /// ended is known when it comes late.
+    DownloadManager::TextureList textureHolder;
 
     void Initialize(InteractivePointsListItem point);
     void Dispose();
@@ -50,6 +55,7 @@ public:
 
 private:
     void PrepareAnswer(int index);
+    void OnPictureArrived(const DownloadManager::TextureList& list, const TexturePtr& texture, int index);
     void OnAnswerClicked(int index);
     /// Whether the clip has all but reached that mark.
     bool IsNearing(int mark) const;
@@ -58,14 +64,17 @@ private:
     void Incorrect_Update();
     /// Without an answer the clip plays on through the reply to a wrong one.
     void OnNoInput_Update() { Incorrect_Update(); }
+    void OnClipFinished() { fsm.ChangeState(State::Finish); }
     void Finish_Enter();
     void SeekTo(int mark) const;
     void HideAnswers() const { interactiveLayer->SetActive(false); }
 
     InteractivePointsListItem data;
     EnumStateMachine<State> fsm;
-    /// Owns what waits on the present point: its pictures, its taps, its timer and the end of its clip.
-    std::unique_ptr<Tracked> _pointLife;
+    /// Owns the taps on the present point's answers.
+    std::unique_ptr<Tracked> buttonsDisposable;
+    /// Hides the answers a moment after one is tapped.
+    RoutineHandle timerDisposable;
 };
 
 }

@@ -101,8 +101,8 @@ Ref<InteractiveVideoPlayerController> BuildInteractivePlayer(Builder root, Build
         const PanelStyle look = CardStyle(Palette::BLUE);
         const Builder card = Bob(answer.Child("Card").Stretch(), 18, 1.8f, share).Fill(look);
         const Builder picture = card.Child("Picture").Stretch(ANSWER_INSET);
-        player->answersButtonsArray.push_back(
-            {answer.Add<PressEvents>(), picture.Picture(Fit::Contain), card.Get<Panel>(), look});
+        player->answersButtonsArray.push_back({answer.Add<PressEvents>(), card.Get<Panel>(), look});
+        player->answersImageArray.push_back(picture.Picture(Fit::Contain));
     }
     return player;
 }

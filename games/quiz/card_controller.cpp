@@ -5,6 +5,14 @@
 namespace Moonpebble::inline Pages
 {
 
+void CardController::OnCreated()
+{
+    FrontMeshTextureImage = FrontTexture->GetComponent<MeshImage>();
+    AfterImageObjectImage = AfterImageObject->GetComponent<MeshImage>();
+    CorrectAnswerEffectPS1 = CorrectAnswerEffect1->GetComponent<ParticleSystem>();
+    CorrectAnswerEffectPS2 = CorrectAnswerEffect2->GetComponent<ParticleSystem>();
+}
+
 void CardController::SetupBeforeInAnimation(Vec2 endPosition)
 {
     Place().SetPosition(endPosition);

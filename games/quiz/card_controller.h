@@ -18,10 +18,16 @@ BOOST_DEFINE_ENUM_CLASS(CardAnimations, In, Flip, Out, Clear, Correct, Incorrect
 class CardController : public GameCard
 {
 public:
-    Ref<MeshImage> FrontMeshTextureImage, AfterImageObjectImage;
+    /// The card's face, and the picture that takes its place after a right answer.
+    Ref<SceneObject> FrontTexture, AfterImageObject;
     /// Hidden from the card's placing until its `In` has begun.
     Ref<SceneObject> ToBeDisableBeforeInAnim;
-    Ref<ParticleSystem> CorrectAnswerEffectPS1, CorrectAnswerEffectPS2;
+    /// The particles of a right answer.
+    Ref<SceneObject> CorrectAnswerEffect1, CorrectAnswerEffect2;
+    /// The pictures of `FrontTexture` and `AfterImageObject`, found when the card is made.
+    Ref<MeshImage> FrontMeshTextureImage, AfterImageObjectImage;
+
+    void OnCreated() override;
 
     /// The position is a point of the screen.
     void SetupBeforeInAnimation(Vec2 endPosition);
@@ -33,6 +39,7 @@ private:
     void Play(CardAnimations anim);
     Routine SetupAfterInAnimationStarted();
 
+    Ref<ParticleSystem> CorrectAnswerEffectPS1, CorrectAnswerEffectPS2;
     RoutineHandle setupAfterInAnimationStartedCo;
 };
 

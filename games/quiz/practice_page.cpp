@@ -76,7 +76,8 @@ void PracticePage::ShowPage(bool isShow)
 void PracticePage::BuildProgressBar()
 {
     const PracticePageData::ProgressBar& data = practicePageData.progressBar;
-    const auto bar = _progressBarController = Instantiate(ProgressBar_Template, ProgressBarContainer);
+    ProgressBarObject = Instantiate(ProgressBar_Template, ProgressBarContainer)->Object();
+    const auto bar = _progressBarController = ProgressBarObject->GetComponent<ProgressBarController>();
     SetImageItem(data.background, bar->BackGround);
 
     const auto buildMark = [&](const ImageItem& image) {

@@ -23,6 +23,9 @@ public:
     bool useLazyCardTextureLoading = true;
 
     Ref<SceneObject> VideoItemContainer, ProgressBarContainer, CardsContainer;
+    /// The answer bar, which the summary borrows. Made when the game's base is built, and again when the summary has
+    /// taken it along.
+    Ref<SceneObject> ProgressBarObject;
     Ref<StarsController> StarsContainer;
     Ref<TextNumberCounterController> _textNumberCounterController;
     Ref<Text> QuestionText;

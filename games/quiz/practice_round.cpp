@@ -85,10 +85,10 @@ void PracticePage::CardsFirstSetup()
 void PracticePage::TakeProgressBarBack()
 {
     // The summary that borrowed it may have taken it along.
-    if (!_progressBarController)
+    if (!ProgressBarObject)
         BuildProgressBar();
-    _progressBarController->Object()->SetParent(ProgressBarContainer);
-    _progressBarController->Place().SetScale(1);
+    ProgressBarObject->SetParent(ProgressBarContainer);
+    ProgressBarObject->Place().SetScale(1);
     _progressBarController->Clear();
 }
 

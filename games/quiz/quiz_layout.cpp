@@ -38,11 +38,16 @@ Ref<CardController> BuildAnswerCard(Builder root)
     const Builder back = body.Child("Back").Stretch();
     card->BackTexture = back.Picture()->Object();
     const Builder front = body.Child("Front").Stretch();
-    card->FrontMeshTextureImage = front.Add<MeshImage>(CARD_RADIUS);
+    front.Add<MeshImage>(CARD_RADIUS);
+    card->FrontTexture = front;
     const Builder after = body.Child("AfterImage").Stretch();
-    card->AfterImageObjectImage = after.Add<MeshImage>(CARD_RADIUS);
-    card->CorrectAnswerEffectPS1 = root.Child("Sparkles").Size(300).Add<ParticleSystem>(Sparkles(30));
-    card->CorrectAnswerEffectPS2 = root.Child("Confetti").Size(200).Scale(0.8f).Add<ParticleSystem>(Confetti(45));
+    after.Add<MeshImage>(CARD_RADIUS);
+    card->AfterImageObject = after;
+    const Builder sparkles = root.Child("Sparkles").Size(300), confetti = root.Child("Confetti").Size(200).Scale(0.8f);
+    sparkles.Add<ParticleSystem>(Sparkles(30));
+    confetti.Add<ParticleSystem>(Confetti(45));
+    card->CorrectAnswerEffect1 = sparkles;
+    card->CorrectAnswerEffect2 = confetti;
 
     const Track haloOn = Track::Active(halo, {{0, 1}});
     root.Add<Animator>()

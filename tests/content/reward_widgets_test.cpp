@@ -59,17 +59,16 @@ TEST_F(RewardWidgets, TheAnswerBarReplaysOnlyTheAnswersThatThereAre)
         bar->SetAnswerOutcome(isCorrect, false);
     RunFor(0.1);
     EXPECT_EQ(bar->GetNumberOfCorrectAnswers(), 2);
-    EXPECT_EQ(holders[0].correct->GlowObject->Alpha(), 0);
+    EXPECT_EQ(holders[0].progressBarLevelControllerCorrect->GlowObject->Alpha(), 0);
 
     bar->RunAnswersSimulation();
     RunFor(0.35);
     EXPECT_EQ(bar->Levels->ChildCount(), 0);
     RunFor(0.15);
     EXPECT_EQ(bar->Levels->ChildCount(), 1);
-    EXPECT_GT(holders[0].correct->GlowObject->Alpha(), 0);
+    EXPECT_GT(holders[0].progressBarLevelControllerCorrect->GlowObject->Alpha(), 0);
     RunFor(2);
-    EXPECT_THAT(bar->Levels->Children(), ElementsAre(holders[0].correct->Object(), holders[1].incorrect->Object(),
-                                                     holders[2].correct->Object()));
+    EXPECT_THAT(bar->Levels->Children(), ElementsAre(holders[0].correct, holders[1].incorrect, holders[2].correct));
 
     bar->RunAnswersSimulation();
     bar->Clear();

@@ -65,6 +65,8 @@ TEST_F(Journey, VideoEpisodeTakesARightAWrongAndNoAnswerAndEndsInTheSummary)
         EXPECT_TRUE(IsInFront("FeedbackClip"));
         EXPECT_FALSE(IsShown("Controls"));
         ASSERT_THAT(FindActive("Answer"), SizeIs(3));
+        for (const Ref<SceneObject>& answer : FindActive("Answer"))
+            EXPECT_TRUE(answer->GetComponentInChildren<RawImage>()->Texture) << answer->Path();
         const double stoppedAt = PlayerOf("Episode").Position();
         const VideoPlayer& clip = PlayerOf("FeedbackClip");
         const double clipLength = clip.Info().Duration;
