@@ -41,8 +41,8 @@ void ScrollObjectController::Follow(KeyboardEventsHandler& keyboard, std::vector
                                     const Ref<Text>& title)
 {
     keyboard.OnKeyboardVisible.Add(this, [this, fields = std::move(fields), title] {
-        if (const auto focused = std::ranges::find_if(fields, &InputField::IsFocused); focused != fields.end())
-            ScrollObjectToPosition((*focused)->Object(), title->Object());
+        if (const Ref<InputField> focused = FirstFocused(fields))
+            ScrollObjectToPosition(focused->Object(), title->Object());
     });
     keyboard.OnKeyboardHide.Add(this, &ScrollObjectController::ScrollContainerBackToOrigin);
 }
@@ -67,6 +67,12 @@ Routine ScrollObjectController::Lift(Ref<SceneObject> toBeScrolled, Ref<SceneObj
 Ref<ScrollObjectController> BuildScrollController(Builder root)
 {
     return root.Named("ScrollController").Stretch().Add<ScrollObjectController>();
+}
+
+Ref<InputField> FirstFocused(const std::vector<Ref<InputField>>& fields)
+{
+    const auto focused = std::ranges::find_if(fields, &InputField::IsFocused);
+    return focused == fields.end() ? Ref<InputField>() : *focused;
 }
 
 }

@@ -37,5 +37,8 @@ private:
 
 Ref<ScrollObjectController> BuildScrollController(Builder root);
 
+/// The first of the fields that has the focus, or none.
+Ref<InputField> FirstFocused(const std::vector<Ref<InputField>>& fields);
+
 }
 }

@@ -32,15 +32,21 @@ const FTUEScreensData& BaseLocalizationView::LocalizationData() const
     return _ftuePage->ConfigurationModel->Configuration.Screens;
 }
 
+void BaseLocalizationView::SetSentence(const Ref<Text>& words, std::string_view wordsText, const Ref<Text>& link,
+                                       std::string_view linkText)
+{
+    SetText(words, wordsText);
+    SetText(link, linkText);
+    OrderForReading(words->Object()->Parent(), wordsText);
+}
+
 void WelcomeLocalizationView::UpdateScreen()
 {
     const WelcomeScreenData& texts = LocalizationData().WelcomeScreen;
     SetText(_txtWelcomeLabel, texts.TxtWelcome);
     SetText(_txtLearn, texts.TxtLearn);
-    SetText(_txtAccessAccount, texts.TxtAccessAccount);
     SetText(_txtNewUser, texts.TxtNewUser);
-    SetText(_txtLink, texts.TxtLink);
-    OrderForReading(_txtAccessAccount->Object()->Parent(), texts.TxtAccessAccount);
+    SetSentence(_txtAccessAccount, texts.TxtAccessAccount, _txtLink, texts.TxtLink);
 }
 
 void AgeLocalizationView::UpdateScreen()
@@ -74,10 +80,8 @@ void VerificationLocalizationView::UpdateScreen()
     const VerificationScreenData& texts = LocalizationData().VerificationScreen;
     SetText(_txtVerify, texts.TxtVerify);
     SetText(_txtDidntRecive, texts.TxtDidntRecive);
-    SetText(_txtResendCode, texts.TxtResendCode);
     SetText(_txtEnterSixDigit, texts.TxtEnterSixDigit);
-    SetText(_TxtCheckSpamOr, texts.TxtCheckSpamOr);
-    OrderForReading(_txtResendCode->Object()->Parent(), texts.TxtCheckSpamOr);
+    SetSentence(_TxtCheckSpamOr, texts.TxtCheckSpamOr, _txtResendCode, texts.TxtResendCode);
 }
 
 }

@@ -20,6 +20,9 @@ public:
 protected:
     const FTUEScreensData& LocalizationData() const;
     virtual void UpdateScreen() = 0;
+    /// Words and the link that finishes them, in one row that reads in the words' script.
+    static void SetSentence(const Ref<Text>& words, std::string_view wordsText, const Ref<Text>& link,
+                            std::string_view linkText);
 
 private:
     Ref<FtuePagesView> _ftuePage;

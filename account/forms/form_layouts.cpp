@@ -96,12 +96,24 @@ Ref<LogInAlternativePage> BuildLogInAlternativePage(Builder root)
     const auto [form, board] = BuildSheet(root, *page, 1180, Palette::TEAL, "cast/turtle", "cast/duck");
     const Builder operators = Row(board, "Operators", 295, FIELD);
     operators.Picture();
-    page->DropdownAlternatives = Dropdown::Build(operators, PARENT_TEXT.Sized(58).Aligned(TextAlign::Left));
-    page->InputAreaCode = Field(Row(board, "InputAreaCode", 465, {320, FIELD_HEIGHT}, -420), ContentType::Integer,
+    const auto dropdown = Dropdown::Build(operators, PARENT_TEXT.Sized(58).Aligned(TextAlign::Left));
+    page->DropdownAlternatives = dropdown;
+    page->DropdownAlternativesArrow = dropdown->Arrow->Object();
+    page->TemplateItemBackground = dropdown->ItemBackground->Object();
+    page->DropdownTemplateLayoutElement = dropdown->TemplateLayout;
+    page->DropdownTemplateLayoutElement->Wanted.Height = FIELD_HEIGHT;
+
+    const auto areaCode = Field(Row(board, "InputAreaCode", 465, {320, FIELD_HEIGHT}, -420), ContentType::Integer,
                                 Model::MAX_CHARS_AMOUNT_FOR_AREA_CODE);
-    page->InputMSISDN = Field(Row(board, "InputMSISDN", 465, {810, FIELD_HEIGHT}, 175), ContentType::Integer,
+    page->InputAreaCode = areaCode->Object();
+    page->InputAreaCodeComponent = areaCode;
+    page->TextInputAreaCodePlaceHolder = areaCode->Placeholder;
+    const auto msisdn = Field(Row(board, "InputMSISDN", 465, {810, FIELD_HEIGHT}, 175), ContentType::Integer,
                               Model::MAX_CHARS_AMOUNT_FOR_MSISDN);
-    page->TextInvalidMSISDN = ErrorUnder(page->InputMSISDN, board, "InvalidMSISDN");
+    page->InputMSISDN = msisdn->Object();
+    page->InputMSISDNComponent = msisdn;
+    page->TextInputMSISDNPlaceHolder = msisdn->Placeholder;
+    page->TextInvalidMSISDN = ErrorUnder(msisdn, board, "InvalidMSISDN");
     page->BtnEnter = ContentButton(Row(board, "BtnEnter", 685, MAIN_BUTTON));
 
     const Builder footer = Footer(board);

@@ -23,6 +23,22 @@ void FormPage::ShowPage(bool isShow)
             field->SetValue({});
 }
 
+void FormPage::OnKeyboardShow()
+{
+    if (const Ref<InputField> focused = GetFocusedInputField())
+        scrollController->ScrollObjectToPosition(focused->Object(), TextTitle->Object());
+}
+
+void FormPage::OnKeyboardHide()
+{
+    scrollController->ScrollContainerBackToOrigin();
+}
+
+Ref<InputField> FormPage::GetFocusedInputField() const
+{
+    return FirstFocused(inputFieldsComponentsList);
+}
+
 void FormPage::BuildTitles(const FormPageData& data, Labels title, Labels subTitle)
 {
     _texts = data.texts;
@@ -33,15 +49,22 @@ void FormPage::BuildTitles(const FormPageData& data, Labels title, Labels subTit
 void FormPage::BuildField(const Ref<InputField>& field, const ImageItem& frame, std::size_t placeholder,
                           std::vector<Ref<Text>> errors, Labels style)
 {
-    SetImageItem(frame, field->Object());
-    SetText(field->Placeholder, _texts, placeholder, style);
-    AlignByScript(field->Placeholder);
-    FontsManager::SetStyle(style, field->Label);
-    field->ValueChanged.Add(this, [errors = std::move(errors)] {
-        for (const Ref<Text>& error : errors)
-            error->SetObjectActive(false);
-    });
-    inputFieldsComponentsList.push_back(field);
+    BuildField({field->Object(), field, field->Placeholder}, frame, placeholder, std::move(errors), style);
+}
+
+void FormPage::BuildField(const FieldParts& field, const ImageItem& frame, std::size_t placeholder,
+                          std::vector<Ref<Text>> errors, Labels style)
+{
+    SetImageItem(frame, field.Frame);
+    SetText(field.PlaceHolder, _texts, placeholder, style);
+    AlignByScript(field.PlaceHolder);
+    FontsManager::SetStyle(style, field.Component->Label);
+    if (!errors.empty())
+        field.Component->ValueChanged.Add(this, [errors = std::move(errors)] {
+            for (const Ref<Text>& error : errors)
+                error->SetObjectActive(false);
+        });
+    inputFieldsComponentsList.push_back(field.Component);
 }
 
 void FormPage::BuildNote(const Ref<Text>& label, std::size_t index, Labels style) const
@@ -54,7 +77,8 @@ void FormPage::FinishForm(const FormPageData& data, Callback<> submit)
 {
     scrollController = Instantiate(ScrollController_Template);
     scrollController->Init(Form, false);
-    scrollController->Follow(*KeyboardEventsHandlerComponent, inputFieldsComponentsList, TextTitle);
+    KeyboardEventsHandlerComponent->OnKeyboardVisible.Add(this, &FormPage::OnKeyboardShow);
+    KeyboardEventsHandlerComponent->OnKeyboardHide.Add(this, &FormPage::OnKeyboardHide);
     inputFieldsComponentsList.back()->Submitted.Add(this, [submit] { submit(); });
     genericErrorPopup = BuildPopup(data.genericErrorPopup);
 }

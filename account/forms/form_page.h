@@ -21,6 +21,13 @@ public:
 
     void ShowPage(bool isShow) override;
 
+    /// Lifts the form until the focused field is as high as the title was. The background stays: it is no part of
+    /// the form.
+    void OnKeyboardShow();
+    void OnKeyboardHide();
+    /// The first of the page's fields that has the focus, or none.
+    Ref<InputField> GetFocusedInputField() const;
+
 protected:
     /// How a page words the steps of the social log-in in its log.
     struct SocialLog
@@ -31,12 +38,23 @@ protected:
     /// The first two texts.
     void BuildTitles(const FormPageData& data, Labels title = Labels::ENTRY_FLOWS_MAIN_TITLE,
                      Labels subTitle = Labels::ENTRY_FLOWS_MAIN_SUB_TITLE);
+    /// A field as a page that names its parts holds it.
+    struct FieldParts
+    {
+        Ref<SceneObject> Frame;
+        Ref<InputField> Component;
+        Ref<Text> PlaceHolder;
+    };
+
     /// Typing hides the `errors`.
     void BuildField(const Ref<InputField>& field, const ImageItem& frame, std::size_t placeholder,
                     std::vector<Ref<Text>> errors, Labels style = Labels::ENTRY_FLOWS_INPUT);
+    void BuildField(const FieldParts& field, const ImageItem& frame, std::size_t placeholder,
+                    std::vector<Ref<Text>> errors, Labels style = Labels::ENTRY_FLOWS_INPUT);
     /// A line under a field.
     void BuildNote(const Ref<Text>& label, std::size_t index, Labels style = Labels::ENTRY_FLOWS_INPUT_INVALID) const;
-    /// Follows the fields, and comes before the page's own pop-ups. Enter in the last field calls `submit`.
+    /// Follows the fields, and comes before the page's own pop-ups. Enter in the last field calls `submit`. The
+    /// keyboard watcher calls `OnKeyboardShow` and `OnKeyboardHide`.
     void FinishForm(const FormPageData& data, Callback<> submit);
 
     void ShowGenericError(std::string_view method);

@@ -24,12 +24,6 @@ enum TextIndex : std::size_t
     INVALID_MSISDN,
 };
 
-void LogSignature(std::string_view name, const SignedItem& item)
-{
-    QvDebug::Log(fmt::format("{}{}.isSigned={}", LOG_PREFIX, name, item.isSigned));
-    QvDebug::Log(fmt::format("{}{}.date={}", LOG_PREFIX, name, item.date));
-}
-
 }
 
 void LogInAlternativePage::Init(const std::string& dataAsJson, int templateID, const std::string& pageID,
@@ -44,9 +38,12 @@ void LogInAlternativePage::Build()
     SetImageItem(data.backgroundFooter, BackgroundFooter);
     BuildTitles(data);
     BuildOperators();
-    BuildField(InputAreaCode, data.textFields.small, INPUT_AREA_CODE, {});
-    InputAreaCode->ValueChanged.Add(this, &LogInAlternativePage::OnAreaCodeValueChanged);
-    BuildField(InputMSISDN, data.textFields.medium, INPUT_MSISDN, {TextInvalidMSISDN});
+    BuildField({InputAreaCode, InputAreaCodeComponent, TextInputAreaCodePlaceHolder}, data.textFields.small,
+               INPUT_AREA_CODE, {});
+    InputAreaCodeComponent->ValueChanged.Add(this, &LogInAlternativePage::OnAreaCodeValueChanged);
+    BuildField({InputMSISDN, InputMSISDNComponent, TextInputMSISDNPlaceHolder}, data.textFields.medium, INPUT_MSISDN,
+               {});
+    InputMSISDNComponent->ValueChanged.Add(this, &LogInAlternativePage::OnMSISDNValueChanged);
     BuildNote(TextInvalidMSISDN, INVALID_MSISDN);
 
     const Callback<> enter{this, &LogInAlternativePage::OnBtnEnterClicked};
@@ -64,33 +61,42 @@ void LogInAlternativePage::BuildOperators()
 {
     const LogInAlternativePageData& data = logInAlternativePageData;
     Dropdown& operators = *DropdownAlternatives;
+    const std::vector<OperatorItem>& operatorsList = AppManager::Instance()->OperatorsList;
     SetImageItem(data.textFields.large, operators.Object());
-    SetImageItem(data.dropDownArrow, operators.Arrow->Object());
-    SetImageItem(data.textFields.dropDown, operators.ItemBackground->Object());
+    SetImageItem(data.dropDownArrow, DropdownAlternativesArrow);
+    SetImageItem(data.textFields.dropDown, TemplateItemBackground);
+    // The open list shows every operator without scrolling, as far as the screen allows.
+    if (std::optional<float>& entries = DropdownTemplateLayoutElement->Wanted.Height)
+        *entries *= static_cast<float>(operatorsList.size());
     FontsManager::SetStyle(Labels::ENTRY_FLOWS_AGE_OPT_IN_SUB_TITLE, operators.Caption);
-    for (const OperatorItem& item : AppManager::Instance()->OperatorsList)
+    for (const OperatorItem& item : operatorsList)
         operators.AddOption(item.operatorType);
 
     const bool hasChoice = operators.Options().size() > 1;
-    operators.Arrow->SetObjectActive(hasChoice);
+    DropdownAlternativesArrow->SetActive(hasChoice);
     operators.SetInteractable(hasChoice);
 }
 
 void LogInAlternativePage::OnAreaCodeValueChanged()
 {
-    if (!Utilities::Validations::IsAreaCodeValid(InputAreaCode->Value()))
+    if (!Utilities::Validations::IsAreaCodeValid(InputAreaCodeComponent->Value()))
         return;
-    InputMSISDN->Focus();
-    InputMSISDN->Placeholder->SetValue({});
+    InputMSISDNComponent->Focus();
+    TextInputMSISDNPlaceHolder->SetValue({});
+}
+
+void LogInAlternativePage::OnMSISDNValueChanged()
+{
+    TextInvalidMSISDN->SetObjectActive(false);
 }
 
 void LogInAlternativePage::OnBtnEnterClicked()
 {
     if (DropdownAlternatives->Options().empty())
         OnResponseAPICallErrorLogInAlternative();
-    else if (!Utilities::Validations::IsMSISDNValid(InputMSISDN->Value()))
+    else if (!Utilities::Validations::IsMSISDNValid(InputMSISDNComponent->Value()))
         TextInvalidMSISDN->SetObjectActive(true);
-    else if (Utilities::Validations::IsAreaCodeValid(InputAreaCode->Value()))
+    else if (Utilities::Validations::IsAreaCodeValid(InputAreaCodeComponent->Value()))
         APICallLogInAlternative();
 }
 
@@ -102,7 +108,7 @@ void LogInAlternativePage::APICallLogInAlternative()
     if (request.appUserID.empty())
         request.appUserID = UserDataManager::Instance()->lastAppUserID();
     request.operatorName = operatorName = DropdownAlternatives->ChosenOption();
-    request.MSISDN = _msisdn = InputAreaCode->Value() + InputMSISDN->Value();
+    request.MSISDN = _msisdn = InputAreaCodeComponent->Value() + InputMSISDNComponent->Value();
     Post(request, ModelClientServerConstants::LOG_IN_ALTERNATIVE_API,
          {this, &LogInAlternativePage::OnResponseAPICallLogInAlternative},
          {this, &LogInAlternativePage::OnResponseAPICallErrorLogInAlternative});
@@ -111,9 +117,12 @@ void LogInAlternativePage::APICallLogInAlternative()
 void LogInAlternativePage::OnResponseAPICallLogInAlternative(const LogInAlternativeResponseData& reply)
 {
     LogReply(reply, LOG_PREFIX);
-    LogSignature("legal", reply.legal);
-    LogSignature("ageOptIn", reply.ageOptIn);
-    LogSignature("signUpProcess", reply.signUpProcess);
+    QvDebug::Log(fmt::format("LogInAlternativePage: legal.isSigned={}", reply.legal.isSigned));
+    QvDebug::Log("LogInAlternativePage: legal.date=" + reply.legal.date);
+    QvDebug::Log(fmt::format("LogInAlternativePage: ageOptIn.isSigned={}", reply.ageOptIn.isSigned));
+    QvDebug::Log("LogInAlternativePage: ageOptIn.date=" + reply.ageOptIn.date);
+    QvDebug::Log(fmt::format("LogInAlternativePage: signUpProcess.isSigned={}", reply.signUpProcess.isSigned));
+    QvDebug::Log("LogInAlternativePage: signUpProcess.date=" + reply.signUpProcess.date);
     QvDebug::Log(fmt::format("LogInAlternativePage: isSucceeded={}", reply.isSucceeded));
     if (reply.isSucceeded != 1)
         return OnRefused(ReasonOf(reply));

@@ -12,7 +12,13 @@ class LogInAlternativePage : public FormPage
 public:
     Ref<SceneObject> BackgroundFooter;
     Ref<Dropdown> DropdownAlternatives;
-    Ref<InputField> InputAreaCode, InputMSISDN;
+    Ref<SceneObject> DropdownAlternativesArrow, TemplateItemBackground;
+    /// Wishes the height of one entry of the open list.
+    Ref<LayoutElement> DropdownTemplateLayoutElement;
+    /// The fields' objects carry their frames.
+    Ref<SceneObject> InputAreaCode, InputMSISDN;
+    Ref<InputField> InputAreaCodeComponent, InputMSISDNComponent;
+    Ref<Text> TextInputAreaCodePlaceHolder, TextInputMSISDNPlaceHolder;
     Ref<Text> TextInvalidMSISDN;
     Ref<Button> BtnHome, BtnEnter, BtnLogInRegular;
 
@@ -24,6 +30,7 @@ private:
     void Build();
     void BuildOperators();
     void OnAreaCodeValueChanged();
+    void OnMSISDNValueChanged();
     void APICallLogInAlternative();
     void OnResponseAPICallLogInAlternative(const LogInAlternativeResponseData& reply);
     void OnResponseAPICallErrorLogInAlternative()

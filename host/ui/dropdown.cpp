@@ -95,6 +95,7 @@ void Dropdown::AddParts(Builder object, const TextStyle& lettering)
     Arrow = object.Child("Arrow").At(MiddleRight, {SIDE_PADDING, 0}).Size(ARROW_SIZE).Picture(Fit::Contain);
 
     const Builder model = object.Child("Template").Inactive();
+    TemplateLayout = model.Add<LayoutElement>(LayoutElement::Wishes{});
     ItemBackground = model.Child("Item Background").Picture();
     ItemLabel = model.Child("Item Label").Label("", lettering);
 }
@@ -138,7 +139,8 @@ void Dropdown::PlaceList()
         return;
     const float pixelsPerUnit = control.Width() / Place().Size().x;
     const float margin = GAP * pixelsPerUnit;
-    const float wanted = PreferredSize(*_rows, Axis::Vertical) * pixelsPerUnit + 2 * margin;
+    const float rows = TemplateLayout->Wanted.Height.value_or(PreferredSize(*_rows, Axis::Vertical));
+    const float wanted = rows * pixelsPerUnit + 2 * margin;
     const float below = control.Min.y - 2 * margin;
     const float above = Screen::Size().y - control.Max().y - 2 * margin;
     const bool drops = wanted <= below || below >= above;

@@ -3,6 +3,7 @@
 #include "host/scene/builder.h"
 #include "host/ui/button.h"
 #include "host/ui/image.h"
+#include "host/ui/layout.h"
 #include "host/ui/text.h"
 
 namespace Moonpebble
@@ -31,6 +32,9 @@ public:
     /// Never drawn themselves: each row copies their look when the list opens.
     Ref<Text> ItemLabel;
     Ref<RawImage> ItemBackground;
+    /// On the model of the list. A height that it wishes is that of the open list's rows, which otherwise is as tall
+    /// as they all are; either way the list keeps to the screen and scrolls.
+    Ref<LayoutElement> TemplateLayout;
 
     const std::vector<std::string>& Options() const { return _options; }
     /// The value stays within them, without a word to anybody.

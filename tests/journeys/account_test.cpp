@@ -257,9 +257,14 @@ TEST_F(Journey, AccountOfAnOperatorGoesThroughTheSignatures)
     StartAtHome();
     Open("LogInOperator_W");
     Tap("Operators");
+    // Both operators, each as tall as the drop-down, and a narrow margin above and below them.
+    EXPECT_NEAR(View("Dropdown List/List").Area.Height() / View("Operators").Area.Height(), 2.185f, 0.01f);
     Tap("Item 1");
+    EXPECT_EQ(TextOf("InputMSISDN/Viewport/Placeholder"), "Phone number");
     Tap("InputAreaCode");
-    Type("119000");
+    Type("11");
+    EXPECT_EQ(TextOf("InputMSISDN/Viewport/Placeholder"), "");
+    Type("9000");
     Tap("BtnEnter");
     Shot("operator");
     EXPECT_TRUE(IsShown("InvalidMSISDN"));
@@ -321,16 +326,20 @@ TEST_F(Journey, AccountFormRisesOverTheKeyboardOfAPhone)
 {
     Options.Platform = Platform::Android;
     StartAtHome();
-    Open("SignUp_W");
-    const float title = View("Board/Title").Area.Center().y;
-    const Rect resting = View("InputReEnterPassword").Area;
-    Tap("InputReEnterPassword");
-    Wait(1);
-    EXPECT_NEAR(View("InputReEnterPassword").Area.Center().y, title, 25);
-    EXPECT_NEAR(View("SignUp_W/Background").Area.Min.y, 0, 0.1f);
-    App().PressKey(Key::Escape);
-    Wait(0.1);
-    EXPECT_EQ(View("InputReEnterPassword").Area, resting);
+    for (const auto& [page, field] :
+         {std::pair{"SignUp_W", "InputReEnterPassword"}, {"LogInOperator_W", "InputMSISDN"}})
+    {
+        Open(page);
+        const float title = View("Board/Title").Area.Center().y;
+        const Rect resting = View(field).Area;
+        Tap(field);
+        Wait(1);
+        EXPECT_NEAR(View(field).Area.Center().y, title, 25) << page;
+        EXPECT_NEAR(View(std::string(page) + "/Background").Area.Min.y, 0, 0.1f) << page;
+        App().PressKey(Key::Escape);
+        Wait(0.1);
+        EXPECT_EQ(View(field).Area, resting) << page;
+    }
 }
 
 TEST_F(Journey, AccountIsMadeWithTheSocialNetwork)
