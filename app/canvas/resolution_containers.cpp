@@ -2,31 +2,9 @@
 
 #include "app/canvas/canvas_controller.h"
 #include "app/ioc_container.h"
-#include "host/ui/button.h"
-#include "host/ui/text.h"
 
 namespace Moonpebble::inline AppLayer
 {
-
-Ref<SceneObject> ButtonUIContainer::MobileElement() const
-{
-    return _btnMobileElement->Object();
-}
-
-Ref<SceneObject> ButtonUIContainer::TabletElement() const
-{
-    return _btnTabletElement->Object();
-}
-
-Ref<SceneObject> TextUIContainer::MobileElement() const
-{
-    return _txtMobileElement->Object();
-}
-
-Ref<SceneObject> TextUIContainer::TabletElement() const
-{
-    return _txtTabletElement->Object();
-}
 
 void ProvidedElementWithResolution::OnActivated()
 {

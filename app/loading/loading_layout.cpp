@@ -39,8 +39,9 @@ Ref<ViewBase> BuildFirstLoading(Builder root)
     view->_cirlceAnim = StarRing(root.Child("Circle").Offset(0, -250), 110);
 
     const Builder line = root.Child("Line").Edge(Bottom, 160, {MARGIN, 110});
-    const auto container = line.Add<TextUIContainer>(line.Child("Phone").Stretch().Add<Text>("", LINE_TEXT),
-                                                     line.Child("Tablet").Stretch().Add<Text>("", LINE_TEXT.Sized(84)));
+    const auto container = line.Add<TextUIContainer>();
+    container->_txtMobileElement = line.Child("Phone").Stretch().Add<Text>("", LINE_TEXT);
+    container->_txtTabletElement = line.Child("Tablet").Stretch().Add<Text>("", LINE_TEXT.Sized(84));
     view->_lablePage = line.Add<ProvidedElementWithResolution>(container);
     return view;
 }

@@ -22,6 +22,17 @@ protected:
         return controller;
     });
 
+    template <class Kind, class Element>
+    Ref<Kind> Container(const Ref<Element>& mobile, const Ref<Element>& tablet)
+    {
+        const auto container = Spawn<Kind>();
+        if constexpr (std::is_same_v<Kind, ButtonUIContainer>)
+            std::tie(container->_btnMobileElement, container->_btnTabletElement) = std::tie(mobile, tablet);
+        else
+            std::tie(container->_mobileElement, container->_tabletElementElement) = std::tie(mobile, tablet);
+        return container;
+    }
+
     void Resize(Vec2 size)
     {
         Screen::Resize(size);
@@ -58,8 +69,8 @@ TEST_F(MainCanvas, AContainerShowsTheElementOfTheDevice)
     for (const auto& [size, isPhone] : {std::pair{Vec2(1280, 720), true}, {{1024, 768}, false}})
     {
         Resize(size);
-        Spawn<ProvidedElementWithResolution>(Spawn<TransformUIContainer>(phone, tablet));
-        Spawn<ProvidedElementWithResolution>(Spawn<TransformUIContainer>(both, both));
+        Spawn<ProvidedElementWithResolution>(Container<TransformUIContainer>(phone, tablet));
+        Spawn<ProvidedElementWithResolution>(Container<TransformUIContainer>(both, both));
         EXPECT_EQ(phone->IsActiveSelf(), isPhone);
         EXPECT_EQ(tablet->IsActiveSelf(), !isPhone);
         EXPECT_TRUE(both->IsActiveSelf());
@@ -73,7 +84,7 @@ TEST_F(MainCanvas, AContainerOfButtonsHandsOutTheButtonOfTheDevice)
     for (const auto& [size, expected] : {std::pair{Vec2(2400, 1080), phone}, {{2048, 1536}, tablet}})
     {
         Resize(size);
-        const auto provider = Spawn<ProvidedElementWithResolution>(Spawn<ButtonUIContainer>(phone, tablet));
+        const auto provider = Spawn<ProvidedElementWithResolution>(Container<ButtonUIContainer>(phone, tablet));
         EXPECT_EQ(provider->GetTemplate<Button>(), expected) << size.x;
         EXPECT_TRUE(expected->Object()->IsActiveSelf()) << size.x;
         EXPECT_NE(phone->Object()->IsActiveSelf(), tablet->Object()->IsActiveSelf()) << size.x;
