@@ -75,6 +75,8 @@ struct HttpResponse
     bool IsNetworkError() const { return Status == 0; }
     bool IsHttpError() const { return Status >= 400; }
     bool Failed() const { return IsNetworkError() || IsHttpError(); }
+    /// The server could not be reached or could not serve for now: asking again later may well succeed.
+    bool IsOutage() const { return IsNetworkError() || Status >= 500; }
     ByteView Data() const { return AsBytes(Body); }
 };
 

@@ -130,7 +130,7 @@ private:
 
     Result<> Take(std::size_t chunk, const HttpResponse& reply)
     {
-        const bool mayPass = reply.IsNetworkError() || reply.Status >= 500;
+        const bool mayPass = reply.IsOutage();
         if (mayPass && (_size > 0 || ++_failedOpenings < OPENING_ATTEMPTS))
         {
             _retryAt = Time::RealNow() + RETRY_DELAY;
