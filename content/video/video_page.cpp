@@ -4,7 +4,6 @@
 #include "app/launch/app_manager.h"
 #include "app/pages/way_out.h"
 #include "app/popups/moon_pebble_pop_up_system.h"
-#include "app/texts/language_manager.h"
 #include "content/video/interactive_video_player_controller.h"
 #include "content/video/main_video_player_contoller.h"
 #include "content/video/unplayable_video_texts.h"
@@ -240,8 +239,7 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
     if (!Service<Device>().IsInternetReachable())
         return popUps->OpenNoInternetConnectionPopUp(leave);
     const auto texts = UnplayableVideoTexts::For(UserDataManager::Instance()->AppLanguage());
-    popUps->OpenOneButtonPopUp(LanguageManager::GetText(texts.Message), LanguageManager::GetText(texts.ButtonOk),
-                               leave);
+    popUps->OpenOneButtonPopUp(texts.Message, texts.ButtonOk, leave);
 }
 
 void VideoPage::FinishVideoPage()
