@@ -18,6 +18,8 @@ constexpr char FRANCHISE[] = "Franchise_PebblePark";
 constexpr char EPISODE[] = "Video_TheLittleBand";
 constexpr char EPISODE_CARD[] = "VideosMenu/Card#2";
 constexpr double OUTAGE = 10;
+/// Longer than a file's attempts last, so that the page is shown without it first.
+constexpr double LONG_OUTAGE = 40;
 /// A request left hanging ends at its time-out; then a file waits at most the longest pause before it is asked again.
 constexpr double HEALING = DownloadManager::WEB_REQUEST_TIME_OUT + DownloadManager::LONGEST_RETRY_DELAY + 30;
 
@@ -101,9 +103,9 @@ public:
     }
 
     /// The outage lasts its time, on whatever the app is doing.
-    void EndOutage()
+    void EndOutage(double seconds = OUTAGE)
     {
-        Blame.Wait(OUTAGE);
+        Blame.Wait(seconds);
         _child.Recover();
         EXPECT_FALSE(_child.Requests(MEDIA_SERVER).empty()) << "The outage did not touch the app";
     }
@@ -118,16 +120,29 @@ public:
             _child.Abandon("The page " + pageId + " did not come up after the outage");
     }
 
-    /// Every picture that the page asked for is in its place, without a restart.
+    /// Every picture that the page asked for is in its place, without a restart. "Parent/*" names each child.
     void UntilWhole(const std::vector<std::string>& holders)
     {
         std::vector<std::string> missing;
         const auto isWhole = [&] {
             missing.clear();
             for (const std::string& holder : holders)
-                for (const Ref<SceneObject>& object : FindActive(holder))
-                    if (ViewOf(*object).Picture.empty())
-                        missing.push_back(object->Path());
+            {
+                std::vector<ObjectView> views;
+                if (holder.ends_with("/*"))
+                    for (const Ref<SceneObject>& parent : FindActive(holder.substr(0, holder.size() - 2)))
+                        for (const SceneObject& child : parent->EachChild())
+                            if (child.IsActiveInHierarchy())
+                                views.push_back(ViewOf(child));
+                for (const Ref<SceneObject>& object :
+                     holder.ends_with("/*") ? std::vector<Ref<SceneObject>>() : FindActive(holder))
+                    views.push_back(ViewOf(*object));
+                if (views.empty())
+                    missing.push_back(holder + " (none)");
+                for (const ObjectView& view : views)
+                    if (view.Picture.empty())
+                        missing.push_back(view.Path);
+            }
             return missing.empty();
         };
         if (!Blame.Until(isWhole, HEALING))
@@ -137,7 +152,7 @@ public:
     void UntilHomeIsWhole()
     {
         UntilUsable(HOME_PAGE_ID);
-        UntilWhole({"NavigationMenu/Franchises/", "MainMenuItem/Body/Left", "MainMenuItem/Body/Right",
+        UntilWhole({"NavigationMenu/Franchises/*", "MainMenuItem/Body/Left", "MainMenuItem/Body/Right",
                     "MainMenuItem/Body/BtnPlay", "HP_Subscribed_W/Background"});
         // The middle card shows its still picture or, over it, its moving one.
         for (const Ref<SceneObject>& middle : FindActive("MainMenuItem/Body/Middle"))
@@ -207,6 +222,15 @@ TEST_F(Journey, OutageOfTheMediaServerDuringAFirstStartHealsWithoutARestart)
         outages.EndOutage();
         outages.UntilHomeIsWhole();
     }
+
+    // The page comes up without what is missing, and fills it in once the server is back.
+    StartOver();
+    StartAsKnownUser();
+    outages.BeginOutageAmidPictures(OUTAGES[0]);
+    UntilPage(HOME_PAGE_ID, LONG_OUTAGE);
+    Shot("holes");
+    outages.EndOutage(LONG_OUTAGE - App().Elapsed());
+    outages.UntilHomeIsWhole();
 }
 
 TEST_F(Journey, OutageOfTheMediaServerDuringAPageVisitHealsWithoutARestart)
