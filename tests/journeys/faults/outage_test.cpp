@@ -32,7 +32,7 @@ struct Outage
 constexpr Outage OUTAGES[]{{"503", Kind::Status}, {"no answer", Kind::Hang}};
 
 /// Fails the journey as soon as something on the screen says that the network is down while it is up.
-// TODO(merge): the shared fault harness checks this for every fault journey; fold this into it.
+// Until the fault harness checks this for every fault journey, these journeys do so themselves.
 class NetworkBlame
 {
 public:
