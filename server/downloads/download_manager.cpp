@@ -129,25 +129,34 @@ void DownloadManager::Update()
 {
     const bool isOnline = Service<Device>().IsInternetReachable();
     if (isOnline && std::exchange(_wasOffline, false))
-        OnServerAnswered();
+        AskAgainNow(false);
     _wasOffline |= !isOnline;
 
-    // Those that have used up their attempts wait for the network rather than spend one without it, and go when
-    // nobody waits for them any more.
+    // Those that have used up their attempts go when nobody waits for them any more, and wait for the network rather
+    // than spend an attempt without it. While their server is silent, one at a time asks it for all of them.
     std::erase_if(_waitingForServer, [](const WaitingItem& waiting) {
         return waiting.item->retries >= MAX_RETRIES && !IsAwaited(*waiting.item);
     });
+    const bool isHeard = std::exchange(_isServerHeard, false);
+    bool mayAsk = isHeard || std::ranges::none_of(inProgressDownloadsDictionary,
+                                                  [](const ItemPtr& item) { return item->retries >= MAX_RETRIES; });
     const double now = Time::RealNow();
-    const auto isDue = [&](const WaitingItem& waiting) {
-        return waiting.due <= now && (isOnline || waiting.item->retries < MAX_RETRIES);
-    };
-    const auto due = std::ranges::stable_partition(_waitingForServer, std::not_fn(isDue));
-    if (due.empty())
-        return;
-    for (const WaitingItem& waiting : std::vector(due.begin(), due.end()))
-        QueueOf(*waiting.item).push_back(waiting.item);
-    _waitingForServer.erase(due.begin(), due.end());
-    DownloadNextItem();
+    std::vector<ItemPtr> due;
+    for (auto waiting = _waitingForServer.begin(); waiting != _waitingForServer.end();)
+    {
+        const bool hasAttemptsLeft = waiting->item->retries < MAX_RETRIES;
+        if (waiting->due <= now && (hasAttemptsLeft || (isOnline && (isHeard || std::exchange(mayAsk, false)))))
+        {
+            due.push_back(waiting->item);
+            waiting = _waitingForServer.erase(waiting);
+        }
+        else
+            ++waiting;
+    }
+    for (const ItemPtr& item : due)
+        QueueOf(*item).push_back(item);
+    if (!due.empty())
+        DownloadNextItem();
 }
 
 void DownloadManager::Init(const Callback<>& callback)
@@ -491,14 +500,29 @@ bool DownloadManager::IsAwaited(const DownloadItem& item)
 void DownloadManager::WaitForServer(const ItemPtr& item)
 {
     const double wait = item->backoff.Next();
+    const double due = Time::RealNow() + wait;
     QvDebug::Log(fmt::format("DownloadManager: {} is asked for again in {} s", item->key, wait));
-    _waitingForServer.push_back({item, Time::RealNow() + wait});
+    // It asked for all of those that have used up their attempts, which need not ask again before it does.
+    if (item->retries >= MAX_RETRIES)
+        for (WaitingItem& waiting : _waitingForServer)
+            if (waiting.item->retries >= MAX_RETRIES)
+                waiting.due = std::max(waiting.due, due);
+    _waitingForServer.push_back({item, due});
 }
 
 void DownloadManager::OnServerAnswered()
 {
+    AskAgainNow(true);
+}
+
+void DownloadManager::AskAgainNow(bool isServersAnswer)
+{
+    _isServerHeard = true;
     for (WaitingItem& waiting : _waitingForServer)
     {
+        // A file that fails where its server answers for others waits out its pauses.
+        if (isServersAnswer && std::exchange(waiting.item->isHurried, true))
+            continue;
         waiting.item->backoff.Reset();
         waiting.due = 0;
     }

@@ -125,6 +125,8 @@ private:
         int retries = 0;
         std::vector<DownloadItemCallbackInfo> callbackInfo;
         Backoff backoff{FIRST_RETRY_DELAY, LONGEST_RETRY_DELAY};
+        /// An answer of its server has ended one of its waits already.
+        bool isHurried = false;
     };
 
     using ItemPtr = std::shared_ptr<DownloadItem>;
@@ -182,6 +184,8 @@ private:
     /// Whether anybody still waits for the file itself, rather than only for news of a failure.
     static bool IsAwaited(const DownloadItem& item);
     void OnServerAnswered();
+    /// Ends every wait, or after an answer of the server those that no answer has ended before.
+    void AskAgainNow(bool isServersAnswer);
     /// A file that does not decode is not asked for again during the run.
     void RememberUndecodable(const std::string& key, const std::string& reason);
 
@@ -193,6 +197,8 @@ private:
     Queue lowPriorityNextDownloadsDictionary;
     std::vector<WaitingItem> _waitingForServer;
     bool _wasOffline = false;
+    /// Since the last frame.
+    bool _isServerHeard = false;
     /// File names, and why they do not decode.
     std::map<std::string, std::string, std::less<>> _undecodable;
 };

@@ -19,6 +19,7 @@ namespace
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const std::string ROOT = "https://prod.cdn.test/7/";
 const std::string MEDIA = ROOT + "tirvexmoonpebble-pt/";
@@ -222,6 +223,24 @@ TEST_F(Downloads, AnOutageIsWaitedOutAndThePictureArrivesOnceTheServerAnswers)
     EXPECT_THAT(Requests(), IsEmpty());
 }
 
+TEST_F(Downloads, ASilentServerIsAskedOnceForAllThatHaveUsedUpTheirAttempts)
+{
+    Network.Fail(MEDIA);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        Ask(name);
+    RunFor(16);
+    EXPECT_THAT(Got, ElementsAre("a.png failed", "b.png failed", "c.png failed"));
+    EXPECT_EQ(Requests().size(), 15u);
+
+    RunFor(16 + 30 + 30);
+    EXPECT_EQ(Requests().size(), 3u) << "one a pause";
+
+    Serve(".png", Png(2));
+    RunFor(31);
+    EXPECT_THAT(Got, testing::IsSupersetOf({"a.png 2", "b.png 2", "c.png 2"}));
+    EXPECT_EQ(Requests().size(), 3u);
+}
+
 TEST_F(Downloads, AnAnswerOfTheServerEndsEveryWaitAndStartsThePausesAgain)
 {
     Network.Fail(MEDIA);
@@ -239,16 +258,17 @@ TEST_F(Downloads, AnAnswerOfTheServerEndsEveryWaitAndStartsThePausesAgain)
     EXPECT_THAT(Requests(), IsEmpty());
     Service<Device>().SetOffline(false);
     RunFrames(2);
-    EXPECT_THAT(Requests(), ElementsAre("GET image/a.png", "GET audio/b.ogg"));
+    EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/a.png", "GET audio/b.ogg"));
 
-    // Any answer ends the waits of the others, which start from the shortest pause again should they fail.
+    // An answer ends the waits of the others, which start from the shortest pause again should they fail; a file that
+    // fails while its server answers is not hurried again.
     Network.Fail("audio/");
     Serve("a.png", Png(2));
     Serve("d.png", Png(3));
     Ask("d.png");
     RunFrames(10);
     EXPECT_THAT(Got, ElementsAre("c failed", "d.png 3", "a.png"));
-    EXPECT_THAT(Requests(), ElementsAre("GET image/d.png", "GET image/a.png", "GET audio/b.ogg"));
+    EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/d.png", "GET image/a.png", "GET audio/b.ogg"));
     RunFor(1.1);
     EXPECT_THAT(Requests(), ElementsAre("GET audio/b.ogg"));
 }
