@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/generic_popups/pop_up_manager.h"
 #include "app/log/qv_debug.h"
+#include "app/pages/expected_item.h"
 #include "app/pages/image_item_controller.h"
 #include "app/texts/fonts_manager.h"
 #include "host/core/type_name.h"
@@ -19,16 +20,19 @@ void BaseComponentUI::SetImageItem(const std::optional<PageRecords::ImageItem>& 
                                  (imageItem ? "" : ". ImageItem is null") + (itemHolder ? "" : ". ItemHolder is null"));
 
     ++_resourceInLoadingCount;
-    const auto arrived = [this, holder = itemHolder](const TexturePtr& texture) {
-        --_resourceInLoadingCount;
+    const auto isIn = [this, expected = ExpectedItem()] {
+        if (expected.Arrive())
+            --_resourceInLoadingCount;
+    };
+    const auto arrived = [isIn, holder = itemHolder](const TexturePtr& texture) {
+        isIn();
         if (!holder)
             return;
         if (const Vec2 size = holder->Place().Size(); size.x < 1 || size.y < 1)
             holder->Place().SetSize(texture->Size());
         PutTexture(*holder, texture);
     };
-    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived},
-                                            {this, [this] { --_resourceInLoadingCount; }});
+    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived}, {this, isIn});
 }
 
 void BaseComponentUI::ShowPopUp(const PageRecords::GenericPopupOneButtonItem& data, Callback<> onClicked)

@@ -88,13 +88,16 @@ void Page::SetImageItem(const std::optional<ImageItem>& imageItem, const Holder&
     if (!itemHolder)
         return ReportMissing("Page: SetImageItem - ", " - itemHolder is null, imageItem=" + imageItem->staticImage);
 
-    ++itemsToDownload;
+    const ExpectedItem expected = Expect();
     const auto arrived = [=, this](const TexturePtr& texture) {
-        OnImageItemLoaded(itemHolder, texture);
+        if (expected.Arrive())
+            OnImageItemLoaded(itemHolder, texture);
+        else if (itemHolder)
+            SetImageIntoHolder(itemHolder, texture);
         loaded(itemHolder);
     };
     const auto downloads = DownloadManager::Instance();
-    downloads->GetTexture(imageItem->staticImage, {this, arrived}, CountAsArrived(), !ToBeShownOnLoaded);
+    downloads->GetTexture(imageItem->staticImage, {this, arrived}, CountAsArrived(expected), !ToBeShownOnLoaded);
     if (const std::string& video = imageItem->animatedImage.high; !video.empty())
         downloads->GetVideo(video, {this, std::bind_front(&SetImageAnimatedIntoHolder, itemHolder)}, {}, true);
 }
@@ -106,30 +109,35 @@ void Page::SetImageItem(const std::optional<ImageItem>& imageItem, const Texture
     if (!imageItem || !texturesHolder)
         return ReportMissing("Page: SetImageItem - ", imageItem ? " - texturesHolder is null" : " - imageItem is null");
 
-    ++itemsToDownload;
-    const auto arrived = [this](const TextureList& list, const TexturePtr& texture, int slot) {
-        OnImageItemLoaded(list, texture, slot);
+    const ExpectedItem expected = Expect();
+    const auto arrived = [=, this](const TextureList& list, const TexturePtr& texture, int slot) {
+        if (expected.Arrive())
+            OnImageItemLoaded(list, texture, slot);
+        else
+            list->at(slot) = texture;
     };
     DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived}, texturesHolder, ID,
-                                            CountAsArrived());
+                                            CountAsArrived(expected));
 }
 
 void Page::LoadImageItem(const std::optional<ImageItem>& imageItem)
 {
     if (!imageItem)
         return ReportMissing("Page: LoadImageItem - ", " - imageItem is null");
-    ++itemsToDownload;
-    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, &Page::OnItemDownloaded}, CountAsArrived());
+    const ExpectedItem expected = Expect();
+    DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, [=, this] { CountArrival(expected); }},
+                                            CountAsArrived(expected));
 }
 
 void Page::SetSoundItem(const std::string& fileName, const std::string& soundType)
 {
-    ++itemsToDownload;
-    const auto arrived = [this](const AudioClipPtr& clip) {
+    const ExpectedItem expected = Expect();
+    const auto arrived = [=, this](const AudioClipPtr& clip) {
         SetSoundIntoHolder(clip);
-        OnItemDownloaded();
+        CountArrival(expected);
     };
-    DownloadManager::Instance()->GetAudio(fileName, {this, arrived}, soundType, CountAsArrived(), !ToBeShownOnLoaded);
+    DownloadManager::Instance()->GetAudio(fileName, {this, arrived}, soundType, CountAsArrived(expected),
+                                          !ToBeShownOnLoaded);
 }
 
 void Page::SetSoundItem(const std::string& fileName, Model::Sound sound)
@@ -149,13 +157,13 @@ void Page::SetVideoItem(const std::optional<AnimatedImageItem>& animatedImageIte
     if (animatedImageItem->high.empty())
         return;
 
-    ++itemsToDownload;
+    const ExpectedItem expected = Expect();
     const auto arrived = [=, this](const std::string& path) {
         if (itemHolder)
             itemHolder->GetComponent<ISetVideo>()->SetVideo(path);
-        OnItemDownloaded();
+        CountArrival(expected);
     };
-    DownloadManager::Instance()->GetVideo(animatedImageItem->high, {this, arrived}, CountAsArrived(),
+    DownloadManager::Instance()->GetVideo(animatedImageItem->high, {this, arrived}, CountAsArrived(expected),
                                           !ToBeShownOnLoaded);
 }
 
@@ -176,9 +184,21 @@ void Page::SetLoadedImageItem(const Holder& itemHolder, const std::string& image
     DownloadManager::Instance()->GetTexture(imageName, {this, std::bind_front(&SetImageIntoHolder, itemHolder)});
 }
 
-Callback<> Page::CountAsArrived()
+ExpectedItem Page::Expect()
 {
-    return {this, &Page::OnItemDownloaded};
+    ++itemsToDownload;
+    return {};
+}
+
+void Page::CountArrival(ExpectedItem item)
+{
+    if (item.Arrive())
+        OnItemDownloaded();
+}
+
+Callback<> Page::CountAsArrived(ExpectedItem item)
+{
+    return {this, [this, item] { CountArrival(item); }};
 }
 
 void Page::ReportMissing(std::string_view operation, std::string_view what) const

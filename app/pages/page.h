@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/expected_item.h"
 #include "app/pages/page_records.h"
 #include "app/pages/view_manager_model.h"
 #include "host/audio/audio_clip.h"
@@ -128,7 +129,10 @@ protected:
 private:
     void OnPageBaseBuiltAndItemsLoaded();
     void ComeToFront();
-    Callback<> CountAsArrived();
+    /// Counts one more item to wait for.
+    ExpectedItem Expect();
+    void CountArrival(ExpectedItem item);
+    Callback<> CountAsArrived(ExpectedItem item);
     void ReportMissing(std::string_view operation, std::string_view what) const;
     Routine TimerRoutine(float delay, Callback<> action);
     Routine WaitPrebuildPage(std::string pageId, Callback<> callback);

@@ -6,11 +6,13 @@
 #include "app/popups/moon_pebble_pop_up_system.h"
 #include "content/video/interactive_video_player_controller.h"
 #include "content/video/main_video_player_contoller.h"
+#include "content/video/unplayable_video_texts.h"
 #include "content/video/video_rules.h"
 #include "host/core/log.h"
 #include "host/device/device.h"
 #include "host/text/strings.h"
 #include "server/downloads/download_manager.h"
+#include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -221,7 +223,23 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
         return;
     OnMissionAbandoned(MissionExitReasonType::NetworkError);
     Dispose();
-    Abandon(fmt::format("Cannot play the video of {}: {}", PageID(), error));
+
+    // The child is told why. From a page that never came up from under the loading screen the way back is taken at
+    // once, as it always was, and the pop-up opens over the page before; from a page that played, it is the back
+    // button's.
+    Callback<> leave;
+    if (_isFirstFrameReady)
+        leave = {this, [this] {
+                     OnButtonItemClickSilent(videoPageData.btnBack.ID, WayOut(videoPageData.btnBack).targetPageID);
+                 }};
+    else
+        Abandon(fmt::format("Cannot play the video of {}: {}", PageID(), error));
+
+    const auto popUps = IocContainer::Instance()->PopUpSystem;
+    if (!Service<Device>().IsInternetReachable())
+        return popUps->OpenNoInternetConnectionPopUp(leave);
+    const auto texts = UnplayableVideoTexts::For(UserDataManager::Instance()->AppLanguage());
+    popUps->OpenOneButtonPopUp(texts.Message, texts.ButtonOk, leave);
 }
 
 void VideoPage::FinishVideoPage()

@@ -126,6 +126,11 @@ Routine ResourceLoader::Fetch(ResourceItemPtr item)
     Unlist(item);
     _inProgressQueue.push_back(item);
     SafeRaise(OnLogMessage, "Start loading for " + item->Url);
+    if (const auto known = _unreadable.find({item->ResourceType, item->Url}); known != _unreadable.end())
+    {
+        Complete(item, Failure{known->second}, true);
+        co_return;
+    }
 
     auto request = GetResourceRequest(*item, _settings.MaxLoadingTimeoutSec);
     if (!request)
@@ -146,10 +151,15 @@ Routine ResourceLoader::Fetch(ResourceItemPtr item)
     const auto read = ComputeInBackground([kind = item->ResourceType, url = item->Url,
                                            body = std::move(response.Body)] { return ReadBody(kind, url, body); });
     AWAIT(read);
-    Complete(item, *std::move(read->Value));
+    Result<ResourceValue> value = *std::move(read->Value);
+    if (value)
+        co_return Complete(item, std::move(value));
+    const std::string reason = value.Error() + "; it is not asked for again";
+    _unreadable.emplace(std::pair{item->ResourceType, item->Url}, reason);
+    Complete(item, Failure{reason}, true);
 }
 
-void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome)
+void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome, bool isLasting)
 {
     Unlist(item);
     item->SetValue(outcome.ValueOr({}));
@@ -158,7 +168,8 @@ void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue>
         SafeRaise(OnLoaded, item);
         return;
     }
-    _failedLoadingQueue.push_back(item);
+    if (!isLasting)
+        _failedLoadingQueue.push_back(item);
     SafeRaise(OnError, fmt::format("Loading {0} error with url {1}. Error: {2}", EnumName(item->ResourceType),
                                    item->Url, outcome.Error()));
 }

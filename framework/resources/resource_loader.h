@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "framework/resources/resource_item_info.h"
 #include "framework/views/behaviour_base.h"
@@ -63,7 +64,8 @@ private:
     void StartLoadingIfNeeded();
     Routine ResourceLoadingFlow();
     Routine Fetch(ResourceItemPtr item);
-    void Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome);
+    /// A failure is tried again later, unless it is `isLasting`.
+    void Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome, bool isLasting = false);
     void Unlist(const ResourceItemPtr& item);
 
     ILoadingSettings _settings;
@@ -76,6 +78,8 @@ private:
     bool _isStarting = false;
     /// A routine that a handler pauses runs on to its next wait, and must begin no fetch on the way.
     int _pauseCount = 0;
+    /// What arrived and could not be read, by kind and address, with the reason: it is not fetched again in this run.
+    std::map<std::pair<ResourceType, std::string>, std::string> _unreadable;
 };
 
 }

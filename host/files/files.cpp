@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
+/// What `Write` fills before the file takes its place; only a process that dies in between leaves one.
+constexpr std::string_view TEMPORARY_PREFIX = ".writing-";
+
 constexpr std::uintmax_t MAX_FILE_SIZE = 1 << 30;
 constexpr std::size_t MAX_NAME_SIZE = 255;
 
@@ -123,7 +126,7 @@ Result<> Write(const Path& file, ByteView content, Durability durability)
     if (auto folder = CreateFolder(file.parent_path()); !folder)
         return folder;
 
-    std::string temporary = file.parent_path() / ".writing-XXXXXX";
+    std::string temporary = file.parent_path() / (std::string(TEMPORARY_PREFIX) + "XXXXXX");
     const int descriptor = mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return Cannot("write", file);
@@ -162,6 +165,22 @@ Result<> Delete(const Path& path)
     // A trailing slash would have the system look through a link.
     fs::remove_all(path.has_filename() ? path : path.parent_path(), error);
     return Outcome("delete", path, error);
+}
+
+int RemoveInterruptedWrites(const Path& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    // The iterator enters no linked folder, and a link itself is never a regular file.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error))
+    {
+        std::error_code ignored;
+        if (fs::is_regular_file(entry->symlink_status(ignored)) &&
+            entry->path().filename().string().starts_with(TEMPORARY_PREFIX) && fs::remove(entry->path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 std::vector<Path> FilesIn(const Path& folder)

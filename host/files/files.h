@@ -46,6 +46,10 @@ Result<> Rename(const Path& from, const Path& to);
 /// failure.
 Result<> Delete(const Path& path);
 
+/// Deletes, anywhere below `folder`, the temporary files of writes that a dying process left unfinished, and nothing
+/// else; it follows no link. Gives their number. Only while nothing writes there, as at start.
+int RemoveInterruptedWrites(const Path& folder);
+
 /// What lies directly in `folder`, sorted; nothing when it is missing. A link counts as a file.
 std::vector<Path> FilesIn(const Path& folder);
 std::vector<Path> FoldersIn(const Path& folder);

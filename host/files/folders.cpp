@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "host/core/log.h"
 #include "host/files/files.h"
 
@@ -17,6 +19,10 @@ Folders::Folders(const fs::path& home, const fs::path& shipped)
 {
     if (const auto created = Files::CreateFolder(_data); !created)
         Log::Error(created.Error());
+    for (const fs::path& folder : {_data, _settings})
+        if (const int removed = Files::RemoveInterruptedWrites(folder); removed > 0)
+            Log::Info(
+                fmt::format("Removed {} unfinished files of writes that were cut off in {}", removed, folder.string()));
 }
 
 fs::path Folders::DefaultHome()

@@ -9,7 +9,7 @@ namespace Moonpebble
 class Folders
 {
 public:
-    /// Everything that the app writes goes below `home`.
+    /// Everything that the app writes goes below `home`. Removes what writes that were cut off left in its folders.
     Folders(const std::filesystem::path& home, const std::filesystem::path& shipped);
 
     /// The user's place for this app's data.

@@ -177,6 +177,21 @@ private:
 
 }
 
+namespace
+{
+
+std::string TooLarge(PixelSize size)
+{
+    // The limit is set in binary millions.
+    constexpr int MEGA_SHIFT = 20;
+    if (std::int64_t{size.Width} * size.Height > PixelSize::MAX_PIXELS)
+        return fmt::format("{}x{} is over the limit of {} million pixels", size.Width, size.Height,
+                           PixelSize::MAX_PIXELS >> MEGA_SHIFT);
+    return fmt::format("{}x{} is over the limit of {} pixels a side", size.Width, size.Height, PixelSize::MAX_SIDE);
+}
+
+}
+
 bool IsPng(ByteView file)
 {
     return AsText(file).starts_with(PNG_SIGNATURE);
@@ -189,7 +204,7 @@ Result<PixelSize> MeasureImage(ByteView file)
         return Failure{"Not a PNG or JPEG file"};
     auto size = isPng ? MeasurePng(file) : MeasureJpeg(file);
     if (size && !size->IsSupported())
-        return Failure{fmt::format("A picture of {}x{} pixels is not supported", size->Width, size->Height)};
+        return Failure{TooLarge(*size)};
     return size;
 }
 

@@ -69,12 +69,17 @@ struct HttpResponse
     /// What went wrong, for a network error and an error status alike; empty otherwise.
     std::string Error;
     bool TimedOut = false;
+    /// A network error that asking again will not mend: the server could not prove who it is, or the reply was too
+    /// large.
+    bool IsLasting = false;
 
     static HttpResponse NetworkError(std::string error) { return {.Error = std::move(error)}; }
 
     bool IsNetworkError() const { return Status == 0; }
     bool IsHttpError() const { return Status >= 400; }
     bool Failed() const { return IsNetworkError() || IsHttpError(); }
+    /// The server could not be reached or could not serve for now: asking again later may well succeed.
+    bool IsOutage() const { return (IsNetworkError() && !IsLasting) || Status >= 500; }
     ByteView Data() const { return AsBytes(Body); }
 };
 

@@ -100,10 +100,17 @@ public:
     {
         if (HasFoundConnectionClosed(outcome))
             return SendAgain();
-        if (const auto transfer = std::exchange(_transfer, {}).lock())
-            transfer->Finish(outcome == CURLE_OK            ? TakeReply()
-                             : outcome == CURLE_WRITE_ERROR ? HttpResponse::NetworkError("The reply is too large")
-                                                            : HttpResponse::NetworkError(curl_easy_strerror(outcome)));
+        const auto transfer = std::exchange(_transfer, {}).lock();
+        if (!transfer)
+            return;
+        if (outcome == CURLE_OK)
+            return transfer->Finish(TakeReply());
+        HttpResponse failure = HttpResponse::NetworkError(outcome == CURLE_WRITE_ERROR ? "The reply is too large"
+                                                                                       : curl_easy_strerror(outcome));
+        // A server that proves to be another, or a reply beyond its bound, stays so however often it is asked.
+        failure.IsLasting = outcome == CURLE_WRITE_ERROR || outcome == CURLE_PEER_FAILED_VERIFICATION ||
+                            outcome == CURLE_SSL_CERTPROBLEM;
+        transfer->Finish(std::move(failure));
     }
 
 private:

@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "host/core/time.h"
+#include "host/device/device.h"
+#include "host/net/backoff.h"
 #include "host/net/http_client.h"
 #include "host/video/random_access_file.h"
 #include "host/video/video_source.h"
@@ -18,8 +20,10 @@ constexpr std::uint64_t CHUNK_SIZE = 256 << 10;
 constexpr std::uint64_t MAX_SIZE = std::uint64_t{4} << 30;
 constexpr std::size_t PARALLEL_REQUESTS = 4;
 constexpr double RETRY_DELAY = 1;
-/// Once the video has opened there is no limit: it stalls until the network is back.
-constexpr int OPENING_ATTEMPTS = 3;
+/// Before it opens, the video waits out a short outage of its server, with longer pauses each time: 15 s in all. Once
+/// it has opened there is no limit: it stalls until the server or the network is back.
+constexpr int OPENING_ATTEMPTS = 5;
+constexpr double LONGEST_OPENING_DELAY = 8;
 
 /// Keeps what it has downloaded in a nameless temporary file.
 class VideoStream final : public VideoSource
@@ -130,10 +134,11 @@ private:
 
     Result<> Take(std::size_t chunk, const HttpResponse& reply)
     {
-        const bool mayPass = reply.IsNetworkError() || reply.Status >= 500;
+        // Without a network, the child is better told at once than kept waiting for the video to open.
+        const bool mayPass = reply.IsOutage() && (_size > 0 || Service<Device>().IsInternetReachable());
         if (mayPass && (_size > 0 || ++_failedOpenings < OPENING_ATTEMPTS))
         {
-            _retryAt = Time::RealNow() + RETRY_DELAY;
+            _retryAt = Time::RealNow() + (_size > 0 ? RETRY_DELAY : _openingBackoff.Next());
             return {};
         }
         if (reply.Failed())
@@ -172,6 +177,7 @@ private:
     std::map<std::size_t, HttpCallPtr> _requests;
     double _retryAt = 0;
     int _failedOpenings = 0;
+    Backoff _openingBackoff{RETRY_DELAY, LONGEST_OPENING_DELAY};
 
     // Shared, under the mutex. Only the main thread changes the size, which the first chunk tells.
     mutable std::mutex _mutex;

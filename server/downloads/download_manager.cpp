@@ -7,11 +7,13 @@
 
 #include "app/log/qv_debug.h"
 #include "host/core/log.h"
+#include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/files/files.h"
 #include "host/net/http_client.h"
 #include "host/scene/scene.h"
 #include "host/text/strings.h"
+#include "host/text/url.h"
 #include "server/cms/cms_constants.h"
 
 namespace Moonpebble::inline Backend
@@ -123,6 +125,40 @@ void DownloadManager::OnCreated()
     _cache.DeleteAllJsonsFromCache();
 }
 
+void DownloadManager::Update()
+{
+    const bool isOnline = Service<Device>().IsInternetReachable();
+    if (isOnline && std::exchange(_wasOffline, false))
+        AskAgainNow(false);
+    _wasOffline |= !isOnline;
+
+    // Those that have used up their attempts go when nobody waits for them any more, and wait for the network rather
+    // than spend an attempt without it. While their server is silent, one at a time asks it for all of them.
+    std::erase_if(_waitingForServer, [](const WaitingItem& waiting) {
+        return waiting.item->retries >= MAX_RETRIES && !IsAwaited(*waiting.item);
+    });
+    const bool isHeard = std::exchange(_isServerHeard, false);
+    bool mayAsk = isHeard || std::ranges::none_of(inProgressDownloadsDictionary,
+                                                  [](const ItemPtr& item) { return item->retries >= MAX_RETRIES; });
+    const double now = Time::RealNow();
+    std::vector<ItemPtr> due;
+    for (auto waiting = _waitingForServer.begin(); waiting != _waitingForServer.end();)
+    {
+        const bool hasAttemptsLeft = waiting->item->retries < MAX_RETRIES;
+        if (waiting->due <= now && (hasAttemptsLeft || (isOnline && (isHeard || std::exchange(mayAsk, false)))))
+        {
+            due.push_back(waiting->item);
+            waiting = _waitingForServer.erase(waiting);
+        }
+        else
+            ++waiting;
+    }
+    for (const ItemPtr& item : due)
+        QueueOf(*item).push_back(item);
+    if (!due.empty())
+        DownloadNextItem();
+}
+
 void DownloadManager::Init(const Callback<>& callback)
 {
     _cache.LoadCachedData();
@@ -200,6 +236,8 @@ void DownloadManager::StopAllDownloads()
                              lowPriorityNextDownloadsDictionary.size()));
     highPriorityNextDownloadsDictionary.clear();
     lowPriorityNextDownloadsDictionary.clear();
+    // Those whose last attempt is spent have told their pages already, which are still waiting for them.
+    std::erase_if(_waitingForServer, [](const WaitingItem& waiting) { return waiting.item->retries < MAX_RETRIES; });
 }
 
 bool DownloadManager::IsResorcePlaceholder(std::string_view name)
@@ -213,6 +251,8 @@ void DownloadManager::DeleteCache()
     StopAllDownloads();
     // Those under way come from the old roots, so no later request may join them.
     inProgressDownloadsDictionary.clear();
+    _waitingForServer.clear();
+    _undecodable.clear();
     _cache.DeleteCache();
 }
 
@@ -260,7 +300,22 @@ bool DownloadManager::IsAddedToExistingDownloadItem(DownloadType type, const std
         item->callbackInfo.push_back(std::move(info));
         return true;
     }
-    return false;
+
+    const auto waiting = std::ranges::find_if(_waitingForServer, [&](const WaitingItem& entry) {
+        return entry.item->key == key && entry.item->type == type;
+    });
+    if (waiting == _waitingForServer.end())
+        return false;
+    const ItemPtr item = waiting->item;
+    item->callbackInfo.push_back(std::move(info));
+    // A new page asks for it: one attempt at once, and should that fail, the page is told and waits no longer.
+    if (item->retries >= MAX_RETRIES && !isPreload)
+    {
+        item->retries = MAX_RETRIES - 1;
+        _waitingForServer.erase(waiting);
+        QueueOf(*item).push_back(item);
+    }
+    return true;
 }
 
 void DownloadManager::DownloadNextItem()
@@ -295,9 +350,9 @@ void DownloadManager::TryCache(const ItemPtr& item)
     };
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : discard();
-    StartRoutine(Fetch(item, _locations.GetLocalFileReadPath(item->key), [this, item, discard](const auto& payload) {
-        payload ? OnCacheHit(item, *payload) : discard();
-    }));
+    StartRoutine(
+        Fetch(item, _locations.GetLocalFileReadPath(item->key),
+              [this, item, discard](const auto& payload, Fault) { payload ? OnCacheHit(item, *payload) : discard(); }));
 }
 
 void DownloadManager::TryShippedCopy(const ItemPtr& item)
@@ -308,17 +363,19 @@ void DownloadManager::TryShippedCopy(const ItemPtr& item)
 
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : TryServer(item);
-    StartRoutine(Fetch(item, DownloadLocations::GetPreloadedFileReadPath(item->key), [this, item](const auto& payload) {
-        payload ? OnDownloadEnd(item, payload) : TryServer(item);
-    }));
+    StartRoutine(
+        Fetch(item, DownloadLocations::GetPreloadedFileReadPath(item->key),
+              [this, item](const auto& payload, Fault) { payload ? OnDownloadEnd(item, payload) : TryServer(item); }));
 }
 
 void DownloadManager::TryServer(const ItemPtr& item)
 {
+    if (const auto known = _undecodable.find(item->key); known != _undecodable.end())
+        return OnDownloadEnd(item, Failure{known->second}, Fault::Undecodable);
     if (!isNetworkReachable())
-        return OnDownloadEnd(item, Failure{"The network is not reachable"});
+        return OnDownloadEnd(item, Failure{"The network is not reachable"}, Fault::Offline);
     StartRoutine(Fetch(item, _locations.GetServerPath(item->key),
-                       [this, item](const auto& payload) { OnDownloadEnd(item, payload); }));
+                       [this, item](const auto& payload, Fault fault) { OnDownloadEnd(item, payload, fault); }));
 }
 
 void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)
@@ -347,6 +404,16 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
     AWAIT(call);
 
     const HttpResponse& response = call->Response();
+    const Fault fault = response.Failed()  ? (response.IsOutage() ? Fault::Outage : Fault::Refused)
+                        : arrival->Payload ? Fault::None
+                                           : Fault::Undecodable;
+    if (Url::Scheme(url) != "file")
+    {
+        if (fault != Fault::Outage)
+            OnServerAnswered();
+        if (fault == Fault::Undecodable)
+            RememberUndecodable(item->key, arrival->Payload.Error());
+    }
     Result<DownloadPayload> payload = response.Failed() ? Failure{response.Error} : arrival->Payload;
     if (payload && isKept)
     {
@@ -355,7 +422,7 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
     }
     if (payload && item->type == DownloadType::VIDEO)
         payload->VideoFile = path;
-    done(payload);
+    done(payload, fault);
     DownloadNextItem();
 }
 
@@ -366,18 +433,20 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
     AWAIT(call);
 
     const HttpResponse& response = call->Response();
+    if (!response.IsOutage())
+        OnServerAnswered();
     if (response.Failed())
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - " + response.Error + ": " + url);
     else if (response.Headers.All().empty())
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - Response header is null");
     else if (!_cache.isLatest(item->key, GetETag(response, url)))
-        StartRoutine(Fetch(item, url, [](const auto&) {}));
+        StartRoutine(Fetch(item, url, [](const auto&, Fault) {}));
 }
 
-void DownloadManager::OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload)
+void DownloadManager::OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload, Fault fault)
 {
     std::erase(inProgressDownloadsDictionary, item);
-    payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item);
+    payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item, payload.Error(), fault);
 }
 
 void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)
@@ -400,19 +469,69 @@ void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPaylo
         Log::Guarded([&] { std::visit(handOn, info.request); });
 }
 
-void DownloadManager::OnDownloadError(const ItemPtr& item)
+void DownloadManager::OnDownloadError(const ItemPtr& item, const std::string& error, Fault fault)
 {
     QvDebug::LogError("DownloadManager: OnDownloadError - " + _locations.GetServerPath(item->key));
-    if (item->retries < MAX_RETRIES)
-        return QueueOf(*item).push_back(item);
+    if (fault == Fault::Outage)
+        QvDebug::LogError(fmt::format("DownloadManager: the server did not answer for {}: {}", item->key, error));
+    if (item->retries < MAX_RETRIES && fault != Fault::Undecodable)
+        return fault == Fault::Outage ? WaitForServer(item) : QueueOf(*item).push_back(item);
 
-    for (const DownloadItemCallbackInfo& info : item->callbackInfo)
+    for (DownloadItemCallbackInfo& info : item->callbackInfo)
     {
         if (!info.onErrorCallback)
             continue;
         QvDebug::LogError("DownloadManager: retries max number is reached for: " + item->key);
-        Log::Guarded(info.onErrorCallback);
+        Log::Guarded(std::exchange(info.onErrorCallback, {}));
     }
+
+    // A page that has been told still shows the file once its server answers again. A page record would come too late.
+    if ((fault == Fault::Outage || fault == Fault::Offline) && item->type != DownloadType::JSON && IsAwaited(*item))
+        WaitForServer(item);
+}
+
+bool DownloadManager::IsAwaited(const DownloadItem& item)
+{
+    return std::ranges::any_of(item.callbackInfo, [](const DownloadItemCallbackInfo& info) {
+        return std::visit([](const auto& request) { return static_cast<bool>(request.callback); }, info.request);
+    });
+}
+
+void DownloadManager::WaitForServer(const ItemPtr& item)
+{
+    const double wait = item->backoff.Next();
+    const double due = Time::RealNow() + wait;
+    QvDebug::Log(fmt::format("DownloadManager: {} is asked for again in {} s", item->key, wait));
+    // It asked for all of those that have used up their attempts, which need not ask again before it does.
+    if (item->retries >= MAX_RETRIES)
+        for (WaitingItem& waiting : _waitingForServer)
+            if (waiting.item->retries >= MAX_RETRIES)
+                waiting.due = std::max(waiting.due, due);
+    _waitingForServer.push_back({item, due});
+}
+
+void DownloadManager::OnServerAnswered()
+{
+    AskAgainNow(true);
+}
+
+void DownloadManager::AskAgainNow(bool isServersAnswer)
+{
+    _isServerHeard = true;
+    for (WaitingItem& waiting : _waitingForServer)
+    {
+        // A file that fails where its server answers for others waits out its pauses.
+        if (isServersAnswer && std::exchange(waiting.item->isHurried, true))
+            continue;
+        waiting.item->backoff.Reset();
+        waiting.due = 0;
+    }
+}
+
+void DownloadManager::RememberUndecodable(const std::string& key, const std::string& reason)
+{
+    QvDebug::LogError(fmt::format("DownloadManager: {} cannot be used, and is not asked for again: {}", key, reason));
+    _undecodable.emplace(key, reason);
 }
 
 }

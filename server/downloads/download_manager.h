@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "host/net/backoff.h"
 #include "host/scene/component.h"
 #include "server/downloads/download_cache.h"
 #include "server/downloads/download_locations.h"
@@ -18,13 +20,18 @@ namespace Moonpebble::inline Backend
 /// The one queue through which the pages' files arrive: from the cache, the shipped copy or the media servers.
 ///
 /// A callback runs at most once, and may run inside the call that gave it: count a pending item before asking for it.
-/// `onError` runs at once for a bad name, otherwise after the last attempt.
+/// `onError` runs at once for a bad name or a file that does not decode, otherwise after the last attempt. A picture,
+/// sound or video whose server was out of reach is asked for again once it answers, and its callback may then still
+/// run after `onError` has.
 class DownloadManager final : public Component
 {
 public:
     static constexpr std::size_t MAX_DOWNLOADS_AT_SAME_TIME = 5;
     static constexpr int MAX_RETRIES = 5;
     static constexpr float WEB_REQUEST_TIME_OUT = 60;
+    /// Real seconds between the attempts at a file whose server did not answer: doubled each time, up to the longest.
+    static constexpr double FIRST_RETRY_DELAY = 1;
+    static constexpr double LONGEST_RETRY_DELAY = 30;
 
     /// The name without ".json", and the file's text.
     using JSonCallback = Callback<const std::string&, const std::string&>;
@@ -35,6 +42,7 @@ public:
     static Ref<DownloadManager> Instance();
 
     void OnCreated() override;
+    void Update() override;
     void OnQuit() override { _cache.FlushIndex(); }
 
     /// Loads the cache index.
@@ -116,10 +124,34 @@ private:
         bool isPreload = false;
         int retries = 0;
         std::vector<DownloadItemCallbackInfo> callbackInfo;
+        Backoff backoff{FIRST_RETRY_DELAY, LONGEST_RETRY_DELAY};
+        /// An answer of its server has ended one of its waits already.
+        bool isHurried = false;
     };
 
     using ItemPtr = std::shared_ptr<DownloadItem>;
     using Queue = std::deque<ItemPtr>;
+
+    /// Why an attempt failed, which decides when, and whether, the file is asked for again.
+    enum class Fault
+    {
+        None,
+        /// The server could not be reached or could not serve: later, and again once it answers.
+        Outage,
+        /// The device has no network: at once, as long as attempts are left, and again once it is back.
+        Offline,
+        /// The server answered no: at once, as long as attempts are left.
+        Refused,
+        /// Never again during this run.
+        Undecodable,
+    };
+
+    /// A file whose server did not answer, until the time of its next attempt.
+    struct WaitingItem
+    {
+        ItemPtr item;
+        double due = 0;
+    };
 
     void Get(const RequestKind& kind, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
     /// Whether an item of that file was already asked for, which now also serves this request.
@@ -137,15 +169,25 @@ private:
     void TryServer(const ItemPtr& item);
     void OnCacheHit(const ItemPtr& item, const DownloadPayload& payload);
 
-    using FetchCallback = std::function<void(const Result<DownloadPayload>&)>;
+    using FetchCallback = std::function<void(const Result<DownloadPayload>&, Fault)>;
     /// What is read from anywhere but the cache itself is stored in it.
     Routine Fetch(ItemPtr item, std::string url, FetchCallback done);
     Routine CheckForLatestVersion(ItemPtr item);
 
     /// An attempt is over: the item leaves the running ones, and its outcome is handed on.
-    void OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload);
+    void OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload, Fault fault = Fault::None);
     void OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload);
-    void OnDownloadError(const ItemPtr& item);
+    void OnDownloadError(const ItemPtr& item, const std::string& error, Fault fault);
+
+    /// Until its next attempt, which comes sooner when the server is heard from.
+    void WaitForServer(const ItemPtr& item);
+    /// Whether anybody still waits for the file itself, rather than only for news of a failure.
+    static bool IsAwaited(const DownloadItem& item);
+    void OnServerAnswered();
+    /// Ends every wait, or after an answer of the server those that no answer has ended before.
+    void AskAgainNow(bool isServersAnswer);
+    /// A file that does not decode is not asked for again during the run.
+    void RememberUndecodable(const std::string& key, const std::string& reason);
 
     DownloadLocations _locations;
     DownloadCache _cache{_locations};
@@ -153,6 +195,12 @@ private:
     Queue inProgressDownloadsDictionary;
     Queue highPriorityNextDownloadsDictionary;
     Queue lowPriorityNextDownloadsDictionary;
+    std::vector<WaitingItem> _waitingForServer;
+    bool _wasOffline = false;
+    /// Since the last frame.
+    bool _isServerHeard = false;
+    /// File names, and why they do not decode.
+    std::map<std::string, std::string, std::less<>> _undecodable;
 };
 
 /// Filled by the shell: `Service<NoInternetNotice>().Show = {this, ...}` opens the no-internet pop-up.

@@ -2,10 +2,15 @@
 
 #include <fstream>
 
+#include "host/graphics/image_codec.h"
+#include "server/downloads/download_locations.h"
+
 namespace Moonpebble::inline Backend
 {
 namespace
 {
+
+constexpr std::string_view JPEG_SIGNATURE = "\xFF\xD8";
 
 std::uint64_t BigEndian(std::string_view bytes)
 {
@@ -50,23 +55,32 @@ Result<DownloadPayload> DecodePayload(DownloadType type, const std::string& name
     case DownloadType::JSON: return DownloadPayload{.Text = body};
     case DownloadType::TEXTURE:
     case DownloadType::TEXTURE2:
-        if (const auto texture = Texture::Decode(AsBytes(body)))
-        {
-            (*texture)->SetName(name);
-            return DownloadPayload{.Texture = *texture};
-        }
-        break;
+    {
+        // A name that promises one kind of picture and bytes of another are told apart from a damaged picture.
+        if (const bool isPng = IsPng(AsBytes(body)); name.ends_with(PNG_TYPE_EXT) && !isPng)
+            return Failure{"not a PNG"};
+        else if (name.ends_with(JPG_TYPE_EXT) && !isPng && !body.starts_with(JPEG_SIGNATURE))
+            return Failure{"not a JPEG"};
+        auto texture = Texture::Decode(AsBytes(body));
+        if (!texture)
+            return Failure{texture.Error()};
+        (*texture)->SetName(name);
+        return DownloadPayload{.Texture = *texture};
+    }
     case DownloadType::AUDIO:
-        if (const auto clip = AudioClip::FromOgg(name, ToBytes(body)))
-            return DownloadPayload{.Clip = *clip};
-        break;
+    {
+        auto clip = AudioClip::FromOgg(name, ToBytes(body));
+        if (!clip)
+            return Failure{clip.Error()};
+        return DownloadPayload{.Clip = *clip};
+    }
     case DownloadType::VIDEO:
         if (HasWholeBoxes(body.size(),
                           [&](std::size_t offset, std::size_t count) { return body.substr(offset, count); }))
             return DownloadPayload{};
-        break;
+        return Failure{"the video is cut off or is no MP4 file"};
     }
-    return Failure{name + " does not decode"};
+    return Failure{"unknown kind of file"};
 }
 
 bool IsWholeVideo(const std::filesystem::path& file)

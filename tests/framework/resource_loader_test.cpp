@@ -62,7 +62,7 @@ TEST_F(ResourceLoading, AFailingRequestIsRetriedInBatchesUntilItArrives)
     EXPECT_THAT(Loaded, ElementsAre("cat"));
 }
 
-TEST_F(ResourceLoading, PicturesAndSoundsAreDecodedOrCountAsFailures)
+TEST_F(ResourceLoading, PicturesAndSoundsAreDecodedOrFailForTheRunSayingWhy)
 {
     Network.Reply("photo", MediaFiles::Picture(16, 8, "mjpeg"));
     Network.Reply("tune", MediaFiles::Ogg(0.5));
@@ -72,6 +72,13 @@ TEST_F(ResourceLoading, PicturesAndSoundsAreDecodedOrCountAsFailures)
     ASSERT_THAT(Loaded, ElementsAre("photo", "tune"));
     EXPECT_EQ(ValueAs<TexturePtr>(photo->Value)->Size(), Vec2(16, 8));
     EXPECT_NEAR(ValueAs<AudioClipPtr>(tune->Value)->Length(), 0.5, 0.01);
+
+    Loader->AddToQueue(Item("junk", ResourceType::Sprite));
+    RunFor(30);
+    EXPECT_EQ(std::ranges::count(Network.TakeLines(), "GET https://cdn.test/junk"), 2) << "once as each kind";
+    EXPECT_THAT(Errors.at(0), HasSubstr("Not a PNG or JPEG file; it is not asked for again"));
+    EXPECT_THAT(Errors, testing::SizeIs(3));
+    EXPECT_FALSE(Loader->IsLoading());
 }
 
 TEST_F(ResourceLoading, WhatCannotBeRequestedSendsNothingAndHoldsNobodyUp)

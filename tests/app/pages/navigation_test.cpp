@@ -28,6 +28,8 @@ constexpr int KEPT = 300, NOT_KEPT = 700, VIDEO = 200, SETTINGS = 801;
 class PlainPage : public Page
 {
 public:
+    using Page::itemsDownloaded;
+    using Page::itemsToDownload;
     using Page::LoadImageItem;
     using Page::ShowSettingPage;
 
@@ -275,12 +277,23 @@ TEST_F(Navigation, AnItemThatIsRefusedOrGivenUpCountsAsArrived)
 {
     Network.Reply("/A.png", "", 500);
     Network.Reply("/B.json", R"({"templateID":300})");
-    for (const char* id : {"A", "B"})
-    {
-        Visit({id});
-        EXPECT_EQ(Shown(), id);
-    }
+    Visit({"A"});
+    EXPECT_EQ(Shown(), "loading");
+    // The server is given the time to come back.
+    RunFor(DownloadManager::FIRST_RETRY_DELAY * 15);
+    EXPECT_EQ(Shown(), "A");
+    Visit({"B"});
+    EXPECT_EQ(Shown(), "B");
     EXPECT_TRUE(Logged.Contains("retries max number is reached for: A.png"));
+
+    // It is asked for again, and arrives, once the server is back; but it counted already.
+    ServePictures();
+    Network.TakeLines();
+    RunFor(DownloadManager::LONGEST_RETRY_DELAY + 1);
+    EXPECT_THAT(Network.TakeLines(), testing::Contains(testing::HasSubstr("/A.png")));
+    const auto page = Navigator->_layerForPages->Find("A")->GetComponent<PlainPage>();
+    EXPECT_EQ(page->itemsDownloaded, 1);
+    EXPECT_EQ(page->itemsToDownload, 1);
 }
 
 TEST_F(Navigation, APageThatCannotBeHadLeadsBackAndIsTriedAnewNextTime)

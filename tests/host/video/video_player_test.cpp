@@ -5,6 +5,7 @@
 #include "host/audio/audio_engine.h"
 #include "host/audio/sound_format.h"
 #include "host/core/time.h"
+#include "host/device/device.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
 #include "tests/support/host_test.h"
@@ -217,6 +218,34 @@ TEST_P(VideoOnEitherClock, AServerWithoutRangesWillDoAndOneThatHangsHoldsNothing
     Player->Open(URL);
     Player->FirstFrameReady.Add(this, [this] { Player->Object()->DestroyImmediately(); });
     EXPECT_TRUE(PlayUntil("first"));
+}
+
+TEST_F(Video, AStreamWaitsOutAShortOutageAsItOpensButNotTheLackOfANetwork)
+{
+    Service<AudioEngine>();
+    bool isAway = true;
+    Network.Handle(
+        URL, [&](const HttpRequest& request) { return isAway ? HttpResponse{.Status = 503} : ServeRange(request); });
+    Player->Open(URL);
+    RunFor(10);
+    EXPECT_THAT(Events, testing::IsEmpty());
+    isAway = false;
+    EXPECT_TRUE(PlayUntil("first"));
+
+    // Five attempts in all, 15 s.
+    isAway = true;
+    Events.clear();
+    Player->Open(URL);
+    RunFor(14);
+    EXPECT_THAT(Events, testing::IsEmpty());
+    RunFor(2);
+    EXPECT_THAT(Events, ElementsAre("failed"));
+
+    Service<Device>().SetOffline(true);
+    Events.clear();
+    Player->Open(URL);
+    RunFor(0.5);
+    EXPECT_THAT(Events, ElementsAre("failed"));
 }
 
 TEST_F(Video, AStreamStallsAtAGapAndGoesOnWhenItIsFilled)

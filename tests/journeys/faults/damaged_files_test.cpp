@@ -167,11 +167,18 @@ TEST_F(Journey, DamagedFilesAProcessThatIsKilledWhileSavingLeavesTheOldRecord)
     Quit();
     fs::remove_all(Options.Data);
     fs::copy(asKilled.Path(), Options.Data, fs::copy_options::recursive);
+    const auto unfinishedWrites = [&] {
+        return std::ranges::count_if(
+            fs::recursive_directory_iterator(DataFolder()),
+            [](const fs::directory_entry& entry) { return entry.path().filename().string().starts_with(".writing-"); });
+    };
+    EXPECT_GT(unfinishedWrites(), 0);
 
     Start();
     UntilPage(HOME_PAGE_ID);
     EXPECT_EQ(UserDataManager::Instance()->appUserID(), user);
     EXPECT_EQ(UserDataManager::Instance()->bestScore(), 100);
+    EXPECT_EQ(unfinishedWrites(), 0);
 }
 
 }

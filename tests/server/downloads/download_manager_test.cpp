@@ -19,6 +19,7 @@ namespace
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 const std::string ROOT = "https://prod.cdn.test/7/";
 const std::string MEDIA = ROOT + "tirvexmoonpebble-pt/";
@@ -153,26 +154,123 @@ TEST_F(Downloads, StoppingDropsOnlyTheWaiting)
 
 TEST_F(Downloads, FailAfterFiveAttemptsAndStartAfresh)
 {
-    Serve("junk.png", "<html>");
-    for (const std::string name : {"missing.png", "junk.png"})
-    {
-        EXPECT_EQ(Outcome(name), name + " failed");
-        EXPECT_EQ(Requests().size(), 5u);
-    }
+    EXPECT_EQ(Outcome("missing.png"), "missing.png failed");
+    EXPECT_EQ(Requests().size(), 5u);
     EXPECT_THAT(Files::FilesIn(Data("image")), IsEmpty());
     for (const std::string name : {"", "a.gif", "a.png/.."})
         EXPECT_EQ(Outcome(name), name + " failed");
 
     int notices = 0;
     Service<NoInternetNotice>().Show = {this, [&] { ++notices; }};
-    Serve("junk.png", Png(2));
+    Serve("later.png", Png(2));
     Service<Device>().SetOffline(true);
-    EXPECT_EQ(Outcome("junk.png"), "junk.png failed");
+    EXPECT_EQ(Outcome("later.png"), "later.png failed");
     EXPECT_EQ(notices, 5);
     EXPECT_THAT(Requests(), IsEmpty());
 
+    // The first request, which was told of the failure, still gets the picture.
     Service<Device>().SetOffline(false);
-    EXPECT_EQ(Outcome("junk.png"), "junk.png 2");
+    EXPECT_EQ(Outcome("later.png"), "later.png 2, later.png 2");
+    EXPECT_EQ(Requests().size(), 1u);
+}
+
+TEST_F(Downloads, AFileThatDoesNotDecodeIsAskedForOnceARunAndTheLogSaysWhy)
+{
+    std::string huge = Png(1), wide = Png(1);
+    huge.replace(16, 8, "\0\0\x4E\x20\0\0\x4E\x20"s);
+    wide.replace(16, 8, "\0\0\x23\x28\0\0\0\1"s);
+    const std::pair<std::string, std::string> FILES[]{
+        {"page.png", "<html>"}, {"page.jpg", "<html>"}, {"cut.png", Png(9).substr(0, 30)},
+        {"huge.png", huge},     {"wide.png", wide},
+    };
+    const char* REASONS[]{"not a PNG", "not a JPEG", "The PNG file is cut off",
+                          "20000x20000 is over the limit of 32 million pixels",
+                          "9000x1 is over the limit of 8192 pixels a side"};
+    for (std::size_t i = 0; i < std::size(FILES); ++i)
+    {
+        const auto& [name, body] = FILES[i];
+        Serve(name, body);
+        EXPECT_EQ(Outcome(name), name + " failed");
+        EXPECT_EQ(Outcome(name), name + " failed");
+        EXPECT_THAT(Requests(), ElementsAre("GET image/" + name));
+        EXPECT_TRUE(Logged.Contains(name + " cannot be used, and is not asked for again: " + REASONS[i])) << name;
+    }
+
+    // Only the server's copy is given up: a good one of the cache or the shipped folder still serves.
+    Put(Shipped("image/page.png"), Png(4));
+    EXPECT_EQ(Outcome("page.png"), "page.png 4");
+}
+
+TEST_F(Downloads, AnOutageIsWaitedOutAndThePictureArrivesOnceTheServerAnswers)
+{
+    Network.Reply("a.png", "", 503);
+    Ask("a.png");
+    // Attempts at 0, 1, 3, 7 and 15 s; then it waits 16 s, and no longer than 30 s, between them.
+    const std::pair<double, std::size_t> ATTEMPTS[]{{0.5, 1}, {1, 1}, {2, 1},  {4, 1},  {8, 1},
+                                                    {15, 0},  {1, 1}, {30, 1}, {30, 1}, {29, 0}};
+    for (const auto& [seconds, attempts] : ATTEMPTS)
+    {
+        RunFor(seconds);
+        EXPECT_EQ(Requests().size(), attempts) << "after " << seconds << " s more";
+    }
+    EXPECT_THAT(Got, ElementsAre("a.png failed"));
+
+    Serve("a.png", Png(2));
+    RunFor(2);
+    EXPECT_THAT(Got, ElementsAre("a.png failed", "a.png 2"));
+    EXPECT_THAT(Requests(), ElementsAre("GET image/a.png"));
+    RunFor(60);
+    EXPECT_THAT(Requests(), IsEmpty());
+}
+
+TEST_F(Downloads, ASilentServerIsAskedOnceForAllThatHaveUsedUpTheirAttempts)
+{
+    Network.Fail(MEDIA);
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        Ask(name);
+    RunFor(16);
+    EXPECT_THAT(Got, ElementsAre("a.png failed", "b.png failed", "c.png failed"));
+    EXPECT_EQ(Requests().size(), 15u);
+
+    RunFor(16 + 30 + 30);
+    EXPECT_EQ(Requests().size(), 3u) << "one a pause";
+
+    Serve(".png", Png(2));
+    RunFor(31);
+    EXPECT_THAT(Got, testing::IsSupersetOf({"a.png 2", "b.png 2", "c.png 2"}));
+    EXPECT_EQ(Requests().size(), 3u);
+}
+
+TEST_F(Downloads, AnAnswerOfTheServerEndsEveryWaitAndStartsThePausesAgain)
+{
+    Network.Fail(MEDIA);
+    Manager->GetTexture("a.png", {this, [this](TexturePtr) { Got.push_back("a.png"); }});
+    Manager->GetAudio("b.ogg", {this, [this](AudioClipPtr) { Got.push_back("b.ogg"); }}, "TAP");
+    Manager->GetJSon("c", {this, [this](const std::string&, const std::string&) { Got.push_back("c"); }},
+                     {this, [this] { Got.push_back("c failed"); }});
+    RunFor(60);
+    EXPECT_THAT(Got, ElementsAre("c failed"));
+    Requests();
+
+    // The network is down for a while: nothing is asked for, and the wait ends when it is back.
+    Service<Device>().SetOffline(true);
+    RunFor(120);
+    EXPECT_THAT(Requests(), IsEmpty());
+    Service<Device>().SetOffline(false);
+    RunFrames(2);
+    EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/a.png", "GET audio/b.ogg"));
+
+    // An answer ends the waits of the others, which start from the shortest pause again should they fail; a file that
+    // fails while its server answers is not hurried again.
+    Network.Fail("audio/");
+    Serve("a.png", Png(2));
+    Serve("d.png", Png(3));
+    Ask("d.png");
+    RunFrames(10);
+    EXPECT_THAT(Got, ElementsAre("c failed", "d.png 3", "a.png"));
+    EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/d.png", "GET image/a.png", "GET audio/b.ogg"));
+    RunFor(1.1);
+    EXPECT_THAT(Requests(), ElementsAre("GET audio/b.ogg"));
 }
 
 TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
