@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/core/log.h"
+#include "host/graphics/mipmaps.h"
 
 namespace Moonpebble
 {
@@ -114,8 +115,11 @@ Renderer::Renderer(SDL_Window& window, bool waitsForScreen)
     _premultiplies = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedMode(Blend::Alpha)) == 0;
     if (std::string_view(info.name) == "opengl")
     {
-        FindGlFunction(_mipmaps.Generate, "glGenerateMipmap");
         FindGlFunction(_mipmaps.SetParameter, "glTexParameterf");
+        FindGlFunction(_mipmaps.SetIntParameter, "glTexParameteri");
+        FindGlFunction(_mipmaps.SetPixelStore, "glPixelStorei");
+        FindGlFunction(_mipmaps.Define, "glTexImage2D");
+        FindGlFunction(_mipmaps.Update, "glTexSubImage2D");
     }
 }
 
@@ -192,7 +196,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         if (!(handle = upload.Handle.get()))
             return;
         if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
-            GenerateMipmaps(*handle);
+            UploadMipmaps(*batch.Texture, *handle);
     }
 
     const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
@@ -264,13 +268,49 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
     return true;
 }
 
-void Renderer::GenerateMipmaps(SDL_Texture& handle) const
+void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
 {
-    if (!_mipmaps.Generate || !_mipmaps.SetParameter || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
+    if (!_mipmaps.AreFound() || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
         return;
-    _mipmaps.Generate(GL_TEXTURE_2D);
-    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    // A picture that was not decoded here, such as one drawn by the app, has its mipmaps made now.
+    std::vector<Bytes> made;
+    if (texture.LevelCount() == 1)
+        if (auto levels = Mipmaps::Make({texture.Width(), texture.Height()},
+                                        [&](const BandSink& sink) { return texture.ReadBands(sink); }))
+            made = *std::move(levels);
+
+    const std::vector<PixelSize> sizes = Mipmaps::Sizes({texture.Width(), texture.Height()});
+    const bool premultiplies = _premultiplies && !texture.IsOpaque();
+    // SDL leaves the row length of its last upload behind.
+    _mipmaps.SetPixelStore(GL_UNPACK_ROW_LENGTH, 0);
+    _mipmaps.SetPixelStore(GL_UNPACK_ALIGNMENT, 4);
+    int levels = 0;
+    for (const PixelSize size : sizes)
+    {
+        const int level = levels + 1;
+        _mipmaps.Define(GL_TEXTURE_2D, level, GL_RGBA8, size.Width, size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                        nullptr);
+        const auto send = [&](const PixelBand& band) {
+            if (premultiplies)
+                Premultiply(band.Pixels);
+            _mipmaps.Update(GL_TEXTURE_2D, level, 0, band.Top, size.Width, band.Rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.Pixels.data());
+        };
+        const Result<> read = made.empty() ? texture.ReadLevel(level, send)
+                                           : (PassRows(size, made[levels], send), Result<>());
+        if (!read)
+        {
+            Log::Error(fmt::format("Could not shrink the picture \"{}\": {}", texture.Name(), read.Error()));
+            break;
+        }
+        ++levels;
+    }
+    _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    if (levels > 0)
+    {
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    }
     SDL_GL_UnbindTexture(&handle);
 }
 

@@ -52,11 +52,19 @@ private:
         std::int64_t LastDrawn = 0;
     };
 
-    /// OpenGL's mipmaps, which SDL does not offer.
+    /// OpenGL's mipmaps, which SDL does not offer. They are made by the processor, so that the driver has no program
+    /// to compile for them.
     struct MipmapCalls
     {
-        void (*Generate)(unsigned target) = nullptr;
         void (*SetParameter)(unsigned target, unsigned name, float value) = nullptr;
+        void (*SetIntParameter)(unsigned target, unsigned name, int value) = nullptr;
+        void (*SetPixelStore)(unsigned name, int value) = nullptr;
+        void (*Define)(unsigned target, int level, int internalFormat, int width, int height, int border,
+                       unsigned format, unsigned type, const void* pixels) = nullptr;
+        void (*Update)(unsigned target, int level, int left, int top, int width, int height, unsigned format,
+                       unsigned type, const void* pixels) = nullptr;
+
+        bool AreFound() const { return SetParameter && SetIntParameter && SetPixelStore && Define && Update; }
     };
 
     struct Frame
@@ -71,7 +79,7 @@ private:
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
-    void GenerateMipmaps(SDL_Texture& handle) const;
+    void UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
     void ReleaseUnusedTextures();
 
     SdlPtr<SDL_Renderer> _renderer;
