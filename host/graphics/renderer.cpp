@@ -13,7 +13,10 @@ namespace Moonpebble
 namespace
 {
 
+/// Videos, atlases and what the app draws itself are not kept once they are off screen for this long.
 constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
+/// Enough for the pictures of the page before, beside what is on screen.
+constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
 /// Plain trilinear filtering is softer than it needs to be.
 constexpr float MIPMAP_BIAS = -0.6f;
 
@@ -97,6 +100,18 @@ bool AreAlike(const Renderer::Call& a, const Renderer::Call& b)
            haveSameBytes(a.Vertices, b.Vertices) && haveSameBytes(a.Indices, b.Indices);
 }
 
+/// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
+bool IsKept(const Texture& texture)
+{
+    switch (texture.Format())
+    {
+    case TextureFormat::Lz4Rgba32:
+    case TextureFormat::Lz4Rgba32Mipmapped:
+    case TextureFormat::Encoded: return true;
+    default: return false;
+    }
+}
+
 template <class Function>
 void FindGlFunction(Function*& function, const char* name)
 {
@@ -106,7 +121,8 @@ void FindGlFunction(Function*& function, const char* name)
 }
 
 Renderer::Renderer(SDL_Window& window, bool waitsForScreen)
-    : _renderer(SDL_CreateRenderer(&window, -1, waitsForScreen ? SDL_RENDERER_PRESENTVSYNC : 0))
+    : _renderer(SDL_CreateRenderer(&window, -1, waitsForScreen ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      _budget(DEFAULT_BUDGET)
 {
     SDL_RendererInfo info{};
     if (!_renderer || SDL_GetRendererInfo(_renderer.get(), &info) != 0)
@@ -182,6 +198,7 @@ void Renderer::ReleaseTextures()
 {
     _frame.Calls.clear();
     _uploads.clear();
+    _uploadedBytes = 0;
 }
 
 void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen)
@@ -196,7 +213,12 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         if (!(handle = upload.Handle.get()))
             return;
         if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
+        {
             UploadMipmaps(*batch.Texture, *handle);
+            // The levels below add a third.
+            _uploadedBytes += upload.Bytes / 3;
+            upload.Bytes += upload.Bytes / 3;
+        }
     }
 
     const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
@@ -212,7 +234,10 @@ Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
     Upload& upload = _uploads[texture.get()];
     // A new texture may have been given the address of a dead one.
     if (upload.Source.expired())
-        upload = {.Source = texture};
+    {
+        _uploadedBytes -= upload.Bytes;
+        upload = {.Source = texture, .Kept = IsKept(*texture) ? texture : nullptr};
+    }
 
     if (std::exchange(upload.LastDrawn, _frameCount) != _frameCount)
     {
@@ -264,6 +289,8 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
         Log::Error(fmt::format("Could not upload the picture \"{}\": {}", texture.Name(), SDL_GetError()));
         return false;
     }
+    upload.Bytes = PixelSize{texture.Width(), texture.Height()}.RgbaBytes();
+    _uploadedBytes += upload.Bytes;
     SDL_SetTextureScaleMode(upload.Handle.get(), SDL_ScaleModeLinear);
     return true;
 }
@@ -316,9 +343,32 @@ void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
 
 void Renderer::ReleaseUnusedTextures()
 {
-    std::erase_if(_uploads, [&](const auto& entry) {
-        return entry.second.Source.expired() || _frameCount - entry.second.LastDrawn > FRAMES_KEPT_UNDRAWN;
-    });
+    const auto release = [&](auto entry) {
+        _uploadedBytes -= entry->second.Bytes;
+        return _uploads.erase(entry);
+    };
+    for (auto entry = _uploads.begin(); entry != _uploads.end();)
+    {
+        const Upload& upload = entry->second;
+        const bool isDone =
+            !upload.Kept && (upload.Source.expired() || _frameCount - upload.LastDrawn > FRAMES_KEPT_UNDRAWN);
+        entry = isDone ? release(entry) : std::next(entry);
+    }
+    if (_uploadedBytes <= _budget)
+        return;
+
+    // Over the budget, what has been off screen longest goes first; nothing on screen goes.
+    std::vector<std::pair<std::int64_t, const Texture*>> offScreen;
+    for (const auto& [texture, upload] : _uploads)
+        if (upload.LastDrawn != _frameCount)
+            offScreen.emplace_back(upload.LastDrawn, texture);
+    std::ranges::sort(offScreen);
+    for (const auto& [lastDrawn, texture] : offScreen)
+    {
+        if (_uploadedBytes <= _budget)
+            break;
+        release(_uploads.find(texture));
+    }
 }
 
 }
