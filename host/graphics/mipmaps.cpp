@@ -15,7 +15,7 @@ PixelSize Halved(PixelSize size)
 class Reducer
 {
 public:
-    Reducer(PixelSize from, Bytes& to) : _from(from), _to(Halved(from)), _pixels(to), _sums(5 * _to.Width)
+    Reducer(PixelSize from, Bytes& to) : _from(from), _to(Halved(from)), _pixels(to), _sums(4 * _to.Width)
     {
         _pixels.resize(_to.RgbaBytes());
     }
@@ -23,22 +23,35 @@ public:
     void Add(const PixelBand& band)
     {
         for (int row = 0; row < band.Rows; ++row)
-            AddRow(band.Top + row, band.Pixels.subspan(row * _from.RowBytes(), _from.RowBytes()));
+            AddRow(band.Top + row, band.Pixels.data() + row * _from.RowBytes());
     }
 
 private:
-    void AddRow(int y, std::span<const std::uint8_t> row)
+    static void AddPixel(std::uint32_t* sum, const std::uint8_t* pixel)
     {
-        for (int x = 0; x < _from.Width; ++x)
-        {
-            const std::uint8_t* pixel = &row[4 * x];
-            std::uint32_t* sum = &_sums[5 * std::min(x / 2, _to.Width - 1)];
-            const std::uint32_t alpha = pixel[3];
-            for (int channel = 0; channel < 3; ++channel)
-                sum[channel] += pixel[channel] * alpha;
-            sum[3] += alpha;
-            ++sum[4];
-        }
+        const std::uint32_t alpha = pixel[3];
+        sum[0] += pixel[0] * alpha;
+        sum[1] += pixel[1] * alpha;
+        sum[2] += pixel[2] * alpha;
+        sum[3] += alpha;
+    }
+
+    void AddRow(int y, const std::uint8_t* row)
+    {
+        std::uint32_t* sum = _sums.data();
+        if (_from.Width == 1)
+            AddPixel(sum, row);
+        else
+            for (int x = 0; x < _to.Width; ++x, sum += 4, row += 8)
+            {
+                AddPixel(sum, row);
+                AddPixel(sum, row + 4);
+            }
+        // An odd side's last pixel joins the last pair.
+        if (_from.Width > 1 && _from.Width % 2 == 1)
+            AddPixel(sum - 4, row);
+        ++_rowsIn;
+
         const int target = std::min(y / 2, _to.Height - 1);
         if (y == _from.Height - 1 || (y % 2 == 1 && target < _to.Height - 1))
             WriteRow(target);
@@ -47,21 +60,25 @@ private:
     void WriteRow(int target)
     {
         std::uint8_t* out = &_pixels[target * _to.RowBytes()];
-        for (int x = 0; x < _to.Width; ++x, out += 4)
+        std::uint32_t* sum = _sums.data();
+        const int columns = std::min(_from.Width, 2);
+        for (int x = 0; x < _to.Width; ++x, out += 4, sum += 4)
         {
-            std::uint32_t* sum = &_sums[5 * x];
-            const std::uint32_t alpha = sum[3], count = sum[4];
+            const bool isWide = x == _to.Width - 1 && _from.Width > 1 && _from.Width % 2 == 1;
+            const std::uint32_t alpha = sum[3], count = (isWide ? 3 : columns) * _rowsIn;
             for (int channel = 0; channel < 3; ++channel)
                 out[channel] = static_cast<std::uint8_t>(alpha == 0 ? 0 : (sum[channel] + alpha / 2) / alpha);
             out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
-            std::fill_n(sum, 5, 0);
         }
+        std::ranges::fill(_sums, 0);
+        _rowsIn = 0;
     }
 
     PixelSize _from;
     PixelSize _to;
     Bytes& _pixels;
     std::vector<std::uint32_t> _sums;
+    int _rowsIn = 0;
 };
 
 }

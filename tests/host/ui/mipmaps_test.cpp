@@ -45,6 +45,9 @@ TEST(Mipmaps, APixelIsTheMeanOfThoseAboveItWeighedByOpacity)
                                  {0, 100, 0, 255},
                                  {0, 0, 30, 255}});
     EXPECT_EQ(MipmapsOf({3, 2}, pixels), std::vector<Bytes>{Pixels({{50, 50, 20, 255}})});
+    // A column of three: one pixel, down to which all three go.
+    EXPECT_EQ(MipmapsOf({1, 3}, Pixels({{0, 30, 0, 255}, {90, 60, 0, 255}, {30, 0, 0, 255}})),
+              std::vector<Bytes>{Pixels({{40, 30, 0, 255}})});
 
     // A clear pixel gives no colour to the mean, only clearness.
     const Bytes fringe = Pixels({{255, 255, 255, 255}, {0, 0, 0, 0}, {0, 0, 0, 0}, {255, 128, 0, 128}});
