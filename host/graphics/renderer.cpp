@@ -315,16 +315,15 @@ void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
     for (const PixelSize size : sizes)
     {
         const int level = levels + 1;
-        _mipmaps.Define(GL_TEXTURE_2D, level, GL_RGBA8, size.Width, size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                        nullptr);
+        _mipmaps.Define(GL_TEXTURE_2D, level, GL_RGBA8, size.Width, size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         const auto send = [&](const PixelBand& band) {
             if (premultiplies)
                 Premultiply(band.Pixels);
             _mipmaps.Update(GL_TEXTURE_2D, level, 0, band.Top, size.Width, band.Rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             band.Pixels.data());
         };
-        const Result<> read = made.empty() ? texture.ReadLevel(level, send)
-                                           : (PassRows(size, made[levels], send), Result<>());
+        const Result<> read =
+            made.empty() ? texture.ReadLevel(level, send) : (PassRows(size, made[levels], send), Result<>());
         if (!read)
         {
             Log::Error(fmt::format("Could not shrink the picture \"{}\": {}", texture.Name(), read.Error()));

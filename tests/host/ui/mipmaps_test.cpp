@@ -38,12 +38,8 @@ TEST(Mipmaps, EachLevelHalvesTheOneAboveRoundingDownToOnePixel)
 TEST(Mipmaps, APixelIsTheMeanOfThoseAboveItWeighedByOpacity)
 {
     // 3 by 2: the odd column joins the last pixel of the level below.
-    const Bytes pixels = Pixels({{200, 0, 0, 255},
-                                 {0, 200, 0, 255},
-                                 {0, 0, 90, 255},
-                                 {100, 0, 0, 255},
-                                 {0, 100, 0, 255},
-                                 {0, 0, 30, 255}});
+    const Bytes pixels = Pixels(
+        {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 90, 255}, {100, 0, 0, 255}, {0, 100, 0, 255}, {0, 0, 30, 255}});
     EXPECT_EQ(MipmapsOf({3, 2}, pixels), std::vector<Bytes>{Pixels({{50, 50, 20, 255}})});
     // A column of three: one pixel, down to which all three go.
     EXPECT_EQ(MipmapsOf({1, 3}, Pixels({{0, 30, 0, 255}, {90, 60, 0, 255}, {30, 0, 0, 255}})),
@@ -79,9 +75,8 @@ TEST(Mipmaps, AreMadeAcrossBandsAndKeptWithTheDecodedPicture)
     EXPECT_EQ(texture->Format(), TextureFormat::Lz4Rgba32Mipmapped);
     ASSERT_EQ(texture->LevelCount(), 9);
     Bytes third;
-    ASSERT_TRUE(texture->ReadLevel(3, [&](const PixelBand& band) {
-        third.insert(third.end(), band.Pixels.begin(), band.Pixels.end());
-    }));
+    ASSERT_TRUE(texture->ReadLevel(
+        3, [&](const PixelBand& band) { third.insert(third.end(), band.Pixels.begin(), band.Pixels.end()); }));
     EXPECT_EQ(third, levels[2]);
     EXPECT_FALSE(texture->ReadLevel(9, [](const PixelBand&) {}));
 

@@ -203,8 +203,7 @@ TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
     Serve("a.png", Png(3), "\"3\"");
     EXPECT_EQ(Outcome("a.png"), "a.png 2");
     EXPECT_EQ(Outcome("a.png"), "a.png 3");
-    EXPECT_THAT(Requests(),
-                ElementsAre("HEAD image/a.png", "GET image/a.png", "HEAD image/a.png", "GET image/a.png"));
+    EXPECT_THAT(Requests(), ElementsAre("HEAD image/a.png", "GET image/a.png", "HEAD image/a.png", "GET image/a.png"));
 }
 
 TEST_F(Downloads, AHeldPictureIsHandedOutAgainUntilANewerVersionTakesItsPlace)
