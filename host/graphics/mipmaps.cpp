@@ -1,5 +1,7 @@
 #include "host/graphics/mipmaps.h"
 
+#include <array>
+
 namespace Moonpebble::Mipmaps
 {
 namespace
@@ -10,12 +12,41 @@ PixelSize Halved(PixelSize size)
     return {std::max(size.Width / 2, 1), std::max(size.Height / 2, 1)};
 }
 
-/// Sums the pixels above each pixel of the smaller level, a row at a time, and writes that row when its last source
-/// row is in, so that the level above need not be whole.
+/// The mean of a few pixels, each weighed by its opacity.
+class Mean
+{
+public:
+    void Add(const std::uint8_t* pixel)
+    {
+        const std::uint32_t alpha = pixel[3];
+        _sums[0] += pixel[0] * alpha;
+        _sums[1] += pixel[1] * alpha;
+        _sums[2] += pixel[2] * alpha;
+        _sums[3] += alpha;
+        ++_count;
+    }
+
+    void Write(std::uint8_t* out) const
+    {
+        const std::uint32_t alpha = _sums[3];
+        // One division instead of three; the nudge keeps a mean of exactly one half rounding up.
+        const double inverse = alpha == 0 ? 0 : 1.0 / alpha;
+        for (int channel = 0; channel < 3; ++channel)
+            out[channel] = static_cast<std::uint8_t>(_sums[channel] * inverse + (0.5 + 1e-9));
+        out[3] = static_cast<std::uint8_t>((alpha + _count / 2) / _count);
+    }
+
+private:
+    std::array<std::uint32_t, 4> _sums{};
+    std::uint32_t _count = 0;
+};
+
+/// Makes the smaller level a row at a time from each pair of rows above it, so that the level above need not be
+/// whole. An odd side's last pixel joins the last pair.
 class Reducer
 {
 public:
-    Reducer(PixelSize from, Bytes& to) : _from(from), _to(Halved(from)), _pixels(to), _sums(4 * _to.Width)
+    Reducer(PixelSize from, Bytes& to) : _from(from), _to(Halved(from)), _pixels(to), _rows(3 * from.RowBytes())
     {
         _pixels.resize(_to.RgbaBytes());
     }
@@ -27,57 +58,71 @@ public:
     }
 
 private:
-    static void AddPixel(std::uint32_t* sum, const std::uint8_t* pixel)
-    {
-        const std::uint32_t alpha = pixel[3];
-        sum[0] += pixel[0] * alpha;
-        sum[1] += pixel[1] * alpha;
-        sum[2] += pixel[2] * alpha;
-        sum[3] += alpha;
-    }
-
     void AddRow(int y, const std::uint8_t* row)
     {
-        std::uint32_t* sum = _sums.data();
-        if (_from.Width == 1)
-            AddPixel(sum, row);
-        else
-            for (int x = 0; x < _to.Width; ++x, sum += 4, row += 8)
-            {
-                AddPixel(sum, row);
-                AddPixel(sum, row + 4);
-            }
-        // An odd side's last pixel joins the last pair.
-        if (_from.Width > 1 && _from.Width % 2 == 1)
-            AddPixel(sum - 4, row);
-        ++_rowsIn;
-
         const int target = std::min(y / 2, _to.Height - 1);
-        if (y == _from.Height - 1 || (y % 2 == 1 && target < _to.Height - 1))
-            WriteRow(target);
+        const bool isLast = y == _from.Height - 1 || (y % 2 == 1 && target < _to.Height - 1);
+        if (!isLast)
+        {
+            std::copy_n(row, _from.RowBytes(), &_rows[_rowsIn++ * _from.RowBytes()]);
+            return;
+        }
+        const std::array<const std::uint8_t*, 3> rows{_rows.data(), _rows.data() + _from.RowBytes(),
+                                                      _rows.data() + 2 * _from.RowBytes()};
+        std::array<const std::uint8_t*, 3> source{};
+        std::copy_n(rows.begin(), _rowsIn, source.begin());
+        source[_rowsIn] = row;
+        const int count = _rowsIn + 1;
+        _rowsIn = 0;
+
+        std::uint8_t* out = &_pixels[target * _to.RowBytes()];
+        const int pairs = _from.Width == 1 ? 0 : _to.Width;
+        for (int x = 0; x < pairs; ++x, out += 4)
+        {
+            const int left = 8 * x;
+            if (count == 2 && AreOpaque(source[0] + left) && AreOpaque(source[1] + left))
+            {
+                for (int channel = 0; channel < 3; ++channel)
+                    out[channel] =
+                        static_cast<std::uint8_t>((source[0][left + channel] + source[0][left + 4 + channel] +
+                                                   source[1][left + channel] + source[1][left + 4 + channel] + 2) /
+                                                  4);
+                out[3] = 0xFF;
+                continue;
+            }
+            if (count == 2 && AreClear(source[0] + left) && AreClear(source[1] + left))
+            {
+                std::fill_n(out, 4, 0);
+                continue;
+            }
+            Mean mean;
+            for (int row = 0; row < count; ++row)
+            {
+                mean.Add(source[row] + left);
+                mean.Add(source[row] + left + 4);
+            }
+            mean.Write(out);
+        }
+        if (_from.Width == 1 || _from.Width % 2 == 1)
+        {
+            // Done again, with the pixel that the last pair leaves over.
+            const int last = _from.Width == 1 ? 0 : _to.Width - 1;
+            Mean mean;
+            for (int row = 0; row < count; ++row)
+                for (int column = 2 * last; column < _from.Width; ++column)
+                    mean.Add(source[row] + 4 * column);
+            mean.Write(&_pixels[target * _to.RowBytes() + 4 * last]);
+        }
     }
 
-    void WriteRow(int target)
-    {
-        std::uint8_t* out = &_pixels[target * _to.RowBytes()];
-        std::uint32_t* sum = _sums.data();
-        const int columns = std::min(_from.Width, 2);
-        for (int x = 0; x < _to.Width; ++x, out += 4, sum += 4)
-        {
-            const bool isWide = x == _to.Width - 1 && _from.Width > 1 && _from.Width % 2 == 1;
-            const std::uint32_t alpha = sum[3], count = (isWide ? 3 : columns) * _rowsIn;
-            for (int channel = 0; channel < 3; ++channel)
-                out[channel] = static_cast<std::uint8_t>(alpha == 0 ? 0 : (sum[channel] + alpha / 2) / alpha);
-            out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
-        }
-        std::ranges::fill(_sums, 0);
-        _rowsIn = 0;
-    }
+    static bool AreOpaque(const std::uint8_t* pair) { return (pair[3] & pair[7]) == 0xFF; }
+    static bool AreClear(const std::uint8_t* pair) { return (pair[3] | pair[7]) == 0; }
 
     PixelSize _from;
     PixelSize _to;
     Bytes& _pixels;
-    std::vector<std::uint32_t> _sums;
+    /// The rows of the pair, or three, that is not yet complete.
+    Bytes _rows;
     int _rowsIn = 0;
 };
 

@@ -349,8 +349,10 @@ void Renderer::ReleaseUnusedTextures()
     for (auto entry = _uploads.begin(); entry != _uploads.end();)
     {
         const Upload& upload = entry->second;
+        // A picture that could not be uploaded is tried again after a while, as before.
+        const bool isKept = upload.Kept && upload.Handle;
         const bool isDone =
-            !upload.Kept && (upload.Source.expired() || _frameCount - upload.LastDrawn > FRAMES_KEPT_UNDRAWN);
+            !isKept && (upload.Source.expired() || _frameCount - upload.LastDrawn > FRAMES_KEPT_UNDRAWN);
         entry = isDone ? release(entry) : std::next(entry);
     }
     if (_uploadedBytes <= _budget)
