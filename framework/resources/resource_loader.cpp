@@ -148,6 +148,12 @@ Routine ResourceLoader::Fetch(ResourceItemPtr item)
         co_return;
     }
 
+    // A text is ready as it is; only a picture or a sound is worth a worker and a frame.
+    if (item->ResourceType != ResourceType::Sprite && item->ResourceType != ResourceType::Sound)
+    {
+        Complete(item, ReadBody(item->ResourceType, item->Url, response.Body));
+        co_return;
+    }
     const auto read = ComputeInBackground([kind = item->ResourceType, url = item->Url,
                                            body = std::move(response.Body)] { return ReadBody(kind, url, body); });
     AWAIT(read);

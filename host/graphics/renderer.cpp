@@ -6,13 +6,17 @@
 #include <fmt/format.h>
 
 #include "host/core/log.h"
+#include "host/graphics/mipmaps.h"
 
 namespace Moonpebble
 {
 namespace
 {
 
+/// Videos, atlases and what the app draws itself are not kept once they are off screen for this long.
 constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
+/// Enough for the pictures of the page before, beside what is on screen.
+constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
 /// Plain trilinear filtering is softer than it needs to be.
 constexpr float MIPMAP_BIAS = -0.6f;
 
@@ -96,6 +100,18 @@ bool AreAlike(const Renderer::Call& a, const Renderer::Call& b)
            haveSameBytes(a.Vertices, b.Vertices) && haveSameBytes(a.Indices, b.Indices);
 }
 
+/// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
+bool IsKept(const Texture& texture)
+{
+    switch (texture.Format())
+    {
+    case TextureFormat::Lz4Rgba32:
+    case TextureFormat::Lz4Rgba32Mipmapped:
+    case TextureFormat::Encoded: return true;
+    default: return false;
+    }
+}
+
 template <class Function>
 void FindGlFunction(Function*& function, const char* name)
 {
@@ -105,7 +121,8 @@ void FindGlFunction(Function*& function, const char* name)
 }
 
 Renderer::Renderer(SDL_Window& window, bool waitsForScreen)
-    : _renderer(SDL_CreateRenderer(&window, -1, waitsForScreen ? SDL_RENDERER_PRESENTVSYNC : 0))
+    : _renderer(SDL_CreateRenderer(&window, -1, waitsForScreen ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      _budget(DEFAULT_BUDGET)
 {
     SDL_RendererInfo info{};
     if (!_renderer || SDL_GetRendererInfo(_renderer.get(), &info) != 0)
@@ -114,8 +131,11 @@ Renderer::Renderer(SDL_Window& window, bool waitsForScreen)
     _premultiplies = SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedMode(Blend::Alpha)) == 0;
     if (std::string_view(info.name) == "opengl")
     {
-        FindGlFunction(_mipmaps.Generate, "glGenerateMipmap");
         FindGlFunction(_mipmaps.SetParameter, "glTexParameterf");
+        FindGlFunction(_mipmaps.SetIntParameter, "glTexParameteri");
+        FindGlFunction(_mipmaps.SetPixelStore, "glPixelStorei");
+        FindGlFunction(_mipmaps.Define, "glTexImage2D");
+        FindGlFunction(_mipmaps.Update, "glTexSubImage2D");
     }
 }
 
@@ -178,6 +198,7 @@ void Renderer::ReleaseTextures()
 {
     _frame.Calls.clear();
     _uploads.clear();
+    _uploadedBytes = 0;
 }
 
 void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen)
@@ -192,7 +213,12 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         if (!(handle = upload.Handle.get()))
             return;
         if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
-            GenerateMipmaps(*handle);
+        {
+            UploadMipmaps(*batch.Texture, *handle);
+            // The levels below add a third.
+            _uploadedBytes += upload.Bytes / 3;
+            upload.Bytes += upload.Bytes / 3;
+        }
     }
 
     const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
@@ -208,7 +234,10 @@ Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
     Upload& upload = _uploads[texture.get()];
     // A new texture may have been given the address of a dead one.
     if (upload.Source.expired())
-        upload = {.Source = texture};
+    {
+        _uploadedBytes -= upload.Bytes;
+        upload = {.Source = texture, .Kept = IsKept(*texture) ? texture : nullptr};
+    }
 
     if (std::exchange(upload.LastDrawn, _frameCount) != _frameCount)
     {
@@ -260,25 +289,87 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
         Log::Error(fmt::format("Could not upload the picture \"{}\": {}", texture.Name(), SDL_GetError()));
         return false;
     }
+    upload.Bytes = PixelSize{texture.Width(), texture.Height()}.RgbaBytes();
+    _uploadedBytes += upload.Bytes;
     SDL_SetTextureScaleMode(upload.Handle.get(), SDL_ScaleModeLinear);
     return true;
 }
 
-void Renderer::GenerateMipmaps(SDL_Texture& handle) const
+void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
 {
-    if (!_mipmaps.Generate || !_mipmaps.SetParameter || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
+    if (!_mipmaps.AreFound() || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
         return;
-    _mipmaps.Generate(GL_TEXTURE_2D);
-    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    // A picture that was not decoded here, such as one drawn by the app, has its mipmaps made now.
+    std::vector<Bytes> made;
+    if (texture.LevelCount() == 1)
+        if (auto levels = Mipmaps::Make({texture.Width(), texture.Height()},
+                                        [&](const BandSink& sink) { return texture.ReadBands(sink); }))
+            made = *std::move(levels);
+
+    const std::vector<PixelSize> sizes = Mipmaps::Sizes({texture.Width(), texture.Height()});
+    const bool premultiplies = _premultiplies && !texture.IsOpaque();
+    // SDL leaves the row length of its last upload behind.
+    _mipmaps.SetPixelStore(GL_UNPACK_ROW_LENGTH, 0);
+    _mipmaps.SetPixelStore(GL_UNPACK_ALIGNMENT, 4);
+    int levels = 0;
+    for (const PixelSize size : sizes)
+    {
+        const int level = levels + 1;
+        _mipmaps.Define(GL_TEXTURE_2D, level, GL_RGBA8, size.Width, size.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const auto send = [&](const PixelBand& band) {
+            if (premultiplies)
+                Premultiply(band.Pixels);
+            _mipmaps.Update(GL_TEXTURE_2D, level, 0, band.Top, size.Width, band.Rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            band.Pixels.data());
+        };
+        const Result<> read =
+            made.empty() ? texture.ReadLevel(level, send) : (PassRows(size, made[levels], send), Result<>());
+        if (!read)
+        {
+            Log::Error(fmt::format("Could not shrink the picture \"{}\": {}", texture.Name(), read.Error()));
+            break;
+        }
+        ++levels;
+    }
+    _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    if (levels > 0)
+    {
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    }
     SDL_GL_UnbindTexture(&handle);
 }
 
 void Renderer::ReleaseUnusedTextures()
 {
-    std::erase_if(_uploads, [&](const auto& entry) {
-        return entry.second.Source.expired() || _frameCount - entry.second.LastDrawn > FRAMES_KEPT_UNDRAWN;
-    });
+    const auto release = [&](auto entry) {
+        _uploadedBytes -= entry->second.Bytes;
+        return _uploads.erase(entry);
+    };
+    for (auto entry = _uploads.begin(); entry != _uploads.end();)
+    {
+        const Upload& upload = entry->second;
+        // A picture that could not be uploaded is tried again after a while, as before.
+        const bool isKept = upload.Kept && upload.Handle;
+        const bool isDone =
+            !isKept && (upload.Source.expired() || _frameCount - upload.LastDrawn > FRAMES_KEPT_UNDRAWN);
+        entry = isDone ? release(entry) : std::next(entry);
+    }
+    if (_uploadedBytes <= _budget)
+        return;
+
+    // Over the budget, what has been off screen longest goes first; nothing on screen goes.
+    std::vector<std::pair<std::int64_t, const Texture*>> offScreen;
+    for (const auto& [texture, upload] : _uploads)
+        if (upload.LastDrawn != _frameCount)
+            offScreen.emplace_back(upload.LastDrawn, texture);
+    std::ranges::sort(offScreen);
+    for (const auto& [lastDrawn, texture] : offScreen)
+    {
+        if (_uploadedBytes <= _budget)
+            break;
+        release(_uploads.find(texture));
+    }
 }
 
 }

@@ -37,6 +37,13 @@ public:
     /// They are uploaded again when they are next drawn.
     void ReleaseTextures();
 
+    /// Pictures that are not on screen are kept uploaded up to this many bytes of them all, the least recently drawn
+    /// going first.
+    void SetBudget(std::size_t bytes) { _budget = bytes; }
+    std::size_t UploadedBytes() const { return _uploadedBytes; }
+    /// Whether the texture is uploaded, for tests.
+    bool IsUploaded(const Texture& texture) const { return _uploads.contains(&texture); }
+
     // For the benchmark, which replays a frame.
     SDL_Renderer& Handle() const { return *_renderer; }
     std::span<const Call> Calls() const { return _frame.Calls; }
@@ -45,6 +52,9 @@ private:
     struct Upload
     {
         std::weak_ptr<const Texture> Source;
+        /// A picture stays with its upload, so that one that comes back on screen is neither read nor sent again.
+        TexturePtr Kept;
+        std::size_t Bytes = 0;
         /// None when the picture could not be uploaded, or a video has shown no frame yet.
         SdlPtr<SDL_Texture> Handle;
         std::optional<std::int64_t> Version;
@@ -52,11 +62,19 @@ private:
         std::int64_t LastDrawn = 0;
     };
 
-    /// OpenGL's mipmaps, which SDL does not offer.
+    /// OpenGL's mipmaps, which SDL does not offer. They are made by the processor, so that the driver has no program
+    /// to compile for them.
     struct MipmapCalls
     {
-        void (*Generate)(unsigned target) = nullptr;
         void (*SetParameter)(unsigned target, unsigned name, float value) = nullptr;
+        void (*SetIntParameter)(unsigned target, unsigned name, int value) = nullptr;
+        void (*SetPixelStore)(unsigned name, int value) = nullptr;
+        void (*Define)(unsigned target, int level, int internalFormat, int width, int height, int border,
+                       unsigned format, unsigned type, const void* pixels) = nullptr;
+        void (*Update)(unsigned target, int level, int left, int top, int width, int height, unsigned format,
+                       unsigned type, const void* pixels) = nullptr;
+
+        bool AreFound() const { return SetParameter && SetIntParameter && SetPixelStore && Define && Update; }
     };
 
     struct Frame
@@ -71,7 +89,7 @@ private:
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
-    void GenerateMipmaps(SDL_Texture& handle) const;
+    void UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
     void ReleaseUnusedTextures();
 
     SdlPtr<SDL_Renderer> _renderer;
@@ -79,6 +97,8 @@ private:
     bool _premultiplies = false;
     MipmapCalls _mipmaps;
     std::unordered_map<const Texture*, Upload> _uploads;
+    std::size_t _budget;
+    std::size_t _uploadedBytes = 0;
     bool _hasUploaded = false;
     Frame _frame;
     Frame _lastFrame;

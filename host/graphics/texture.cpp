@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/graphics/image_codec.h"
+#include "host/graphics/mipmaps.h"
 #include "host/graphics/packed_pixels.h"
 
 namespace Moonpebble
@@ -10,10 +11,73 @@ namespace Moonpebble
 namespace
 {
 
-bool AreOpaque(TextureFormat format, ByteView raw)
+using LevelLength = std::uint32_t;
+
+/// The packed levels of `Lz4Rgba32Mipmapped`, or none when the lengths do not add up.
+std::optional<std::vector<ByteView>> SplitLevels(PixelSize size, ByteView raw)
+{
+    const std::size_t count = 1 + Mipmaps::Sizes(size).size();
+    std::vector<ByteView> levels;
+    std::size_t at = 0;
+    while (levels.size() < count)
+    {
+        if (raw.size() - at < sizeof(LevelLength))
+            return std::nullopt;
+        const auto length = ReadLittleEndian<LevelLength>(raw, at);
+        at += sizeof(LevelLength);
+        if (raw.size() - at < length)
+            return std::nullopt;
+        levels.push_back(raw.subspan(at, length));
+        at += length;
+    }
+    return at == raw.size() ? std::optional(levels) : std::nullopt;
+}
+
+/// Packs the picture and the mipmaps that are made from the same bands, so that it is read only once.
+Result<Bytes> PackWithMipmaps(PixelSize size, const std::function<Result<>(const BandSink&)>& produce)
+{
+    std::vector<Bytes> below;
+    auto picture = PackedPixels::Pack(size, [&](const BandSink& pack) {
+        auto levels = Mipmaps::Make(size, [&](const BandSink& reduce) {
+            return produce([&](const PixelBand& band) {
+                reduce(band);
+                pack(band);
+            });
+        });
+        if (!levels)
+            return Result<>(Failure{levels.Error()});
+        below = *std::move(levels);
+        return Result<>();
+    });
+    if (!picture)
+        return picture;
+
+    Bytes chain;
+    const auto append = [&](ByteView level) {
+        AppendLittleEndian(chain, static_cast<LevelLength>(level.size()));
+        chain.insert(chain.end(), level.begin(), level.end());
+    };
+    append(*picture);
+    const std::vector<PixelSize> sizes = Mipmaps::Sizes(size);
+    for (std::size_t level = 0; level < below.size(); ++level)
+        append(*PackedPixels::Pack(sizes[level], [&](const BandSink& sink) {
+            PassRows(sizes[level], below[level], sink);
+            return Result<>();
+        }));
+    return chain;
+}
+
+std::vector<ByteView> LevelsOf(PixelSize size, TextureFormat format, ByteView raw)
+{
+    return format == TextureFormat::Lz4Rgba32Mipmapped ? SplitLevels(size, raw).value_or(std::vector<ByteView>())
+                                                       : std::vector<ByteView>();
+}
+
+bool AreOpaque(TextureFormat format, ByteView raw, const std::vector<ByteView>& levels)
 {
     switch (format)
     {
+    case TextureFormat::Lz4Rgba32Mipmapped: return !levels.empty() && PackedPixels::IsOpaque(levels[0]);
     case TextureFormat::Lz4Rgba32: return PackedPixels::IsOpaque(raw);
     case TextureFormat::Encoded: return IsOpaqueImage(raw);
     default: return format == TextureFormat::Yuv420;
@@ -26,6 +90,17 @@ bool AreSound(PixelSize size, TextureFormat format, ByteView raw)
     {
     case TextureFormat::Rgba32: return raw.size() == size.RgbaBytes();
     case TextureFormat::Lz4Rgba32: return PackedPixels::IsIntact(size, raw);
+    case TextureFormat::Lz4Rgba32Mipmapped:
+    {
+        const auto levels = SplitLevels(size, raw);
+        if (!levels || !PackedPixels::IsIntact(size, levels->front()))
+            return false;
+        const std::vector<PixelSize> sizes = Mipmaps::Sizes(size);
+        for (std::size_t level = 0; level < sizes.size(); ++level)
+            if (!PackedPixels::IsIntact(sizes[level], (*levels)[level + 1]))
+                return false;
+        return true;
+    }
     case TextureFormat::Encoded:
         return MeasureImage(raw).ValueOr({}) == size && DecodeImage(raw, [](const PixelBand&) {});
     default: return false;
@@ -35,7 +110,8 @@ bool AreSound(PixelSize size, TextureFormat format, ByteView raw)
 }
 
 Texture::Texture(Key, PixelSize size, TextureFormat format, SharedBytes raw)
-    : _size(size), _format(format), _raw(std::move(raw)), _isOpaque(AreOpaque(format, RawBytes()))
+    : _size(size), _format(format), _raw(std::move(raw)), _levels(LevelsOf(size, format, RawBytes())),
+      _isOpaque(AreOpaque(format, RawBytes(), _levels))
 {}
 
 TexturePtr Texture::FromRgba(int width, int height, Bytes pixels)
@@ -53,10 +129,10 @@ TexturePtr Texture::Atlas(int width, int height)
 Result<TexturePtr> Texture::Decode(ByteView file)
 {
     const auto size = MeasureImage(file);
-    auto packed = size ? PackedPixels::Pack(*size, std::bind_front(DecodeImage, file)) : Failure{size.Error()};
+    auto packed = size ? PackWithMipmaps(*size, std::bind_front(DecodeImage, file)) : Failure{size.Error()};
     if (!packed)
         return Failure{packed.Error()};
-    return std::make_shared<Texture>(Key(), *size, TextureFormat::Lz4Rgba32, *std::move(packed));
+    return std::make_shared<Texture>(Key(), *size, TextureFormat::Lz4Rgba32Mipmapped, *std::move(packed));
 }
 
 Result<TexturePtr> Texture::DecodeLazily(SharedBytes file)
@@ -89,6 +165,7 @@ Result<> Texture::ReadBands(const BandSink& sink, int sinceRevision) const
     switch (_format)
     {
     case TextureFormat::Lz4Rgba32: return PackedPixels::Unpack(_size, RawBytes(), sink);
+    case TextureFormat::Lz4Rgba32Mipmapped: return PackedPixels::Unpack(_size, _levels.at(0), sink);
     case TextureFormat::Encoded: return DecodeImage(RawBytes(), sink);
     case TextureFormat::Rgba32: PassRows(_size, RawBytes(), sink); return {};
     case TextureFormat::Atlas:
@@ -98,6 +175,15 @@ Result<> Texture::ReadBands(const BandSink& sink, int sinceRevision) const
         return {};
     default: return Failure{"Pixels cannot be read in texture format " + std::to_string(static_cast<int>(_format))};
     }
+}
+
+Result<> Texture::ReadLevel(int level, const BandSink& sink) const
+{
+    if (level == 0)
+        return ReadBands(sink);
+    if (level < 0 || level >= LevelCount())
+        return Failure{"The texture holds no such mipmap"};
+    return PackedPixels::Unpack(Mipmaps::Sizes(_size)[level - 1], _levels[level], sink);
 }
 
 Result<Bytes> Texture::ToRgba() const
@@ -123,12 +209,13 @@ Result<> Texture::Compress()
 {
     if (_format != TextureFormat::Rgba32 && _format != TextureFormat::Encoded)
         return {};
-    auto packed = PackedPixels::Pack(_size, [this](const BandSink& sink) { return ReadBands(sink); });
+    auto packed = PackWithMipmaps(_size, [this](const BandSink& sink) { return ReadBands(sink); });
     if (!packed)
         return Failure{packed.Error()};
     _raw = *std::move(packed);
-    _format = TextureFormat::Lz4Rgba32;
-    _isOpaque = AreOpaque(_format, RawBytes());
+    _format = TextureFormat::Lz4Rgba32Mipmapped;
+    _levels = LevelsOf(_size, _format, RawBytes());
+    _isOpaque = AreOpaque(_format, RawBytes(), _levels);
     return {};
 }
 

@@ -25,6 +25,8 @@ enum class TextureFormat
     Argb32 = 5,
     /// `Rgba32` as LZ4 blocks with a checksum.
     Lz4Rgba32 = 1000,
+    /// `Lz4Rgba32` followed by each of its mipmaps, every level after its length (4 bytes, little-endian).
+    Lz4Rgba32Mipmapped = 1004,
     /// A PNG or JPEG file.
     Encoded = 1001,
     /// Video: the pixels stay with the player.
@@ -59,7 +61,7 @@ public:
     static TexturePtr FromRgba(int width, int height, Bytes pixels);
     /// A transparent atlas that is filled by `Write`, from the top down. Rows take memory only once they are reached.
     static TexturePtr Atlas(int width, int height);
-    /// Decodes a PNG or JPEG file. The texture comes compressed.
+    /// Decodes a PNG or JPEG file. The texture comes compressed, with its mipmaps.
     static Result<TexturePtr> Decode(ByteView file);
     /// Reads only the file's header now and the rest when drawn: for the art shipped with the app.
     static Result<TexturePtr> DecodeLazily(SharedBytes file);
@@ -81,11 +83,16 @@ public:
     ByteView RawBytes() const { return _raw.View(); }
     /// Of an atlas, only the rows that may have changed since that revision.
     Result<> ReadBands(const BandSink& sink, int sinceRevision = 0) const;
+    /// The levels that the texture holds: the picture, and its mipmaps when they have been made.
+    int LevelCount() const { return _levels.empty() ? 1 : static_cast<int>(_levels.size()); }
+    /// Level 0 is the picture.
+    Result<> ReadLevel(int level, const BandSink& sink) const;
     Result<Bytes> ToRgba() const;
     Result<Bytes> EncodeToPng() const;
 
-    /// Packs plain or encoded pixels as `Lz4Rgba32`, losing nothing; a texture of any other format stays as it is,
-    /// and so does one whose pixels cannot be read. Only while nobody else reads the texture.
+    /// Packs plain or encoded pixels with their mipmaps as `Lz4Rgba32Mipmapped`, losing nothing; a texture of any
+    /// other format stays as it is, and so does one whose pixels cannot be read. Only while nobody else reads the
+    /// texture.
     Result<> Compress();
 
     /// Overwrites a block of an atlas; `top` counts rows from the top.
@@ -101,6 +108,8 @@ private:
     PixelSize _size;
     TextureFormat _format;
     SharedBytes _raw;
+    /// Of `Lz4Rgba32Mipmapped`, each level's packed pixels inside `_raw`.
+    std::vector<ByteView> _levels;
     bool _isOpaque;
     YuvSource _source;
     std::string _name;

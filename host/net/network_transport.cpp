@@ -49,7 +49,7 @@ std::string TrustedCertificates(const std::filesystem::path& caFile)
 class Exchange
 {
 public:
-    Exchange(CURLM* multi, const std::shared_ptr<HttpTransfer>& transfer, std::string& certificates)
+    Exchange(CURLM* multi, CURLSH* shared, const std::shared_ptr<HttpTransfer>& transfer, std::string& certificates)
         : _multi(multi), _transfer(transfer), _maxSize(transfer->Request().MaxReplySize),
           _mayRepeat(transfer->Request().Method == "GET" || transfer->Request().Method == "HEAD")
     {
@@ -65,6 +65,7 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1");
         Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_SHARE, shared);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Exchange::OnBody);
         Set(CURLOPT_XFERINFODATA, this);
@@ -209,7 +210,7 @@ private:
         {
             for (const auto& waiting : TakeWaiting())
                 if (const auto transfer = waiting.lock())
-                    exchanges.emplace_back(_multi.get(), transfer, _certificates);
+                    exchanges.emplace_back(_multi.get(), _shared.get(), transfer, _certificates);
 
             int count = 0;
             curl_multi_perform(_multi.get(), &count);
@@ -224,8 +225,19 @@ private:
         }
     }
 
+    /// A new connection to a server seen before resumes its session, which spares the key exchange.
+    static CURLSH* SharedSessions()
+    {
+        CURLSH* shared = curl_share_init();
+        curl_share_setopt(shared, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(shared, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        return shared;
+    }
+
     Library _library;
     std::string _certificates;
+    // Only the network thread uses it, so it needs no lock.
+    std::unique_ptr<CURLSH, Releaser<curl_share_cleanup>> _shared{SharedSessions()};
     std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> _multi{curl_multi_init()};
     std::mutex _mutex;
     std::vector<std::weak_ptr<HttpTransfer>> _waiting;

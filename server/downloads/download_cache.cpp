@@ -60,7 +60,12 @@ Result<> DownloadCache::Store(const File& file, const Files::Path& path)
 void DownloadCache::WriteToCache(const File& file, Result<> stored)
 {
     if (stored)
+    {
+        // A newer version takes the place of the one that is held.
+        if (file.Texture)
+            KeepPicture(file.Name, file.Texture);
         return UpdateETag(file.Name, file.ETag);
+    }
 
     QvDebug::LogError("DownloadManager: WriteToCache error - " + file.Name);
     QvDebug::LogError(stored.Error());
@@ -136,6 +141,9 @@ TexturePtr DownloadCache::LoadFromRawCache(const std::string& name)
     const Files::Path path = _locations.GetLocalFilePath(name);
     if (!TextureHelper::isExistInRawCache(path))
         return nullptr;
+    if (const auto kept = _pictures.find(name); kept != _pictures.end())
+        if (TexturePtr texture = kept->second.lock())
+            return texture;
     const auto texture = TextureHelper::LoadRawTextureData(path);
     if (!texture)
     {
@@ -143,7 +151,22 @@ TexturePtr DownloadCache::LoadFromRawCache(const std::string& name)
         return nullptr;
     }
     (*texture)->SetName(name);
+    KeepPicture(name, *texture);
     return *texture;
+}
+
+void DownloadCache::KeepPicture(const std::string& name, const TexturePtr& texture)
+{
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.expired(); });
+    _pictures[name] = texture;
+}
+
+void DownloadCache::SetCheckedThisRun(const std::string& name, bool isChecked)
+{
+    if (isChecked)
+        _checked.insert(name);
+    else
+        _checked.erase(name);
 }
 
 void DownloadCache::DeleteAllJsonsFromCache()
@@ -162,6 +185,8 @@ void DownloadCache::DeleteCache()
     const std::scoped_lock lock(_indexFile->Writing);
     DeleteOrReport(_locations.GetLocalFilePath(CACHED_DATA));
     _index = {};
+    _pictures.clear();
+    _checked.clear();
     _isIndexChanged = false;
     ++_indexFile->Generation;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,8 +52,14 @@ public:
     void WriteToCache(const File& file, Result<> stored);
     bool isLatest(const std::string& name, const std::string& eTag) const;
 
-    /// Null when the image is not kept as raw data. A damaged pair is deleted.
+    /// Null when the image is not kept as raw data. A damaged pair is deleted. A picture that is still held, by a
+    /// page or by the display, is handed out again instead of being read.
     TexturePtr LoadFromRawCache(const std::string& name);
+
+    /// Whether the server has vouched for the cached copy during this run, by sending it or by naming the tag under
+    /// which it was cached. One check in a run is all that a file needs.
+    bool IsCheckedThisRun(const std::string& name) const { return _checked.contains(name); }
+    void SetCheckedThisRun(const std::string& name, bool isChecked);
 
     void DeleteAllJsonsFromCache();
     void DeleteCache();
@@ -73,8 +81,12 @@ private:
     Result<> WriteJSonToCache();
     void WriteIndexInBackground();
 
+    void KeepPicture(const std::string& name, const TexturePtr& texture);
+
     DownloadLocations& _locations;
     CachedItemsData _index;
+    std::map<std::string, std::weak_ptr<Texture>, std::less<>> _pictures;
+    std::set<std::string, std::less<>> _checked;
     std::shared_ptr<IndexFile> _indexFile = std::make_shared<IndexFile>();
     bool _isIndexWriting = false;
     bool _isIndexChanged = false;

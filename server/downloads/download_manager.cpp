@@ -381,7 +381,7 @@ void DownloadManager::TryServer(const ItemPtr& item)
 void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)
 {
     OnDownloadEnd(item, payload);
-    if (isNetworkReachable())
+    if (isNetworkReachable() && !_cache.IsCheckedThisRun(item->key))
         StartRoutine(CheckForLatestVersion(item));
 }
 
@@ -390,6 +390,7 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
     const Files::Path path = _locations.GetLocalFilePath(item->key);
     // JSON is never cached, so that changed content needs no freshness check.
     const bool isKept = !_locations.isLocalPath(url) && item->type != DownloadType::JSON;
+    const bool isFromServer = isKept && url == _locations.GetServerPath(item->key);
     const auto arrival = std::make_shared<Arrival>();
     HttpRequest request = HttpRequest::Get(url);
     request.Digest = [=, type = item->type, key = item->key](std::string& body) {
@@ -420,6 +421,8 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
         arrival->File.ETag = GetETag(response, url);
         _cache.WriteToCache(arrival->File, arrival->Stored);
     }
+    if (isFromServer)
+        _cache.SetCheckedThisRun(item->key, static_cast<bool>(payload));
     if (payload && item->type == DownloadType::VIDEO)
         payload->VideoFile = path;
     done(payload, fault);
@@ -429,18 +432,24 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
 Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
 {
     const std::string url = _locations.GetServerPath(item->key);
+    // Another request for the file while this one is out needs no check of its own.
+    _cache.SetCheckedThisRun(item->key, true);
     const HttpCallPtr call = Send(HttpRequest::Head(url));
     AWAIT(call);
 
     const HttpResponse& response = call->Response();
     if (!response.IsOutage())
         OnServerAnswered();
+    const bool isAnswered = !response.Failed() && !response.Headers.All().empty();
     if (response.Failed())
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - " + response.Error + ": " + url);
-    else if (response.Headers.All().empty())
+    else if (!isAnswered)
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - Response header is null");
+    // The fetch of a newer version says for itself whether the copy is now the server's.
     else if (!_cache.isLatest(item->key, GetETag(response, url)))
         StartRoutine(Fetch(item, url, [](const auto&, Fault) {}));
+    if (!isAnswered)
+        _cache.SetCheckedThisRun(item->key, false);
 }
 
 void DownloadManager::OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload, Fault fault)

@@ -1,7 +1,12 @@
 #include "standin/https/https_server.h"
 
 #include <atomic>
+#include <charconv>
+#include <filesystem>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -12,11 +17,12 @@ namespace
 {
 
 constexpr char LOOPBACK[] = "127.0.0.1";
-constexpr int THREADS = 32;
+/// An idle connection that is kept holds one.
+constexpr int THREADS = 96;
 constexpr int BACKLOG = 128;
 constexpr std::size_t REQUESTS_PER_CONNECTION = 10000;
-/// Stopping waits this long for an idle connection.
-constexpr int KEEP_ALIVE_SECONDS = 1;
+/// As a content network keeps them, so that a client seldom has to make a new one.
+constexpr int KEEP_ALIVE_SECONDS = 75;
 constexpr std::size_t MAX_BODY = 16 << 20;
 constexpr std::size_t CHUNK = 256 << 10;
 constexpr char HIDDEN_TYPE[] = "Hidden-Content-Type";
@@ -33,6 +39,41 @@ httplib::Server::HandlerResponse KeepRaw(const httplib::Request& incoming, httpl
         request.headers.insert(std::move(type));
     }
     return httplib::Server::HandlerResponse::Unhandled;
+}
+
+/// Counts the connections that it is given.
+class ConnectionPool : public httplib::ThreadPool
+{
+public:
+    ConnectionPool(std::atomic<std::size_t>& accepted) : ThreadPool(THREADS), _accepted(accepted) {}
+
+    void enqueue(std::function<void()> connection) override
+    {
+        ++_accepted;
+        ThreadPool::enqueue(std::move(connection));
+    }
+
+private:
+    std::atomic<std::size_t>& _accepted;
+};
+
+/// The library waits out the keep-alive time of every idle connection before it stops. Ending them from this side
+/// ends that wait: each is a socket of this process whose own end is the listening port.
+void EndConnections(int port, socket_t listening)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+    {
+        int socket = -1;
+        const std::string name = entry.path().filename().string();
+        if (std::from_chars(name.data(), name.data() + name.size(), socket).ec != std::errc() || socket == listening)
+            continue;
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port)
+            ::shutdown(socket, SHUT_RDWR);
+    }
 }
 
 Request Translate(const httplib::Request& incoming)
@@ -72,7 +113,7 @@ public:
         if (!is_valid())
             throw std::runtime_error("The certificate cannot be used: " + certificates.Server.string());
         Configure();
-        options.Port = Bind(options.Port);
+        options.Port = _port = Bind(options.Port);
         Handlers.emplace(std::move(options));
 
         _thread = std::jthread([this] { listen_after_bind(); });
@@ -85,15 +126,18 @@ public:
     {
         _isStopping = true;
         _isStopping.notify_all();
+        const socket_t listening = svr_sock_;
         stop();
+        EndConnections(_port, listening);
     }
 
     std::optional<Servers> Handlers;
+    std::atomic<std::size_t> Accepted = 0;
 
 private:
     void Configure()
     {
-        new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+        new_task_queue = [this] { return new ConnectionPool(Accepted); };
         set_tcp_nodelay(true);
         set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
         set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
@@ -128,6 +172,7 @@ private:
     }
 
     std::atomic<bool> _isStopping = false;
+    int _port = 0;
     std::jthread _thread;
 };
 
@@ -140,6 +185,11 @@ HttpsServer::~HttpsServer() = default;
 Servers& HttpsServer::Handlers()
 {
     return *_listener->Handlers;
+}
+
+std::size_t HttpsServer::ConnectionsAccepted() const
+{
+    return _listener->Accepted;
 }
 
 }

@@ -17,6 +17,8 @@ public:
     ~HttpsServer();
 
     Servers& Handlers();
+    /// Connections made to it so far.
+    std::size_t ConnectionsAccepted() const;
 
 private:
     class Listener;

@@ -41,12 +41,22 @@ TEST_F(ResourceLoading, FetchesOneAtATimeWithForcedRequestsFirst)
     RunFrames(5);
     EXPECT_THAT(Network.Requests, IsEmpty());
 
+    // The next is asked for only once this one's reply is in.
     Loader->Resume();
-    RunFrames();
     EXPECT_EQ(Network.Requests.size(), 1u);
+    RunFrames();
+    EXPECT_EQ(Network.Requests.size(), 2u);
     RunFor(1);
     EXPECT_THAT(Loaded, ElementsAre("moved", "forced", "twice", "twice"));
     EXPECT_FALSE(Loader->IsLoading());
+}
+
+TEST_F(ResourceLoading, ATextIsAnnouncedInTheFrameOfItsReply)
+{
+    Loader->AddToQueue(Item("text"));
+    ASSERT_EQ(Network.Requests.size(), 1u);
+    RunFrames();
+    EXPECT_THAT(Loaded, ElementsAre("text"));
 }
 
 TEST_F(ResourceLoading, AFailingRequestIsRetriedInBatchesUntilItArrives)

@@ -188,5 +188,27 @@ TEST_F(Https, AnswersAsInProcessToThoseWhoTrustItsAuthority)
                  std::runtime_error);
 }
 
+TEST_F(Https, KeepsAnIdleConnectionForAVisitAfterAPauseAndStillStopsAtOnce)
+{
+    Put("media/1/a.png", "picture");
+    const Certificates certificates = Certificates::In(Folder.Path() / "state");
+    auto server = std::make_optional<HttpsServer>(StandIn::Options{.Content = Folder.Path(), .Port = 0}, certificates);
+    const std::string domain = Document::parse(server->Handlers().Deployment())["contentDomain"];
+    const std::string url = "https://prod." + domain + "/1/a.png";
+    const auto network = MakeNetworkTransport(certificates.Authority);
+
+    EXPECT_EQ(Fetch(*network, HttpRequest::Get(url)).Body, "picture");
+    EXPECT_EQ(server->ConnectionsAccepted(), 1U);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(Fetch(*network, HttpRequest::Head(url)).Status, 200);
+    EXPECT_EQ(Fetch(*network, HttpRequest::Get(url)).Body, "picture");
+    EXPECT_EQ(server->ConnectionsAccepted(), 1U);
+
+    // The connection is still open and idle.
+    const auto stopping = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(5));
+}
+
 }
 }

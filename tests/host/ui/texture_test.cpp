@@ -65,7 +65,7 @@ TEST(Textures, CompressingKeepsEveryPixelAndLeavesWhatItCannotRead)
     for (const TexturePtr& texture : {Texture::FromRgba(WIDTH, HEIGHT, pixels), *Texture::DecodeLazily(png)})
     {
         ASSERT_TRUE(texture->Compress());
-        EXPECT_EQ(texture->Format(), TextureFormat::Lz4Rgba32);
+        EXPECT_EQ(texture->Format(), TextureFormat::Lz4Rgba32Mipmapped);
         EXPECT_FALSE(texture->IsOpaque());
         EXPECT_TRUE(*texture->ToRgba() == pixels);
         const Bytes raw(texture->RawBytes().begin(), texture->RawBytes().end());

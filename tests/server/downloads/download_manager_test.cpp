@@ -289,12 +289,43 @@ TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
     EXPECT_THAT(Got, ElementsAre("a.png 2"));
     RunFrames(10);
     EXPECT_THAT(Requests(), ElementsAre("HEAD image/a.png"));
+    // One check in a run is enough.
+    EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    EXPECT_THAT(Requests(), IsEmpty());
 
+    RestartHost();
+    Launch();
     Serve("a.png", "<html>", "\"2\"");
     EXPECT_EQ(Outcome("a.png"), "a.png 2");
+    // A newer version that could not be cached leaves the file to be checked again.
     Serve("a.png", Png(3), "\"3\"");
     EXPECT_EQ(Outcome("a.png"), "a.png 2");
     EXPECT_EQ(Outcome("a.png"), "a.png 3");
+    EXPECT_THAT(Requests(), ElementsAre("HEAD image/a.png", "GET image/a.png", "HEAD image/a.png", "GET image/a.png"));
+}
+
+TEST_F(Downloads, AHeldPictureIsHandedOutAgainUntilANewerVersionTakesItsPlace)
+{
+    Serve("a.png", Png(2));
+    Outcome("a.png");
+    RestartHost();
+    Launch();
+    Serve("a.png", Png(3), "\"2\"");
+
+    std::vector<TexturePtr> held;
+    const auto ask = [&] {
+        Manager->GetTexture("a.png", {this, [&](TexturePtr texture) { held.push_back(texture); }}, {});
+    };
+    ask();
+    ask();
+    ASSERT_EQ(held.size(), 2U);
+    EXPECT_EQ(held[0], held[1]);
+    EXPECT_EQ(held[0]->Width(), 2);
+    // The check finds a newer version, which the held one must not hide.
+    RunFrames(10);
+    ask();
+    ASSERT_EQ(held.size(), 3U);
+    EXPECT_EQ(held[2]->Width(), 3);
 }
 
 TEST_F(Downloads, TheIndexIsWrittenBehindTheFramesAndAClearingWins)

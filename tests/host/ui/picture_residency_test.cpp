@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "host/window/display.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+constexpr int SIDE = 32;
+constexpr std::size_t PICTURE_BYTES = 4 * SIDE * SIDE;
+
+TexturePtr Picture()
+{
+    const TexturePtr texture = Texture::FromRgba(SIDE, SIDE, Bytes(PICTURE_BYTES, 0xFF));
+    EXPECT_TRUE(texture->Compress());
+    return texture;
+}
+
+class PictureResidency : public testing::Test
+{
+protected:
+    void Show(std::initializer_list<TexturePtr> pictures)
+    {
+        DrawList list;
+        for (const TexturePtr& picture : pictures)
+            list.AddQuad(picture, {Vertex{{0, 0}, {}, {0, 0}}, Vertex{{0, SIDE}, {}, {0, 1}},
+                                   Vertex{{SIDE, SIDE}, {}, {1, 1}}, Vertex{{SIDE, 0}, {}, {1, 0}}});
+        _display.Renderer().Prepare(list);
+    }
+
+    bool IsUploaded(const TexturePtr& picture) { return _display.Renderer().IsUploaded(*picture); }
+
+    Renderer& Rendering() { return _display.Renderer(); }
+
+private:
+    Display _display{"offscreen", "", {64, 64}, SDL_WINDOW_HIDDEN};
+};
+
+TEST_F(PictureResidency, PicturesOffScreenStayWithinTheBudgetTheLeastRecentlyShownGoingFirst)
+{
+    Rendering().SetBudget(3 * PICTURE_BYTES);
+    const TexturePtr first = Picture(), second = Picture(), third = Picture(), fourth = Picture();
+    Show({first});
+    Show({second});
+    Show({third});
+    // A page that comes back after a while finds its pictures uploaded.
+    for (int frame = 0; frame < 200; ++frame)
+        Show({});
+    EXPECT_TRUE(IsUploaded(first) && IsUploaded(second) && IsUploaded(third));
+    EXPECT_EQ(Rendering().UploadedBytes(), 3 * PICTURE_BYTES);
+
+    Show({fourth});
+    EXPECT_FALSE(IsUploaded(first));
+    EXPECT_TRUE(IsUploaded(second) && IsUploaded(third) && IsUploaded(fourth));
+
+    Show({second});
+    Show({fourth, third});
+    // Over the budget, only what is off screen goes.
+    Rendering().SetBudget(PICTURE_BYTES);
+    Show({second, third});
+    EXPECT_TRUE(IsUploaded(second) && IsUploaded(third));
+    EXPECT_FALSE(IsUploaded(fourth));
+    EXPECT_EQ(Rendering().UploadedBytes(), 2 * PICTURE_BYTES);
+}
+
+TEST_F(PictureResidency, AKeptPictureLivesOnlyAsLongAsItsUpload)
+{
+    Rendering().SetBudget(PICTURE_BYTES);
+    TexturePtr kept = Picture();
+    const std::weak_ptr<Texture> watched = kept;
+    Show({std::exchange(kept, nullptr)});
+    Show({});
+    EXPECT_FALSE(watched.expired());
+    Show({Picture()});
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(PictureResidency, AShrunkPictureIsDrawnFromItsMipmaps)
+{
+    // Stripes one pixel wide, shrunk sevenfold: plain filtering would find one stripe or the other.
+    constexpr int WIDE = 7 * SIDE;
+    Bytes stripes(4 * WIDE * WIDE, 0xFF);
+    for (std::size_t pixel = 0; pixel < stripes.size() / 4; ++pixel)
+        if (pixel % 2 == 1)
+            std::fill_n(&stripes[4 * pixel], 3, 0);
+    // A picture that was decoded comes with its mipmaps; one that the app drew has them made when it is first shrunk.
+    for (const bool isDecoded : {true, false})
+    {
+        const TexturePtr picture = Texture::FromRgba(WIDE, WIDE, stripes);
+        if (isDecoded)
+        {
+            ASSERT_TRUE(picture->Compress());
+        }
+        Show({picture});
+        Rendering().Draw();
+        const Bytes screen = *Rendering().ReadPixels();
+        if (SDL_GL_GetCurrentContext() == nullptr)
+            GTEST_SKIP() << "This renderer has no mipmaps";
+        // The picture lies at the bottom left; the screen's rows come top first.
+        for (int y = 64 - SIDE + 2; y < 64 - 2; y += 5)
+            for (int x = 2; x < SIDE - 2; x += 5)
+                EXPECT_NEAR(screen[4 * (y * 64 + x)], 128, 12) << x << ", " << y << (isDecoded ? " decoded" : "");
+    }
+}
+
+}
+}
