@@ -55,6 +55,32 @@ void Journey::OpenSettings()
     Wait(0.5);
 }
 
+void Journey::ChooseInSettings(const std::string& entry)
+{
+    if (!IsShown("BtnBackgroundTint"))
+        Tap("BtnMenu");
+    Wait(0.5);
+    Tap("Entries/" + entry);
+    Wait(0.5);
+}
+
+void Journey::ChooseLanguage(std::string_view shownName)
+{
+    ChooseInSettings("Settings");
+    Tap("Languages");
+    Wait(0.1);
+    Shot("languages");
+    for (const ObjectView& item : ActiveTree())
+        if (item.Text == shownName && item.Path.ends_with("Item Label"))
+            App().Tap(item.Area.Center());
+    for (int confirmation = 0; confirmation < 2; ++confirmation)
+    {
+        Wait(0.5);
+        Shot("question");
+        Tap(POPUP_OK);
+    }
+}
+
 bool Journey::IsLoading() const
 {
     const auto isUp = [](const SceneObject& view) { return view.IsActiveSelf(); };
