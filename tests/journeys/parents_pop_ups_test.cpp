@@ -89,7 +89,12 @@ TEST_F(Journey, ConsentShowsBothTextsAndIsAskedForOnce)
     ForgetRequests();
     Tap("BtnAccept");
     EXPECT_TRUE(IsShown("ConsentPopUp")) << "The box is not ticked";
+    EXPECT_TRUE(ShowsText("Please tick the box to go on."));
 
+    Tap("CheckBox");
+    EXPECT_FALSE(ShowsText("Please tick the box to go on.")) << "The box is ticked";
+    Tap("CheckBox");
+    EXPECT_TRUE(ShowsText("Please tick the box to go on."));
     Tap("CheckBox");
     EXPECT_EQ(TitleBehind(*this, "BtnPrivacyPolicy"), "privacy policy");
     EXPECT_EQ(TitleBehind(*this, "BtnTerms"), "terms of service");
