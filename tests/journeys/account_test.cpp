@@ -460,4 +460,59 @@ TEST_F(Journey, SettingsOpenTheParentsZone)
 }
 
 }
+namespace
+{
+
+/// No figure beside the board reaches over it, and each stays on the screen.
+void ExpectTheFriendsClearOfTheBoard(Journey& journey, std::string_view where, glm::ivec2 size)
+{
+    const auto boards = FindActive("Board");
+    ASSERT_FALSE(boards.empty()) << where;
+    const Rect board = ViewOf(*boards.front()).Area;
+    int friends = 0;
+    for (const char* name : {"LeftFriendPlace/Fit", "RightFriendPlace/Fit", "LeftSidePlace/Fit", "RightSidePlace/Fit"})
+        for (const Ref<SceneObject>& figure : FindActive(name))
+        {
+            const Rect area = ViewOf(*figure).Area;
+            ++friends;
+            EXPECT_TRUE(area.Max().x <= board.Min.x || area.Min.x >= board.Max().x) << where << " " << name;
+            EXPECT_GE(area.Min.x, 0) << where << " " << name;
+            EXPECT_LE(area.Max().x, size.x) << where << " " << name;
+        }
+    EXPECT_EQ(friends, 2) << where;
+    journey.Shot(where);
+}
+
+void ExpectFriendsClearAt(Journey& journey, glm::ivec2 size)
+{
+    journey.Options.Size = size;
+    journey.StartAtHome();
+    journey.Open("AgeOptIn_W");
+    ExpectTheFriendsClearOfTheBoard(journey, "age", size);
+    journey.Open(HOME_PAGE_ID);
+    journey.OpenSettings();
+    for (const char* section : {"MyAccount", "Settings"})
+    {
+        journey.ChooseInSettings(section);
+        ExpectTheFriendsClearOfTheBoard(journey, section, size);
+    }
+}
+
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnAPhone)
+{
+    ExpectFriendsClearAt(*this, {1280, 720});
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnALongPhone)
+{
+    ExpectFriendsClearAt(*this, {2400, 1080});
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnATablet)
+{
+    ExpectFriendsClearAt(*this, {2048, 1536});
+}
+
 }
