@@ -34,9 +34,10 @@ public:
             each(each, nlohmann::json::parse(Files::ReadText(file).ValueOr("null")));
         };
         std::set<std::string> theirs;
-        for (const char* configuration : {"popups", "ftue", "sticker-book", "collections"})
+        // With the versions of the pop-ups that the server varies: each start may have another.
+        for (const char* file :
+             {"popups.json", "popups.2.json", "popups.3.json", "ftue.json", "sticker-book.json", "collections.json"})
         {
-            const std::string file = std::string(configuration) + ".json";
             collect(content / "cms" / ENGLISH / file, _englishOnly);
             collect(content / "cms" / language / file, theirs);
         }

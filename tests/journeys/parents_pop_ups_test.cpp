@@ -39,6 +39,21 @@ TEST_F(Journey, GateIsPassedAtTheFirstOrSecondTry)
     EXPECT_FALSE(IsShown("ParentalGate"));
 }
 
+TEST_F(Journey, GateAsksAnotherQuestionAtEachStart)
+{
+    std::set<std::string> questions;
+    for (int start = 0; start < 3; ++start)
+    {
+        StartAtHome();
+        Tap("BtnParentsZone");
+        Until("ParentalGate");
+        questions.insert(TextOf("Question"));
+        PassTheGate();
+        UntilPage("Settings_Subscribed_W");
+    }
+    EXPECT_EQ(questions.size(), 3U);
+}
+
 TEST_F(Journey, GateFailsOnTwoWrongAnswersOrTheCloseButton)
 {
     GateCaller caller;

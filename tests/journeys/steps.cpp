@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "app/loading/loading_screen.h"
@@ -7,6 +9,8 @@
 #include "host/graphics/texture.h"
 #include "host/text/strings.h"
 #include "server/account/gdpr_system.h"
+#include "server/cms/content_system.h"
+#include "server/cms/popups_data.h"
 #include "tests/journeys/journey.h"
 
 namespace Moonpebble
@@ -41,8 +45,12 @@ void Journey::PassTheGate()
 {
     Until("ParentalGate");
     Wait(1.6);
+    // The question changes from one start to the next.
+    const auto popUps = IocContainer::Instance()->Content->GetData<PopupsDataContainer>();
+    ASSERT_TRUE(popUps);
+    const std::string right = "gate/" + std::to_string(popUps->AreYouGrownUp.CorrectAnswer);
     for (const ObjectView& answer : ActiveTree())
-        if (answer.Picture == "gate/7")
+        if (answer.Picture == right)
             App().Tap(answer.Area.Center());
     UntilGone("ParentalGate");
 }
@@ -129,8 +137,12 @@ void Journey::EditContent(std::string_view fileName, const std::function<std::st
     namespace fs = std::filesystem;
     CopyContent();
     std::vector<fs::path> files;
+    // Also the other versions of a configuration, NAME.2.json and on, which the stand-in serves in turn.
+    const fs::path name{fileName};
+    const std::regex version(name.stem().string() + R"(\.\d+)" + name.extension().string());
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(Options.Content))
-        if (file.path().filename() == fileName)
+        if (const std::string found = file.path().filename().string();
+            found == fileName || std::regex_match(found, version))
             files.push_back(file);
     ASSERT_FALSE(files.empty()) << "The content has no " << fileName;
     // Writing replaces the link, and leaves the sample alone.
