@@ -1,5 +1,6 @@
 #include "standin/servers.h"
 
+#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -52,7 +53,7 @@ struct Servers::State
         if (call.Host.ends_with(".cdn.localhost"))
             return ServeMedia(Settings.Content / "media", call);
         if (call.Host.ends_with(".cms.localhost"))
-            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call);
+            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call, NextTurn(call.Path));
         if (call.Host == "speech.services.localhost")
             return Speech.Serve(call, Settings.Now());
         if (call.Host == "analytics.services.localhost")
@@ -102,8 +103,18 @@ struct Servers::State
         return *fault;
     }
 
+    /// How often that configuration has been asked for before.
+    int NextTurn(const std::vector<std::string>& path)
+    {
+        const std::scoped_lock lock(TurnsMutex);
+        return ConfigurationTurns[Strings::Join(path, "/")]++;
+    }
+
     Options Settings;
     SpeechServer Speech;
+
+    std::mutex TurnsMutex;
+    std::map<std::string, int> ConfigurationTurns;
 
     std::mutex UsersMutex;
     Accounts Users{Settings};

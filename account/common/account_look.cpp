@@ -23,15 +23,35 @@ void BuildPageRoot(Builder root, AccountPage& page)
 
 Builder Board(Builder parent, Vec2 size, Color rim, std::string_view leftFriend, std::string_view rightFriend)
 {
+    constexpr float FRIEND = 350, SINK = 45;
     const Builder board = parent.Child("Board").Size(size).Fill(CardStyle(rim));
     if (!leftFriend.empty())
     {
-        const Builder left = board.Child("LeftFriend").Offset(-105, 130, BottomLeft).Size(350).Art(leftFriend);
+        const Builder left = BesideBoard(parent, "LeftFriend", size, true, FRIEND, SINK).Child("LeftFriend").Stretch();
+        // The cast is drawn facing left.
         left.Object()->Place().SetScale({-1, 1});
-        Bob(left, 12);
-        Bob(board.Child("RightFriend").Offset(105, 130, BottomRight).Size(350).Art(rightFriend), 12, 2.6f, 0.5f);
+        Bob(left.Art(leftFriend), 12);
+        const Builder right = BesideBoard(parent, "RightFriend", size, false, FRIEND, SINK).Child("RightFriend");
+        Bob(right.Stretch().Art(rightFriend), 12, 2.6f, 0.5f);
     }
     return board;
+}
+
+Builder BesideBoard(Builder parent, std::string name, Vec2 board, bool isOnTheLeft, float side, float sink)
+{
+    constexpr float GAP = 24, SCREEN_EDGE = 10;
+    const float inner = board.x / 2 + GAP, bottom = -board.y / 2 - sink;
+    const Insets room = isOnTheLeft ? Insets{SCREEN_EDGE, -(bottom + side), inner, bottom}
+                                    : Insets{inner, -(bottom + side), SCREEN_EDGE, bottom};
+    const Vec2 towardsTheBoard = isOnTheLeft ? BottomRight : BottomLeft;
+    const Builder fit = parent.Child(name + "Place")
+                            .Span({isOnTheLeft ? 0.0f : 0.5f, 0.5f}, {isOnTheLeft ? 0.5f : 1.0f, 0.5f}, room)
+                            .Child("Fit")
+                            .At(towardsTheBoard)
+                            .Size(side)
+                            .Pivot(towardsTheBoard);
+    fit.With<ScaleToFit>();
+    return fit;
 }
 
 Builder Row(Builder parent, std::string name, float top, Vec2 size, float x)

@@ -20,6 +20,9 @@ inline constexpr TextStyle WARNING_TEXT{.Size = 38, .Tint = Color::Hex(0xD3302B)
 void BuildPageRoot(Builder root, AccountPage& page);
 /// A cream board in the middle, with a friend on either side.
 Builder Board(Builder parent, Vec2 size, Color rim, std::string_view leftFriend, std::string_view rightFriend);
+/// A square of that side beside a board of that size in the middle of `parent`, its bottom `sink` below the board's:
+/// smaller where the screen leaves less room, and never over the board. Its place is called NAMEPlace.
+Builder BesideBoard(Builder parent, std::string name, Vec2 board, bool isOnTheLeft, float side, float sink);
 /// A child across the middle of the parent, whose top edge is that far below the parent's.
 Builder Row(Builder parent, std::string name, float top, Vec2 size, float x = 0);
 

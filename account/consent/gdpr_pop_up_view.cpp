@@ -52,6 +52,8 @@ void GDPRPopUpView::OnCloseClicked()
 void GDPRPopUpView::ToggleUpdate(bool isActive)
 {
     _btnAccept->Sprite = isActive ? _sprtBtnAcceptNorm : _sprtBtnAcceptExpr;
+    // The notice asks for the tick, and has said its piece once the box is ticked.
+    _txtNotice->SetObjectActive(!isActive);
 }
 
 void GDPRPopUpView::OpenPrivacyPolicyPopup()

@@ -35,11 +35,12 @@ Ref<AgeOptInPage> BuildAgeOptInPage(Builder root)
     page->BelowEighteenToggle = AgeToggle(Row(board, "BelowEighteen", 555, {960, 150}));
     page->TextButtomTitle =
         Row(board, "CallToAdult", 730, {1300, 130}).Label("", WARNING_TEXT.Aligned(TextAlign::Center));
-    page->LeftSideImage =
-        Bob(board.Child("LeftSide").Offset(-20, 400, BottomLeft).Size(480)).Picture(Fit::Contain)->Object();
-    page->RightSideImage = Bob(board.Child("RightSide").Offset(20, 400, BottomRight).Size(480), 16, 2.6f, 0.5f)
-                               .Picture(Fit::Contain)
-                               ->Object();
+    constexpr float SIDE_IMAGE = 480, SIDE_IMAGE_LIFT = 160;
+    const auto side = [&](const std::string& name, bool isOnTheLeft) {
+        return BesideBoard(root, name, BOARD, isOnTheLeft, SIDE_IMAGE, -SIDE_IMAGE_LIFT).Child(name).Stretch();
+    };
+    page->LeftSideImage = Bob(side("LeftSide", true)).Picture(Fit::Contain)->Object();
+    page->RightSideImage = Bob(side("RightSide", false), 16, 2.6f, 0.5f).Picture(Fit::Contain)->Object();
 
     page->TextMain2Title = Row(board, "LegalTitle", 65, {1360, 110}).Label("", title);
     page->AboveEighteenToggleUpper = AgeToggle(Row(board, "AboveEighteenUpper", 215, {960, 150}), true);

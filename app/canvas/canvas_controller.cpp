@@ -26,6 +26,9 @@ float ReferenceWidthFor(float aspect)
 void CanvasController::OnCreated()
 {
     UiElementBase::OnCreated();
+    // The first-time flow sets a height of its own; the pages must not inherit it, or a start that went through the
+    // flow would draw them smaller than the next start does.
+    _pagesReferenceHeight = _rootCanvas->ReferenceResolution().y;
     UpdateCanvasSettings();
 }
 
@@ -53,8 +56,7 @@ void CanvasController::UpdateCanvasSettings()
         _deviceAspectRatio = GetAspect(_screenSize.x, _screenSize.y);
         _deviceType =
             _deviceAspectRatio >= SLIMMEST_TABLET ? DeviceResolutionType::Mobile : DeviceResolutionType::Tablet;
-        _rootCanvas->SetReferenceResolution(
-            {ReferenceWidthFor(_deviceAspectRatio), _rootCanvas->ReferenceResolution().y});
+        _rootCanvas->SetReferenceResolution({ReferenceWidthFor(_deviceAspectRatio), _pagesReferenceHeight});
         return _rootCanvas->SetMatchWidthOrHeight(0.5f);
     }
     QvDebug::LogError(fmt::format("Huston, we have a problem with {0}", EnumName(_settingsType)));

@@ -35,6 +35,7 @@ private:
     DeviceResolutionType _deviceType = DeviceResolutionType::Tablet;
     float _deviceAspectRatio = 0;
     Vec2 _screenSize{};
+    float _pagesReferenceHeight = 0;
 };
 
 }

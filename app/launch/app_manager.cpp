@@ -103,6 +103,8 @@ void AppManager::PrebuildPage(const std::string& targetPageID, Callback<> callba
 void AppManager::OnChangeLanguage()
 {
     DeleteCache();
+    if (LaunchFromStartUp)
+        return LaunchFromStartUp();
     LaunchApplication();
 }
 

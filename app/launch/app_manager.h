@@ -32,6 +32,9 @@ public:
     /// The phone operators of the last launch reply.
     std::vector<OperatorItem> OperatorsList;
     std::string BranchName;
+    /// Set by the app's state machine: a launch that goes through every start-up step again, so that all that comes in
+    /// a language is fetched anew. Without it a language change only launches.
+    Callback<> LaunchFromStartUp;
 
     static std::string ShortProductID();
     static std::string FullProductID();
@@ -48,7 +51,7 @@ public:
     void Init(std::shared_ptr<AppSettingsData> data);
     void LaunchApplication();
     void RestartTheApp() { LaunchApplication(); }
-    /// Wipes the caches and launches again.
+    /// Wipes the caches and launches again from the start-up steps.
     void OnChangeLanguage();
     void QuitApplication();
 

@@ -13,6 +13,8 @@ using namespace Palette;
 
 constexpr int COLUMNS = 5, ROWS = 2;
 constexpr int WREATH_STARS = 16;
+/// The reveal: the ring's stars reach 800 from its middle at their largest pulse; the button stands below it.
+constexpr float RING_ROOM = 1620, STAGE_MARGIN = 20, DONE_SIZE = 240, DONE_TOP = 290;
 constexpr float SLOT = 346;
 constexpr Vec2 ALBUM{2000, 1040};
 /// From the picture of the album to its top sheet.
@@ -54,16 +56,20 @@ Ref<AnimationPanelView> BuildRevealPanel(Builder root)
     root.Child("Dim").Stretch().Fill({.Fill = Darker(BLUE, 0.55f), .FillBottom = Lighter(PURPLE, 0.1f)});
     BuildRays(root, 3000, 0.45f);
     Pulse(root.Child("Glow").Size(1600).Art("glow").Tinted(Lighter(YELLOW, 0.55f)), 1.12f, 2.4f);
-    const Builder wreath = Spin(root.Child("Wreath").Offset(0, 60), -50);
+    // The ring is drawn at one size and shrinks to the room above the button, which its stars would hide otherwise.
+    const Builder stage =
+        root.Child("Stage").Stretch({0, STAGE_MARGIN, 0, DONE_TOP + STAGE_MARGIN}).Child("Fit").Size(RING_ROOM);
+    stage.With<ScaleToFit>();
+    const Builder wreath = Spin(stage.Child("Wreath"), -50);
     for (int index = 0; index < WREATH_STARS; ++index)
     {
         const float share = static_cast<float>(index) / WREATH_STARS;
-        const Builder star = wreath.Child("Spoke").Angle(360 * share).Child("Star").Offset(0, index % 2 ? 680 : 900);
+        const Builder star = wreath.Child("Spoke").Angle(360 * share).Child("Star").Offset(0, index % 2 ? 560 : 700);
         Pulse(star.Size(index % 2 ? 110 : 160).Art("stars/full"), 1.25f, 1.8f, share);
     }
-    const Builder grow = root.Child("Grow").Offset(0, 60);
-    panel->_previewSlot = Sway(grow.Child("Preview").Size(920)).Add<Image>(nullptr, Fit::Contain);
-    Pulse(root.Child("Done").Offset(0, 170, Bottom).Size(240).Art("buttons/check"));
+    const Builder grow = stage.Child("Grow");
+    panel->_previewSlot = Sway(grow.Child("Preview").Size(820)).Add<Image>(nullptr, Fit::Contain);
+    Pulse(root.Child("Done").Offset(0, DONE_TOP - DONE_SIZE / 2, Bottom).Size(DONE_SIZE).Art("buttons/check"));
 
     const auto chime = root.Add<AudioSource>();
     grow.With<Animator>(AnimationClip{.Name = "In",

@@ -231,14 +231,21 @@ Routine WheelGame::AskMicrophonePermission()
         const PermissionAnswer answer = microphone.RequestPermission();
         if (answer == PermissionAnswer::Denied)
         {
-            OnMissionAbandoned(MissionExitReasonType::DeniedPermissionForMicrophone);
-            OnButtonItemClick(WayOut(_data.pausePopup.btnExit));
-            HidePage();
+            LeaveWithoutMicrophone();
             co_return;
         }
         if (answer == PermissionAnswer::ShouldAsk)
             AWAIT(NextFrame());
     }
+    if (microphone.Devices().empty())
+        LeaveWithoutMicrophone();
+}
+
+void WheelGame::LeaveWithoutMicrophone()
+{
+    OnMissionAbandoned(MissionExitReasonType::DeniedPermissionForMicrophone);
+    OnButtonItemClick(WayOut(_data.pausePopup.btnExit));
+    HidePage();
 }
 
 void WheelGame::RestoreProgress()

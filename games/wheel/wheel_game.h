@@ -55,6 +55,9 @@ public:
     /// By its URL; null when it has not arrived.
     AudioClipPtr GetSound(const std::string& name) const;
     void ShowGenericErrorPopup();
+    /// Without a microphone to hear with, or the permission to use it, there is no game: it is abandoned for that
+    /// reason and the page leaves as its pause pop-up's exit does.
+    void LeaveWithoutMicrophone();
 
     void Begin() override { StartRoutine(StartGame()); }
     void OnDeactivated() override;

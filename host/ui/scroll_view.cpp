@@ -1,6 +1,8 @@
 #include "host/ui/scroll_view.h"
 
+#include "host/core/services.h"
 #include "host/core/time.h"
+#include "host/ui/pointer_router.h"
 #include "host/ui/slider.h"
 
 namespace Moonpebble
@@ -38,6 +40,13 @@ void ScrollView::OnCreated()
 {
     if (Bar)
         Bar->ValueChanged.Add(this, &ScrollView::SetNormalizedPosition);
+    // A finger that comes down on a gliding list catches it, also on an item that takes the press itself: the item
+    // must stay under the finger until it is lifted.
+    Service<PointerRouter>().Pressed.Add(this, [this](const Ref<SceneObject>& hit) {
+        for (Ref<SceneObject> object = hit; object; object = object->Parent())
+            if (object == Object())
+                return StopMovement();
+    });
 }
 
 void ScrollView::OnDeactivated()

@@ -2,7 +2,7 @@
 
 from samples.catalog import Catalog
 from samples.engine.recipe import Recipe
-from samples.kit.languages import Text
+from samples.kit.languages import LANGUAGES, Text
 from samples.kit.palette import BLUE, ORANGE, PURPLE
 from samples.kit.posters import badge, group_photo, medallion, posed
 from samples.kit.promo import PROMO_PAGE
@@ -26,10 +26,16 @@ def publish(out: Catalog):
     strip = [
         button(world.key, image(f"{world.key}_badge", badge(world)), world.page_id("Franchise")) for world in WORLDS
     ]
-    cinema = _strip_button("Cinema", PURPLE, emoji("popcorn", 200, 170, 220), CINEMA_PAGE)
-    hello = _strip_button("Hello", BLUE, moon_pebble(200, 175, 230), PROMO_PAGE)
-    goodbye = _strip_button("Bye-bye", ORANGE, emoji("waving-hand", 200, 170, 210), PREVIOUS_PAGE)
-    home = _strip_button("Home", ORANGE, emoji("house-with-garden", 200, 165, 220), HOME_PAGE)
+    cinema = _strip_button(
+        "Cinema", PURPLE, emoji("popcorn", 200, 170, 220), CINEMA_PAGE, Text("Cinema", "Cinema", "קולנוע")
+    )
+    hello = _strip_button("Hello", BLUE, moon_pebble(200, 175, 230), PROMO_PAGE, Text("Hello", "Olá", "שלום"))
+    goodbye = _strip_button(
+        "Bye-bye", ORANGE, emoji("waving-hand", 200, 170, 210), PREVIOUS_PAGE, Text("Bye-bye", "Tchau", "להתראות")
+    )
+    home = _strip_button(
+        "Home", ORANGE, emoji("house-with-garden", 200, 165, 220), HOME_PAGE, Text("Home", "Início", "בית")
+    )
 
     worlds = [_world_item(world) for world in WORLDS]
     out.page(HOME_PAGE, 100, **_record(image("home_scene", RAINBOW_HILL), worlds, [*strip, cinema, hello, goodbye]))
@@ -101,5 +107,12 @@ def _dance(world: World) -> Recipe:
     return stage.finished(with_music=False)
 
 
-def _strip_button(name: str, colour: str, face: str, target: str) -> dict:
-    return button(name, image(f"badge_{name.lower()}", medallion(name, colour, face)), target)
+def _strip_button(name: str, colour: str, face: str, target: str, words: Text | None = None) -> dict:
+    """A badge of the strip. One that says a word, and not a name, says it in each language."""
+    if words is None:
+        return button(name, image(f"badge_{name.lower()}", medallion(name, colour, face)), target)
+    faces = [
+        image(f"badge_{name.lower()}_{language.code.lower()}", medallion(words.translated(language), colour, face))
+        for language in LANGUAGES
+    ]
+    return button(name, Text(*faces), target)

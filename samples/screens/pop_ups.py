@@ -44,21 +44,31 @@ PRIVACY = Text(
     ),
 )
 
-# Picture N of the gate is the digit N.
-GATE = {
-    "txtMessage": Text(
-        "Grown-ups only:\nWhat is twelve minus five?",
-        "Só para adultos:\nQuanto é doze menos cinco?",
-        "למבוגרים בלבד:\nכמה הם שתים עשרה פחות חמש?",
+
+def _gate(question: Text, answers: list[int], right: int) -> dict:
+    """Picture N of the gate is the digit N."""
+    return {
+        "txtMessage": Text(*(f"{only}\n{asked}" for only, asked in zip(GROWN_UPS_ONLY, _each(question)))),
+        "txtError": Text(*(f"{again}\n{asked}" for again, asked in zip(NOT_QUITE, _each(question)))),
+        "answers": answers,
+        "correctAnswer": right,
+    }
+
+
+def _each(text: Text) -> tuple:
+    return text.english, text.portuguese, text.hebrew
+
+
+GROWN_UPS_ONLY = ("Grown-ups only:", "Só para adultos:", "למבוגרים בלבד:")
+NOT_QUITE = ("Not quite.", "Ainda não.", "לא בדיוק.")
+# The server varies the question from one start to the next. The right answer is always the second picture.
+GATES = (
+    _gate(
+        Text("What is twelve minus five?", "Quanto é doze menos cinco?", "כמה הם שתים עשרה פחות חמש?"), [3, 7, 5, 9], 7
     ),
-    "txtError": Text(
-        "Not quite.\nWhat is twelve minus five?",
-        "Ainda não.\nQuanto é doze menos cinco?",
-        "לא בדיוק.\nכמה הם שתים עשרה פחות חמש?",
-    ),
-    "answers": [3, 7, 5, 9],
-    "correctAnswer": 7,
-}
+    _gate(Text("What is three plus five?", "Quanto é três mais cinco?", "כמה הם שלוש ועוד חמש?"), [6, 8, 4, 9], 8),
+    _gate(Text("What is ten minus six?", "Quanto é dez menos seis?", "כמה הם עשר פחות שש?"), [2, 4, 7, 6], 4),
+)
 
 CONSENT = {
     "enable": True,
@@ -87,19 +97,21 @@ FORCE_UPDATE = {
 
 
 def publish(out: Catalog):
-    out.configuration(
-        "popups",
-        {
-            "summary": {"titles_by_stars": [{"stars": stars, "titles": titles} for stars, titles in enumerate(PRAISE)]},
-            "termsOfService": {"title": TERMS_OF_SERVICE, "description": TERMS},
-            "privacyPolicy": {"title": PRIVACY_POLICY, "description": PRIVACY},
-            "youGotSticker": {"txtTitle": Text("You got a sticker!", "Você ganhou uma figurinha!", "קיבלתם מדבקה!")},
-            "noInternetConnection": {"txtMessage": NO_INTERNET, "txtOk": OK},
-            "areYouGrownUp": GATE,
-            "gdpr": CONSENT,
-            "promoVideo": {"url": video("promo", promo_film())["high"]},
-            "forceUpdate": FORCE_UPDATE,
-        },
-    )
+    for version, gate in enumerate(GATES, 1):
+        out.configuration("popups" if version == 1 else f"popups.{version}", _popups(gate))
     for digit in range(10):
         out.art(f"gate/{digit}", pill(256, 256, BLUE, label(str(digit), 0, 0, 160, WHITE)))
+
+
+def _popups(gate: dict) -> dict:
+    return {
+        "summary": {"titles_by_stars": [{"stars": stars, "titles": titles} for stars, titles in enumerate(PRAISE)]},
+        "termsOfService": {"title": TERMS_OF_SERVICE, "description": TERMS},
+        "privacyPolicy": {"title": PRIVACY_POLICY, "description": PRIVACY},
+        "youGotSticker": {"txtTitle": Text("You got a sticker!", "Você ganhou uma figurinha!", "קיבלתם מדבקה!")},
+        "noInternetConnection": {"txtMessage": NO_INTERNET, "txtOk": OK},
+        "areYouGrownUp": gate,
+        "gdpr": CONSENT,
+        "promoVideo": {"url": video("promo", promo_film())["high"]},
+        "forceUpdate": FORCE_UPDATE,
+    }

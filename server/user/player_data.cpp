@@ -18,6 +18,9 @@ JSON_RECORD(RegistrationDataInfo, NameUser, Email, Age, Gender, IsSkipped, LastS
 
 void PlayerData::Initialize()
 {
+    // A second start-up in the same run (a new language) keeps the record that the pages hold and that is saved.
+    if (_registrationData)
+        return;
     constexpr SaveKey KEY = SaveKey::RegistrationInfo;
     const auto stored = SaveManager::IsExist(KEY) ? SaveManager::Load<RegistrationDataInfo>(KEY) : std::nullopt;
     _registrationData = std::make_shared<RegistrationDataInfo>(stored.value_or(RegistrationDataInfo()));

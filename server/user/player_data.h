@@ -14,7 +14,7 @@ class PlayerData
 public:
     static constexpr int NUMBER_ANDROID_API = 29;
 
-    /// Loads the registration record, and from then on saves it at every change.
+    /// Loads the registration record, and from then on saves it at every change. Once a run.
     void Initialize();
 
     bool IsNeedShowFtue() const { return _isNeedShowFtue; }

@@ -91,18 +91,29 @@ std::optional<Response> ServeMedia(const Files::Path& root, const Call& call)
     return response;
 }
 
-std::optional<Response> ServeConfiguration(const Files::Path& root, const std::string& cdnOrigin, const Call& call)
+std::optional<Response> ServeConfiguration(const Files::Path& root, const std::string& cdnOrigin, const Call& call,
+                                           int turn)
 {
-    if (call.Asked.Method != "GET")
+    if (call.Asked.Method != "GET" || call.Path.empty())
         return std::nullopt;
     for (const std::string& language : {call.Parameter("language"), std::string("UNKNOWN")})
     {
         std::vector<std::string> segments = call.Path;
         segments.insert(segments.begin(), language);
-        segments.back() += ".json";
-        if (const std::optional<Files::Path> file = FindFile(root, segments))
-            return Response{.Headers = {{"Content-Type", "application/json"}},
-                            .Body = Strings::Replace(*Files::ReadText(*file), "{{cdn}}", cdnOrigin)};
+        const std::string name = segments.back();
+        std::vector<Files::Path> versions;
+        for (int version = 1;; ++version)
+        {
+            segments.back() = version == 1 ? name + ".json" : fmt::format("{}.{}.json", name, version);
+            const std::optional<Files::Path> file = FindFile(root, segments);
+            if (!file)
+                break;
+            versions.push_back(*file);
+        }
+        if (!versions.empty())
+            return Response{
+                .Headers = {{"Content-Type", "application/json"}},
+                .Body = Strings::Replace(*Files::ReadText(versions[turn % versions.size()]), "{{cdn}}", cdnOrigin)};
     }
     return std::nullopt;
 }

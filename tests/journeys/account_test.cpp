@@ -22,7 +22,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr char PASSWORD[] = "s3cretMoon";
-constexpr char POPUP_OK[] = "GenericPopup/Card/BtnOk";
 
 void SignUp(Journey& parent, std::string_view email)
 {
@@ -43,32 +42,6 @@ void Dismiss(Journey& parent, std::string_view message)
 {
     parent.UntilText(message);
     parent.Tap(POPUP_OK);
-}
-
-void Choose(Journey& parent, const std::string& entry)
-{
-    if (!parent.IsShown("BtnBackgroundTint"))
-        parent.Tap("BtnMenu");
-    parent.Wait(0.5);
-    parent.Tap("Entries/" + entry);
-    parent.Wait(0.5);
-}
-
-void ChooseLanguage(Journey& parent, std::string_view shownName)
-{
-    Choose(parent, "Settings");
-    parent.Tap("Languages");
-    parent.Wait(0.1);
-    parent.Shot("languages");
-    for (const ObjectView& item : ActiveTree())
-        if (item.Text == shownName && item.Path.ends_with("Item Label"))
-            parent.App().Tap(item.Area.Center());
-    for (int confirmation = 0; confirmation < 2; ++confirmation)
-    {
-        parent.Wait(0.5);
-        parent.Shot("question");
-        parent.Tap(POPUP_OK);
-    }
 }
 
 /// The texts of a page's English record that its record in the language of `product` words otherwise.
@@ -111,7 +84,7 @@ void ExpectTheLanguageEverywhere(Journey& parent, const std::string& product)
     parent.OpenSettings();
     for (const char* section : {"MyAccount", "Settings", "Help", "ContactUs"})
     {
-        Choose(parent, section);
+        parent.ChooseInSettings(section);
         expectOn("Settings_Subscribed_W");
     }
     for (const char* pageId :
@@ -144,7 +117,7 @@ TEST_F(Journey, AccountIsMadeLeftAndEnteredAgainWithoutLeakingItsPassword)
 
     StartAtHome();
     OpenSettings();
-    Choose(*this, "MyAccount");
+    ChooseInSettings("MyAccount");
     UntilText("dana@example.com");
     Shot("my_account");
     Tap("BtnLogOut");
@@ -181,7 +154,7 @@ TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
     const auto expectAccount = [this](std::string_view email) {
         UntilPage(HOME_PAGE_ID);
         OpenSettings();
-        Choose(*this, "MyAccount");
+        ChooseInSettings("MyAccount");
         UntilText(email);
         EXPECT_TRUE(IsShown("BtnLogOut"));
     };
@@ -207,7 +180,7 @@ TEST_F(Journey, AccountOfAGuestIsKnownWithoutARestart)
     }
 
     OpenSettings();
-    Choose(*this, "MyAccount");
+    ChooseInSettings("MyAccount");
     Tap("BtnLogIn");
     UntilPage("LogIn_W");
     LogIn(*this, "dana@example.com", PASSWORD);
@@ -357,14 +330,14 @@ TEST_F(Journey, SettingsLeadToEverySectionAndSendAMessage)
     StartAtHome();
     OpenSettings();
     Shot("menu");
-    Choose(*this, "Help");
+    ChooseInSettings("Help");
     Tap("Question#1");
     Tap("Question#4");
     Wait(0.5);
     Shot("help");
     EXPECT_TRUE(ShowsText("recording is scored") && !ShowsText("juice bar"));
 
-    Choose(*this, "ContactUs");
+    ChooseInSettings("ContactUs");
     Fill("InputName", "Dana");
     Fill("InputEmail", "dana@example");
     Tap("BtnSend");
@@ -382,7 +355,7 @@ TEST_F(Journey, SettingsLeadToEverySectionAndSendAMessage)
     const StandIn::Mail mail = Mail().back();
     EXPECT_THAT(mail.Subject + mail.Text, AllOf(HasSubstr("An idea"), HasSubstr("More owls,\nplease")));
 
-    Choose(*this, "Terms");
+    ChooseInSettings("Terms");
     PassTheGate();
     EXPECT_THAT(App().TakeOpenedUrls(), ElementsAre("https://moonpebble.example/terms"));
     App().Tap(Vec2(Options.Size) * 0.8f);
@@ -398,7 +371,7 @@ TEST_F(Journey, SettingsStayUsableWhenTheAccountCannotBeFetched)
     StartAtHome();
     OpenSettings();
     Fail("/appuser/");
-    Choose(*this, "MyAccount");
+    ChooseInSettings("MyAccount");
     Tap("BtnLogOut");
     Tap(POPUP_OK);
     Dismiss(*this, "Something went wrong");
@@ -412,23 +385,23 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
     Open(HOME_PAGE_ID);
     OpenSettings();
     Fail("edituser", 500, 1);
-    ChooseLanguage(*this, "Português");
+    ChooseLanguage("Português");
     Dismiss(*this, "Something went wrong");
     EXPECT_EQ(TextOf("Languages/Label"), "English");
 
-    ChooseLanguage(*this, "תירבע");
+    ChooseLanguage("תירבע");
     UntilPage(HOME_PAGE_ID);
     OpenSettings();
     Shot("menu_he");
     EXPECT_EQ(TextOf("Entries/Help"), "הרזע");
-    Choose(*this, "Help");
+    ChooseInSettings("Help");
     Tap("Question#0");
     Wait(0.5);
     Shot("help_he");
     ExpectTheLanguageEverywhere(*this, "tirvexmoonpebble-he");
 
     OpenSettings();
-    ChooseLanguage(*this, "Português");
+    ChooseLanguage("Português");
     UntilPage(HOME_PAGE_ID);
     ExpectTheLanguageEverywhere(*this, "tirvexmoonpebble-pt");
     Open("LogIn_W");
@@ -441,7 +414,7 @@ TEST_F(Journey, SettingsKeepTheLanguageWhenTheServerRefusesTheChange)
 {
     StartAtHome();
     OpenSettings();
-    Choose(*this, "Settings");
+    ChooseInSettings("Settings");
     UntilText("English");
     const std::string product = AppManager::FullProductID();
     Service<HttpClient>().SetTransport(MakeHandlerTransport([](const HttpRequest&) {
@@ -449,7 +422,7 @@ TEST_F(Journey, SettingsKeepTheLanguageWhenTheServerRefusesTheChange)
                             .Body = R"({"productID":"tirvexmoonpebble-pt","isSucceeded":0,"failureReason":1})"};
     }));
 
-    ChooseLanguage(*this, "Português");
+    ChooseLanguage("Português");
     Dismiss(*this, "Something went wrong");
     EXPECT_EQ(TextOf("Languages/Label"), "English");
     EXPECT_EQ(AppManager::FullProductID(), product);
@@ -459,7 +432,7 @@ TEST_F(Journey, SettingsOpenTheParentsZone)
 {
     StartAtHome();
     OpenSettings();
-    Choose(*this, "ParentZone");
+    ChooseInSettings("ParentZone");
     UntilPage("ParentsZone_W");
     Wait(1);
     Shot("menu");
@@ -487,4 +460,59 @@ TEST_F(Journey, SettingsOpenTheParentsZone)
 }
 
 }
+namespace
+{
+
+/// No figure beside the board reaches over it, and each stays on the screen.
+void ExpectTheFriendsClearOfTheBoard(Journey& journey, std::string_view where, glm::ivec2 size)
+{
+    const auto boards = FindActive("Board");
+    ASSERT_FALSE(boards.empty()) << where;
+    const Rect board = ViewOf(*boards.front()).Area;
+    int friends = 0;
+    for (const char* name : {"LeftFriendPlace/Fit", "RightFriendPlace/Fit", "LeftSidePlace/Fit", "RightSidePlace/Fit"})
+        for (const Ref<SceneObject>& figure : FindActive(name))
+        {
+            const Rect area = ViewOf(*figure).Area;
+            ++friends;
+            EXPECT_TRUE(area.Max().x <= board.Min.x || area.Min.x >= board.Max().x) << where << " " << name;
+            EXPECT_GE(area.Min.x, 0) << where << " " << name;
+            EXPECT_LE(area.Max().x, size.x) << where << " " << name;
+        }
+    EXPECT_EQ(friends, 2) << where;
+    journey.Shot(where);
+}
+
+void ExpectFriendsClearAt(Journey& journey, glm::ivec2 size)
+{
+    journey.Options.Size = size;
+    journey.StartAtHome();
+    journey.Open("AgeOptIn_W");
+    ExpectTheFriendsClearOfTheBoard(journey, "age", size);
+    journey.Open(HOME_PAGE_ID);
+    journey.OpenSettings();
+    for (const char* section : {"MyAccount", "Settings"})
+    {
+        journey.ChooseInSettings(section);
+        ExpectTheFriendsClearOfTheBoard(journey, section, size);
+    }
+}
+
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnAPhone)
+{
+    ExpectFriendsClearAt(*this, {1280, 720});
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnALongPhone)
+{
+    ExpectFriendsClearAt(*this, {2400, 1080});
+}
+
+TEST_F(Journey, AccountFriendsStandClearOfTheBoardOnATablet)
+{
+    ExpectFriendsClearAt(*this, {2048, 1536});
+}
+
 }

@@ -285,4 +285,58 @@ TEST_F(Journey, HomeFranchiseGivesNoHintOnceAVideoWasOpened)
 }
 
 }
+
+/// The card whose play button lies nearest the middle of the screen, and the episode that it opens.
+std::pair<Vec2, std::string> MiddleCard(Vec2 screen)
+{
+    constexpr std::array EPISODES{"Video_TheGoldenLeaf", "Video_ARainyPicnic", "Video_TheTinyDoor"};
+    const auto buttons = FindActive("VideosMenu/Card/Body/BtnPlay");
+    std::pair<Vec2, std::string> nearest{{-1e6f, 0}, ""};
+    for (std::size_t card = 0; card < buttons.size() && card < EPISODES.size(); ++card)
+        if (const Vec2 play = ViewOf(*buttons[card]).Area.Center();
+            std::abs(play.x - screen.x / 2) < std::abs(nearest.first.x - screen.x / 2))
+            nearest = {play, EPISODES[card]};
+    return nearest;
+}
+
+TEST_F(Journey, HomeFranchiseCardTakesTheTapThatBeganOnIt)
+{
+    StartAtHome();
+    Open("Franchise_Quillmoor");
+    App().Tap(MiddleOf("Franchise_Quillmoor/Logo"));
+    Until([] { return ListPosition() > 0.2f; }, 10);
+
+    // The hint is sliding the row when the finger comes down on a card.
+    App().Press(MiddleCard(Options.Size).first);
+    float held = ListPosition();
+    Wait(2);
+    EXPECT_NEAR(ListPosition(), held, 0.001) << "the hint slid the row under the finger";
+    Shot("held");
+
+    // A second finger drags the row until another card lies under the first one.
+    const Vec2 strip = MiddleOf("VideosList");
+    App().Press(strip, 1);
+    for (int step = 1; step <= 20; ++step)
+    {
+        App().Move(strip - Vec2(step * 40, 0), 1);
+        App().Wait(0.05);
+    }
+    App().Release(1);
+    App().Release();
+    Wait(2);
+    EXPECT_EQ(CurrentPage(), "Franchise_Quillmoor") << "a press that began on one card opened another";
+
+    // A flick sets the row gliding; a finger on a card catches it there, and the card opens.
+    const float towardsTheFartherEnd = ListPosition() > 0.5f ? 1.0f : -1.0f;
+    App().Drag(strip, strip + Vec2(towardsTheFartherEnd * Options.Size.x * 0.08f, 0), 0.1);
+    Wait(0.1);
+    const auto [play, episode] = MiddleCard(Options.Size);
+    App().Press(play);
+    held = ListPosition();
+    Wait(1);
+    EXPECT_NEAR(ListPosition(), held, 0.001) << "the row glided on under the finger";
+    App().Release();
+    UntilPage(episode);
+}
+
 }

@@ -14,6 +14,7 @@ namespace Moonpebble
 {
 
 inline constexpr char HOME_PAGE_ID[] = "HP_Subscribed_W";
+inline constexpr char POPUP_OK[] = "GenericPopup/Card/BtnOk";
 
 /// A test that uses the whole app as a person would, on a data folder and a stand-in of its own. Objects are named as
 /// in "tests/drive/scene_query.h". A step that cannot be taken ends the test, and reports its line, what is on the
@@ -51,6 +52,10 @@ public:
     void Open(const std::string& pageId, Place place = Place::current());
     /// From the home page, through the parental gate.
     void OpenSettings();
+    /// On the settings page: an entry of its menu.
+    void ChooseInSettings(const std::string& entry);
+    /// On the settings page: a language by the name that its list shows, and yes to both questions.
+    void ChooseLanguage(std::string_view shownName);
     void PassTheGate();
     bool IsLoading() const;
     /// Until that page is shown and no loading screen covers it.

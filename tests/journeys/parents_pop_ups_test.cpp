@@ -39,6 +39,21 @@ TEST_F(Journey, GateIsPassedAtTheFirstOrSecondTry)
     EXPECT_FALSE(IsShown("ParentalGate"));
 }
 
+TEST_F(Journey, GateAsksAnotherQuestionAtEachStart)
+{
+    std::set<std::string> questions;
+    for (int start = 0; start < 3; ++start)
+    {
+        StartAtHome();
+        Tap("BtnParentsZone");
+        Until("ParentalGate");
+        questions.insert(TextOf("Question"));
+        PassTheGate();
+        UntilPage("Settings_Subscribed_W");
+    }
+    EXPECT_EQ(questions.size(), 3U);
+}
+
 TEST_F(Journey, GateFailsOnTwoWrongAnswersOrTheCloseButton)
 {
     GateCaller caller;
@@ -89,7 +104,12 @@ TEST_F(Journey, ConsentShowsBothTextsAndIsAskedForOnce)
     ForgetRequests();
     Tap("BtnAccept");
     EXPECT_TRUE(IsShown("ConsentPopUp")) << "The box is not ticked";
+    EXPECT_TRUE(ShowsText("Please tick the box to go on."));
 
+    Tap("CheckBox");
+    EXPECT_FALSE(ShowsText("Please tick the box to go on.")) << "The box is ticked";
+    Tap("CheckBox");
+    EXPECT_TRUE(ShowsText("Please tick the box to go on."));
     Tap("CheckBox");
     EXPECT_EQ(TitleBehind(*this, "BtnPrivacyPolicy"), "privacy policy");
     EXPECT_EQ(TitleBehind(*this, "BtnTerms"), "terms of service");

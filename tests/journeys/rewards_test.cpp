@@ -215,6 +215,41 @@ TEST_F(Journey, RewardBookRevealsInSlotOrderAndEnlargesWhatIsOwned)
     EXPECT_THAT(Requests("/stickers"), IsEmpty());
 }
 
+/// A new sticker's ring of stars, at its largest pulse, stays on the screen and clear of the button below it.
+void ExpectTheRevealToFit(Journey& journey, glm::ivec2 size)
+{
+    journey.Options.Size = size;
+    journey.StartAtHome();
+    Give({104}, false);
+    journey.Wait(1);
+    OpenBook();
+    journey.Until("RevealPanel");
+    const Rect done = journey.View("RevealPanel/Done").Area;
+    for (int moment = 0; moment < 8; ++moment)
+    {
+        journey.Wait(0.25);
+        for (const Ref<SceneObject>& star : FindActive("Wreath/Spoke/Star"))
+        {
+            const Rect area = ViewOf(*star).Area;
+            EXPECT_GE(area.Min.x, 0) << size.x;
+            EXPECT_GE(area.Min.y, 0) << size.x;
+            EXPECT_LE(area.Max().x, size.x) << size.x;
+            EXPECT_LE(area.Max().y, done.Min.y) << size.x;
+        }
+    }
+    journey.Shot("reveal");
+}
+
+TEST_F(Journey, RewardRevealFitsAPhone)
+{
+    ExpectTheRevealToFit(*this, {1280, 720});
+}
+
+TEST_F(Journey, RewardRevealFitsALongPhone)
+{
+    ExpectTheRevealToFit(*this, {2400, 1080});
+}
+
 TEST_F(Journey, RewardBookTurnsToLockedCollectionsOnATablet)
 {
     Options.Size = {2048, 1536};

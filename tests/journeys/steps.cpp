@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "app/loading/loading_screen.h"
@@ -7,6 +9,8 @@
 #include "host/graphics/texture.h"
 #include "host/text/strings.h"
 #include "server/account/gdpr_system.h"
+#include "server/cms/content_system.h"
+#include "server/cms/popups_data.h"
 #include "tests/journeys/journey.h"
 
 namespace Moonpebble
@@ -41,8 +45,12 @@ void Journey::PassTheGate()
 {
     Until("ParentalGate");
     Wait(1.6);
+    // The question changes from one start to the next.
+    const auto popUps = IocContainer::Instance()->Content->GetData<PopupsDataContainer>();
+    ASSERT_TRUE(popUps);
+    const std::string right = "gate/" + std::to_string(popUps->AreYouGrownUp.CorrectAnswer);
     for (const ObjectView& answer : ActiveTree())
-        if (answer.Picture == "gate/7")
+        if (answer.Picture == right)
             App().Tap(answer.Area.Center());
     UntilGone("ParentalGate");
 }
@@ -53,6 +61,32 @@ void Journey::OpenSettings()
     PassTheGate();
     UntilPage("Settings_Subscribed_W");
     Wait(0.5);
+}
+
+void Journey::ChooseInSettings(const std::string& entry)
+{
+    if (!IsShown("BtnBackgroundTint"))
+        Tap("BtnMenu");
+    Wait(0.5);
+    Tap("Entries/" + entry);
+    Wait(0.5);
+}
+
+void Journey::ChooseLanguage(std::string_view shownName)
+{
+    ChooseInSettings("Settings");
+    Tap("Languages");
+    Wait(0.1);
+    Shot("languages");
+    for (const ObjectView& item : ActiveTree())
+        if (item.Text == shownName && item.Path.ends_with("Item Label"))
+            App().Tap(item.Area.Center());
+    for (int confirmation = 0; confirmation < 2; ++confirmation)
+    {
+        Wait(0.5);
+        Shot("question");
+        Tap(POPUP_OK);
+    }
 }
 
 bool Journey::IsLoading() const
@@ -103,8 +137,12 @@ void Journey::EditContent(std::string_view fileName, const std::function<std::st
     namespace fs = std::filesystem;
     CopyContent();
     std::vector<fs::path> files;
+    // Also the other versions of a configuration, NAME.2.json and on, which the stand-in serves in turn.
+    const fs::path name{fileName};
+    const std::regex version(name.stem().string() + R"(\.\d+)" + name.extension().string());
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(Options.Content))
-        if (file.path().filename() == fileName)
+        if (const std::string found = file.path().filename().string();
+            found == fileName || std::regex_match(found, version))
             files.push_back(file);
     ASSERT_FALSE(files.empty()) << "The content has no " << fileName;
     // Writing replaces the link, and leaves the sample alone.

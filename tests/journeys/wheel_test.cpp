@@ -205,8 +205,7 @@ TEST_F(Journey, WheelJokerGivesFiftyWithoutAWordAndComesBackSpinning)
 TEST_F(Journey, WheelGivesTheWordUpWhenItCannotBeHeard)
 {
     const std::function<void()> troubles[] = {[&] { Fail(SPEECH, 500, 1); },
-                                              [&] { Fail(SPEECH, StandIn::Fault::Kind::Garbage, 1); },
-                                              [&] { App().Audio().HasMicrophone = false; }};
+                                              [&] { Fail(SPEECH, StandIn::Fault::Kind::Garbage, 1); }};
     StartAtHome();
     const Player player(App());
     Open(PAGE);
@@ -255,6 +254,31 @@ TEST_F(Journey, WheelLeavesWithoutTheMicrophonePermission)
     UntilPage(EXIT_PAGE);
     EXPECT_THAT(missions.Signals, ElementsAre("DeniedPermissionForMicrophone"));
     EXPECT_FALSE(IsShown(PAGE));
+}
+
+TEST_F(Journey, WheelLeavesWithoutAMicrophoneAsWithoutThePermission)
+{
+    StartAtHome();
+    const Player player(App());
+    for (const bool isUnpluggedMidway : {false, true})
+    {
+        const MissionLog missions;
+        App().Audio().HasMicrophone = isUnpluggedMidway;
+        AppManager::Instance()->GoToPage(PAGE);
+        if (isUnpluggedMidway)
+        {
+            UntilPage(PAGE);
+            player.UntilWheel();
+            App().Audio().HasMicrophone = false;
+            player.SpinToWord();
+            player.Say(Player::Word());
+        }
+        UntilPage(EXIT_PAGE);
+        EXPECT_FALSE(ShowsText("We couldn't hear that")) << isUnpluggedMidway;
+        EXPECT_EQ(missions.Signals.back(), "DeniedPermissionForMicrophone") << isUnpluggedMidway;
+        EXPECT_FALSE(IsMusicMuted()) << isUnpluggedMidway;
+        EXPECT_FALSE(Service<Microphone>().IsRecording()) << isUnpluggedMidway;
+    }
 }
 
 TEST_F(Journey, WheelResumesASavedGameAndRestartsOnTheNextFiveWords)

@@ -155,6 +155,13 @@ Routine WheelGameRecorder::StartRecordRoutine()
     Microphone& microphone = Service<Microphone>();
     while (isIos && !microphone.HasPermission() && microphone.RequestPermission() == PermissionAnswer::ShouldAsk)
         AWAIT(NextFrame());
+    // Not a try that went unheard: nothing could hear it.
+    if ((isIos && !microphone.HasPermission()) || microphone.Devices().empty())
+    {
+        TryUnMute();
+        Game()->LeaveWithoutMicrophone();
+        co_return;
+    }
 
     const auto capture = isIos ? StartRecordiOS() : StartRecordAndroid();
     if (capture)

@@ -58,7 +58,7 @@ TEST_F(MainCanvas, TheShapeOfTheScreenChoosesTheWidthAndTheDevice)
     Controller->SetSettings(CanvasSettingsType::MatchToHeight);
     EXPECT_FLOAT_EQ(Controller->_rootCanvas->ScaleFactor(), 1080 / 1668.0f);
     Controller->SetSettings(CanvasSettingsType::CMSPages);
-    EXPECT_EQ(Controller->_rootCanvas->ReferenceResolution(), Vec2(3120, 1668));
+    EXPECT_EQ(Controller->_rootCanvas->ReferenceResolution(), Vec2(3120, 1440)) << "the pages keep their own height";
     EXPECT_EQ(Controller->_rootCanvas->MatchWidthOrHeight(), 0.5f);
 }
 
