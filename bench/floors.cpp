@@ -73,14 +73,10 @@ double Replay(const Renderer& renderer)
     SDL_Renderer* const sdl = &renderer.Handle();
     const double start = Now();
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderClear(sdl);
-    for (const auto& [texture, blending, clip, vertices, indices] : renderer.Calls())
-    {
-        texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(sdl, blending);
-        SDL_RenderSetClipRect(sdl, &clip);
-        SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
+    if (renderer.ClearsScreen())
+        SDL_RenderClear(sdl);
+    for (const Renderer::Call& call : renderer.Calls())
+        Submit(*sdl, call);
     Present(*sdl);
     return Now() - start;
 }

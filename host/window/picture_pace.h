@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "host/graphics/renderer.h"
+
+// Private to the host's sources.
+
+namespace Moonpebble
+{
+
+/// While a video fills most of the screen, the frames follow its pictures. A change that its picture does not bring,
+/// such as its controls fading or its slider moving on, waits for the next picture; it is drawn at once only when
+/// the child has touched the screen or a key within a picture's time, and at the latest once a picture's time has
+/// passed without one, as while the video is paused.
+class PicturePace
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// The longest that a change waits, before the video's pace is known.
+    static constexpr Clock::duration LONGEST_WAIT = std::chrono::milliseconds(100);
+
+    void NoteInput(Clock::time_point now) { _lastInput = now; }
+    /// Whether a frame that differs from the last one drawn is to be drawn now.
+    bool IsDue(Renderer::VideoPace pace, Clock::time_point now) const;
+    /// Called for each frame drawn.
+    void NoteDrawn(Renderer::VideoPace pace, Clock::time_point now);
+
+private:
+    /// The time between its last two pictures, within reason.
+    Clock::duration PictureTime() const;
+
+    std::optional<Clock::time_point> _lastInput;
+    std::optional<Clock::time_point> _lastDrawn;
+    std::optional<Clock::time_point> _lastPicture;
+    std::optional<Clock::duration> _pictureTime;
+};
+
+}
