@@ -1,5 +1,7 @@
 #include "host/window/picture_pace.h"
 
+#include <algorithm>
+
 namespace Moonpebble
 {
 
@@ -15,18 +17,25 @@ void PicturePace::NoteDrawn(Renderer::VideoPace pace, Clock::time_point now)
 {
     _lastDrawn = now;
     if (!pace.IsLeading)
+    {
         _lastPicture.reset();
+        _pictureTimes = {};
+    }
     else if (pace.HasNewPicture)
     {
         if (_lastPicture)
-            _pictureTime = now - *_lastPicture;
+        {
+            std::shift_right(_pictureTimes.begin(), _pictureTimes.end(), 1);
+            _pictureTimes.front() = now - *_lastPicture;
+        }
         _lastPicture = now;
     }
 }
 
 PicturePace::Clock::duration PicturePace::PictureTime() const
 {
-    return std::min(_pictureTime.value_or(LONGEST_WAIT), LONGEST_WAIT);
+    const Clock::duration longest = std::ranges::max(_pictureTimes);
+    return longest == Clock::duration::zero() ? LONGEST_WAIT : std::min(longest, LONGEST_WAIT);
 }
 
 }

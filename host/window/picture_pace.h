@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -29,13 +30,15 @@ public:
     void NoteDrawn(Renderer::VideoPace pace, Clock::time_point now);
 
 private:
-    /// The time between its last two pictures, within reason.
+    /// The longest of the times between its last few pictures, within reason: a screen's frames split a video's
+    /// steady pace into uneven steps, such as 25 pictures a second into 3, 2, 3, 2 and 2 frames at 60.
     Clock::duration PictureTime() const;
 
     std::optional<Clock::time_point> _lastInput;
     std::optional<Clock::time_point> _lastDrawn;
     std::optional<Clock::time_point> _lastPicture;
-    std::optional<Clock::duration> _pictureTime;
+    /// The latest first.
+    std::array<Clock::duration, 4> _pictureTimes{};
 };
 
 }
