@@ -63,12 +63,27 @@ void Premultiply(std::span<std::uint8_t> pixels)
                 pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 0xFF);
 }
 
-/// Whether the batch replaces what lies behind it, which then need not be read.
-bool IsSolid(const DrawList& list, const DrawList::Batch& batch)
+/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
+/// that blend, in their order. A shape with soft edges has a solid middle. Counts of indices, solid runs first.
+std::vector<std::size_t> SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
 {
-    return batch.Blending == Blend::Alpha && (!batch.Texture || batch.Texture->IsOpaque()) &&
-           std::ranges::all_of(list.Vertices().subspan(batch.FirstVertex, batch.VertexCount),
-                               [](const Vertex& vertex) { return vertex.Tint.a >= 1; });
+    // More calls than this cost more than blending saves.
+    constexpr std::size_t MOST_RUNS = 4;
+    const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
+    const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    if (batch.Blending != Blend::Alpha || (batch.Texture && !batch.Texture->IsOpaque()))
+        return {0, indices.size()};
+
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+    {
+        const bool isSolid = std::all_of(indices.begin() + i, indices.begin() + i + 3,
+                                         [&](int index) { return vertices[index].Tint.a >= 1; });
+        if (isSolid == (runs.size() % 2 == 0))
+            runs.push_back(0);
+        runs.back() += 3;
+    }
+    return runs.size() <= MOST_RUNS ? runs : std::vector{std::size_t{0}, indices.size()};
 }
 
 /// Whether the batch's bounds within the screen take up that share of it.
@@ -204,12 +219,17 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             _pace = {true, _pace.HasNewPicture || isFresh};
     }
 
-    const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
-                               : _premultiplies     ? PremultipliedMode(batch.Blending)
-                                                    : StraightMode(batch.Blending);
-    _frame.Calls.push_back({handle, mode, clip,
-                            std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount),
-                            std::span(_frame.Indices).subspan(batch.FirstIndex, batch.IndexCount), isFresh});
+    const SDL_BlendMode blended = _premultiplies ? PremultipliedMode(batch.Blending) : StraightMode(batch.Blending);
+    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
+    std::size_t first = batch.FirstIndex;
+    for (bool isSolid = true; const std::size_t count : SolidAndBlendedRuns(list, batch))
+    {
+        if (count > 0)
+            _frame.Calls.push_back({handle, isSolid ? SDL_BLENDMODE_NONE : blended, clip, vertices,
+                                    std::span(_frame.Indices).subspan(first, count), isFresh});
+        first += count;
+        isSolid = !isSolid;
+    }
 }
 
 Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
@@ -276,7 +296,8 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
 
 void Renderer::GenerateMipmaps(SDL_Texture& handle) const
 {
-    if (!_mipmaps.Generate || !_mipmaps.SetParameter || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
+    if (!_mipmaps.Generate || !_mipmaps.SetParameter ||
+        SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
         return;
     _mipmaps.Generate(GL_TEXTURE_2D);
     _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
