@@ -1,6 +1,5 @@
 #include "host/graphics/still_layer.h"
 
-#include <fmt/format.h>
 #include <xxhash.h>
 
 namespace Moonpebble
@@ -152,9 +151,9 @@ std::vector<std::size_t> StillLayer::Choose(std::span<const DrawCall> calls) con
     return chosen;
 }
 
-bool StillLayer::Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen) const
+bool StillLayer::Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen, glm::ivec2 screen) const
 {
-    return _picture && _held.size() == chosen.size() &&
+    return _picture && _pictureSize == screen && _held.size() == chosen.size() &&
            std::ranges::equal(_held, chosen,
                               [&](const Kept& kept, std::size_t i) { return AreAlike(kept.Call, calls[i]); });
 }
@@ -204,7 +203,7 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
         worth += Footprint(calls[i]).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
     if (chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
     {
-        if (!Holds(calls, chosen))
+        if (!Holds(calls, chosen, screen))
             Compose(renderer, calls, chosen, screen);
     }
     else

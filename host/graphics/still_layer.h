@@ -44,7 +44,7 @@ private:
 
     /// The calls that would be held now, in order.
     std::vector<std::size_t> Choose(std::span<const DrawCall> calls) const;
-    bool Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen) const;
+    bool Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen, glm::ivec2 screen) const;
     void Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls, std::span<const std::size_t> chosen,
                  glm::ivec2 screen);
     void Clear(SDL_Renderer& renderer);

@@ -81,6 +81,8 @@ struct Window::State
         case SDL_QUIT:
         case SDL_APP_TERMINATING: runtime.Quit(); break;
         case SDL_APP_LOWMEMORY: Log::Guarded([&] { runtime.LowMemory.Raise(); }); [[fallthrough]];
+        // Composed pictures are lost with the render targets.
+        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: Surface.Renderer().ReleaseTextures(); [[fallthrough]];
         case SDL_WINDOWEVENT: MayHaveLostPicture = true; break;
         }
