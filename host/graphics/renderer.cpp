@@ -296,8 +296,7 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
 
 void Renderer::GenerateMipmaps(SDL_Texture& handle) const
 {
-    if (!_mipmaps.Generate || !_mipmaps.SetParameter ||
-        SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
+    if (!_mipmaps.Generate || !_mipmaps.SetParameter || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
         return;
     _mipmaps.Generate(GL_TEXTURE_2D);
     _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
