@@ -7,9 +7,12 @@ namespace Moonpebble
 
 bool PicturePace::IsDue(Renderer::VideoPace pace, Clock::time_point now) const
 {
-    if (!pace.IsLeading || pace.HasNewPicture || !_lastDrawn)
+    if (!pace.IsLeading || pace.HasNewPicture || !_lastDrawn || !_lastPicture)
         return true;
     const Clock::duration pictureTime = PictureTime();
+    // Its pictures have stopped, as when it is paused or has ended, and it leads no more.
+    if (now - *_lastPicture > 2 * pictureTime)
+        return true;
     return (_lastInput && now - *_lastInput <= pictureTime) || now - *_lastDrawn >= pictureTime;
 }
 

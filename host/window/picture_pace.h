@@ -11,10 +11,11 @@
 namespace Moonpebble
 {
 
-/// While a video fills most of the screen, the frames follow its pictures. A change that its picture does not bring,
-/// such as its controls fading or its slider moving on, waits for the next picture; it is drawn at once only when
-/// the child has touched the screen or a key within a picture's time, and at the latest once a picture's time has
-/// passed without one, as while the video is paused.
+/// While a video that fills most of the screen plays, the frames follow its pictures. A change that its picture does
+/// not bring, such as its controls fading or its slider moving on, waits for the next picture; it is drawn at once
+/// when the child has touched the screen or a key within a picture's time, and at the latest once a picture's time
+/// has passed without one. Once its pictures have stopped for two pictures' time, as when it is paused or has ended,
+/// every change is drawn at once again.
 class PicturePace
 {
 public:

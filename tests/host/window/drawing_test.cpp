@@ -155,7 +155,7 @@ public:
                 _serial = (_now - _start) / PICTURE;
             if (taps && _now == begin)
                 _pace.NoteInput(_now);
-            _fade = std::max(_fade - 0.002f, 0.0f);
+            _fade = std::max(_fade - 0.005f, 0.0f);
 
             DrawList list;
             AddPicture(list, _video, {{0, 0}, SCREEN});
@@ -192,14 +192,13 @@ TEST(Playback, AFrameIsDrawnForEachPictureAndTheControlsStepWithThem)
     EXPECT_EQ(Playback().Run(2s, true), 50);
 }
 
-TEST(Playback, WhilePausedTheControlsStillFadeAtThePicturesPace)
+TEST(Playback, OnceTheVideoStopsEveryChangeIsDrawnAgain)
 {
     Playback playback;
     playback.Run(1s, true);
-    // The screen's frames split the pictures' 40 ms into 33 and 50, and the longer sets the pace.
-    const int drawn = playback.Run(1s, false);
-    EXPECT_GE(drawn, 19);
-    EXPECT_LE(drawn, 21);
+    // The screen's frames split the pictures' 40 ms into 33 and 50, and the longer sets the pace: two frames are
+    // drawn in the 100 ms after the last picture, and then all of them.
+    EXPECT_EQ(playback.Run(1s, false), 2 + 55);
 }
 
 TEST(Playback, AChangeAfterATapIsDrawnAtOnce)
@@ -217,7 +216,7 @@ TEST(PicturePace, WithoutAVideoThatFillsTheScreenEveryChangeIsDrawn)
 {
     PicturePace pace;
     const auto now = PicturePace::Clock::now();
-    pace.NoteDrawn({}, now);
+    pace.NoteDrawn({.IsLeading = true, .HasNewPicture = true}, now);
     EXPECT_TRUE(pace.IsDue({}, now + 1ms));
     EXPECT_FALSE(pace.IsDue({.IsLeading = true}, now + 1ms));
     EXPECT_TRUE(pace.IsDue({.IsLeading = true, .HasNewPicture = true}, now + 1ms));
