@@ -1,7 +1,5 @@
 #include "host/graphics/renderer.h"
 
-#include <cstring>
-
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "host/graphics/still_layer.h"
 
+#include <limits>
+
 #include <xxhash.h>
 
 namespace Moonpebble
