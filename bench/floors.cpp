@@ -15,6 +15,8 @@ namespace Moonpebble::Bench
 namespace
 {
 
+constexpr int FRAMES_PER_SECOND = 60;
+
 void Require(bool holds, std::string_view what)
 {
     if (!holds)
@@ -71,14 +73,10 @@ double Replay(const Renderer& renderer)
     SDL_Renderer* const sdl = &renderer.Handle();
     const double start = Now();
     SDL_RenderSetClipRect(sdl, nullptr);
-    SDL_RenderClear(sdl);
-    for (const auto& [texture, blending, clip, vertices, indices] : renderer.Calls())
-    {
-        texture ? SDL_SetTextureBlendMode(texture, blending) : SDL_SetRenderDrawBlendMode(sdl, blending);
-        SDL_RenderSetClipRect(sdl, &clip);
-        SDL_RenderGeometry(sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
-    }
+    if (renderer.ClearsScreen())
+        SDL_RenderClear(sdl);
+    for (const Renderer::Call& call : renderer.Calls())
+        Submit(*sdl, call);
     Present(*sdl);
     return Now() - start;
 }
@@ -122,6 +120,38 @@ void BareWindow(const AppOptions& options)
     Present(*window.Renderer);
     Report("first_frame_at", Now());
     Report("memory", ResidentMegabytes());
+}
+
+void BareIdle(const AppOptions& options)
+{
+    const PlainWindow window(options.Size);
+    SDL_Renderer& renderer = *window.Renderer;
+    const SdlPtr<SDL_Texture> picture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, options.Size.x, options.Size.y));
+    std::vector<Uint32> pixels(std::size_t{1} * options.Size.x * options.Size.y);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000 | static_cast<Uint32>(i * 2654435761u >> 8);
+    SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), 4 * options.Size.x);
+
+    const auto frame = [&] {
+        SDL_RenderClear(&renderer);
+        SDL_RenderCopy(&renderer, picture.get(), nullptr, nullptr);
+        Present(renderer);
+    };
+    const auto period = std::chrono::duration<double>(1.0 / FRAMES_PER_SECOND);
+    auto due = std::chrono::steady_clock::now();
+    const auto runFor = [&](double seconds) {
+        for (const auto end = due + std::chrono::duration<double>(seconds); due < end;
+             due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period))
+        {
+            std::this_thread::sleep_until(due);
+            frame();
+        }
+    };
+    runFor(IDLE_SETTLING);
+    const double start = Now(), usedBefore = ProcessorTime();
+    runFor(IDLE_SPAN);
+    Report("idle", 100 * (ProcessorTime() - usedBefore) / (Now() - start));
 }
 
 void BarePlayback(const AppOptions& options)

@@ -21,9 +21,9 @@ constexpr double FIXED_WAIT = 500;
 constexpr double FRAME_BUDGET = 16.7;
 
 const std::map<std::string, void (*)(const AppOptions&)> PROBES{
-    {"first-visit", FirstVisit},   {"launching", Launching},       {"frames", Frames},
-    {"page-loading", PageLoading}, {"playback", Playback},         {"soak", Soak},
-    {"bare-window", BareWindow},   {"bare-playback", BarePlayback}};
+    {"first-visit", FirstVisit}, {"launching", Launching}, {"frames", Frames},          {"page-loading", PageLoading},
+    {"playback", Playback},      {"soak", Soak},           {"bare-window", BareWindow}, {"bare-playback", BarePlayback},
+    {"idle-home", IdleHome},     {"bare-idle", BareIdle}};
 
 void Print(std::string_view name, double ours, double floor)
 {
@@ -95,6 +95,10 @@ void Measure(const fs::path& folder)
     Print("frame", ours("frame"), ours("replay"));
     Print("hidden_pages", ours("with_hidden_pages"), ours("without_hidden_pages"));
     Print("worst_frame", std::ranges::max(app.at("worst_frame")), FRAME_BUDGET);
+
+    Add(bare, rig.Run("bare-idle"));
+    Add(app, rig.Run("idle-home"));
+    Print("idle_home", ours("idle"), floor("idle"));
 
     // Page loading comes last: it empties the cache.
     Add(bare, rig.Run("bare-playback"));

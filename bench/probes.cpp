@@ -169,6 +169,17 @@ void Playback(const AppOptions& options)
     Report("video", (ProcessorTime() - usedBefore) / (player->Position() - from));
 }
 
+void IdleHome(const AppOptions& options)
+{
+    TimedApp app(options);
+    SettleAtHome(app);
+    // The carousel's first turn and the last fades are over.
+    app.Wait(IDLE_SETTLING);
+    const double start = Now(), usedBefore = ProcessorTime();
+    app.Wait(IDLE_SPAN);
+    Report("idle", 100 * (ProcessorTime() - usedBefore) / (Now() - start));
+}
+
 void Soak(const AppOptions& options)
 {
     constexpr const char* WORLDS[] = {"PebblePark", "Quillmoor",   "Marrowind", "Tavelune",

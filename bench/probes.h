@@ -12,12 +12,20 @@ void Launching(const AppOptions& options);
 void Frames(const AppOptions& options);
 void PageLoading(const AppOptions& options);
 void Playback(const AppOptions& options);
+/// At rest on the home page, without input.
+void IdleHome(const AppOptions& options);
 void Soak(const AppOptions& options);
 
 // The floors that do without the app.
 
 void BareWindow(const AppOptions& options);
 void BarePlayback(const AppOptions& options);
+/// A window that presents one full-screen picture at the app's frame rate.
+void BareIdle(const AppOptions& options);
+
+/// Seconds at rest before, and then while, the processor time is counted.
+inline constexpr double IDLE_SETTLING = 1;
+inline constexpr double IDLE_SPAN = 3;
 
 /// The episode whose playback is measured, and the stretch of it, in seconds.
 namespace Episode

@@ -1,7 +1,5 @@
 #include "host/graphics/renderer.h"
 
-#include <cstring>
-
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
@@ -17,6 +15,8 @@ namespace
 constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 /// Enough for the pictures of the page before, beside what is on screen.
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
+/// The share of the screen that a video fills at least when the frames follow its pictures.
+constexpr float LEADING_VIDEO_SHARE = 0.5f;
 /// Plain trilinear filtering is softer than it needs to be.
 constexpr float MIPMAP_BIAS = -0.6f;
 
@@ -65,12 +65,42 @@ void Premultiply(std::span<std::uint8_t> pixels)
                 pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 0xFF);
 }
 
-/// Whether the batch replaces what lies behind it, which then need not be read.
-bool IsSolid(const DrawList& list, const DrawList::Batch& batch)
+/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
+/// that blend, in their order. A shape with soft edges has a solid middle. Counts of indices, solid runs first.
+std::vector<std::size_t> SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
 {
-    return batch.Blending == Blend::Alpha && (!batch.Texture || batch.Texture->IsOpaque()) &&
-           std::ranges::all_of(list.Vertices().subspan(batch.FirstVertex, batch.VertexCount),
-                               [](const Vertex& vertex) { return vertex.Tint.a >= 1; });
+    // More calls than this cost more than blending saves.
+    constexpr std::size_t MOST_RUNS = 4;
+    const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
+    const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    if (batch.Blending != Blend::Alpha || (batch.Texture && !batch.Texture->IsOpaque()))
+        return {0, indices.size()};
+
+    std::vector<std::size_t> runs{0};
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+    {
+        const bool isSolid = std::all_of(indices.begin() + i, indices.begin() + i + 3,
+                                         [&](int index) { return vertices[index].Tint.a >= 1; });
+        if (isSolid == (runs.size() % 2 == 0))
+            runs.push_back(0);
+        runs.back() += 3;
+    }
+    return runs.size() <= MOST_RUNS ? runs : std::vector{std::size_t{0}, indices.size()};
+}
+
+/// Whether the batch's bounds within the screen take up that share of it.
+bool Fills(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen, float share)
+{
+    const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
+    Vec2 min = vertices.front().Position, max = min;
+    for (const Vertex& vertex : vertices)
+    {
+        min = glm::min(min, vertex.Position);
+        max = glm::max(max, vertex.Position);
+    }
+    const Rect whole{{}, screen};
+    const Rect seen = Rect::Between(min, max).Intersection(batch.Clip.value_or(whole)).Intersection(whole);
+    return !seen.IsEmpty() && seen.Width() * seen.Height() >= share * whole.Width() * whole.Height();
 }
 
 /// Whether some edge of the batch shrinks its picture so much that a mipmap would be read.
@@ -89,15 +119,6 @@ bool NeedsMipmaps(const DrawList& list, const DrawList::Batch& batch)
         if (i % 3 != 0 && isShrunk(vertices[indices[i - 1]], vertices[indices[i]]))
             return true;
     return false;
-}
-
-bool AreAlike(const Renderer::Call& a, const Renderer::Call& b)
-{
-    const auto haveSameBytes = [](auto left, auto right) {
-        return left.size() == right.size() && std::memcmp(left.data(), right.data(), left.size_bytes()) == 0;
-    };
-    return a.Texture == b.Texture && a.Blending == b.Blending && SDL_RectEquals(&a.Clip, &b.Clip) &&
-           haveSameBytes(a.Vertices, b.Vertices) && haveSameBytes(a.Indices, b.Indices);
 }
 
 /// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
@@ -149,35 +170,27 @@ glm::ivec2 Renderer::Size() const
 bool Renderer::Prepare(const DrawList& list)
 {
     ++_frameCount;
-    _hasUploaded = false;
-    std::swap(_frame, _lastFrame);
     const glm::ivec2 screen = Size();
     _frame.Vertices.clear();
     for (const Vertex& vertex : list.Vertices())
         _frame.Vertices.push_back(ToSdl(vertex, screen.y, _premultiplies));
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
+    _pace = {};
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
     ReleaseUnusedTextures();
-    return _hasUploaded || !std::ranges::equal(_frame.Calls, _lastFrame.Calls, AreAlike);
+    _still.Follow(_frame.Calls);
+    return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
 }
 
 void Renderer::Draw()
 {
-    SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(_renderer.get());
-    for (const Call& call : _frame.Calls)
-    {
-        if (call.Texture)
-            SDL_SetTextureBlendMode(call.Texture, call.Blending);
-        else
-            SDL_SetRenderDrawBlendMode(_renderer.get(), call.Blending);
-        SDL_RenderSetClipRect(_renderer.get(), &call.Clip);
-        SDL_RenderGeometry(_renderer.get(), call.Texture, call.Vertices.data(), static_cast<int>(call.Vertices.size()),
-                           call.Indices.data(), static_cast<int>(call.Indices.size()));
-    }
+    _still.Draw(*_renderer, _frame.Calls, Size());
+    // The calls keep pointing into the vectors, whose buffers the swap hands over.
+    std::swap(_frame, _drawnFrame);
+    _drawnIn = _frameCount;
+    _hasUploaded = false;
 }
 
 Result<Bytes> Renderer::ReadPixels() const
@@ -197,6 +210,8 @@ void Renderer::Present()
 void Renderer::ReleaseTextures()
 {
     _frame.Calls.clear();
+    _drawnFrame.Calls.clear();
+    _still.Release();
     _uploads.clear();
     _uploadedBytes = 0;
 }
@@ -207,6 +222,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
     if (SDL_RectEmpty(&clip))
         return;
     SDL_Texture* handle = nullptr;
+    bool isFresh = false;
     if (batch.Texture)
     {
         Upload& upload = Uploaded(batch.Texture);
@@ -218,15 +234,24 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             // The levels below add a third.
             _uploadedBytes += upload.Bytes / 3;
             upload.Bytes += upload.Bytes / 3;
+            upload.ChangedIn = _frameCount;
         }
+        isFresh = upload.ChangedIn > _drawnIn;
+        if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
+            _pace = {true, _pace.HasNewPicture || isFresh};
     }
 
-    const SDL_BlendMode mode = IsSolid(list, batch) ? SDL_BLENDMODE_NONE
-                               : _premultiplies     ? PremultipliedMode(batch.Blending)
-                                                    : StraightMode(batch.Blending);
-    _frame.Calls.push_back({handle, mode, clip,
-                            std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount),
-                            std::span(_frame.Indices).subspan(batch.FirstIndex, batch.IndexCount)});
+    const SDL_BlendMode blended = _premultiplies ? PremultipliedMode(batch.Blending) : StraightMode(batch.Blending);
+    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
+    std::size_t first = batch.FirstIndex;
+    for (bool isSolid = true; const std::size_t count : SolidAndBlendedRuns(list, batch))
+    {
+        if (count > 0)
+            _frame.Calls.push_back({handle, isSolid ? SDL_BLENDMODE_NONE : blended, clip, vertices,
+                                    std::span(_frame.Indices).subspan(first, count), isFresh});
+        first += count;
+        isSolid = !isSolid;
+    }
 }
 
 Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
@@ -281,6 +306,7 @@ void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
 bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access)
 {
     _hasUploaded = true;
+    upload.ChangedIn = _frameCount;
     if (upload.Handle)
         return true;
     upload.Handle.reset(SDL_CreateTexture(_renderer.get(), format, access, texture.Width(), texture.Height()));

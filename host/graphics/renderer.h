@@ -5,6 +5,7 @@
 
 #include "host/graphics/draw_list.h"
 #include "host/graphics/sdl.h"
+#include "host/graphics/still_layer.h"
 
 namespace Moonpebble
 {
@@ -13,23 +14,27 @@ namespace Moonpebble
 class Renderer
 {
 public:
-    /// One batch, as SDL takes it.
-    struct Call
+    using Call = DrawCall;
+
+    /// What a video that fills most of the screen asks of the frames, if one is drawn.
+    struct VideoPace
     {
-        SDL_Texture* Texture = nullptr;
-        SDL_BlendMode Blending = SDL_BLENDMODE_NONE;
-        SDL_Rect Clip{};
-        std::span<const SDL_Vertex> Vertices;
-        std::span<const int> Indices;
+        bool IsLeading = false;
+        /// Its picture changed since the frame drawn last.
+        bool HasNewPicture = false;
     };
 
     /// Throws when the window cannot be drawn into.
     Renderer(SDL_Window& window, bool waitsForScreen);
 
     glm::ivec2 Size() const;
-    /// Uploads what the list needs and turns it into calls. False when they would draw the same picture as the last.
+    /// Uploads what the list needs and turns it into calls. False when they would draw the same picture as the last
+    /// that was drawn.
     bool Prepare(const DrawList& list);
+    /// Draws what was prepared last.
     void Draw();
+    /// Of what was prepared last.
+    VideoPace Pace() const { return _pace; }
     /// What has been drawn and not yet presented, rows top first.
     Result<Bytes> ReadPixels() const;
     void Present();
@@ -44,9 +49,12 @@ public:
     /// Whether the texture is uploaded, for tests.
     bool IsUploaded(const Texture& texture) const { return _uploads.contains(&texture); }
 
-    // For the benchmark, which replays a frame.
+    // For the benchmark, which replays a frame, and for tests.
     SDL_Renderer& Handle() const { return *_renderer; }
-    std::span<const Call> Calls() const { return _frame.Calls; }
+    /// Those of the frame drawn last, as they were drawn: after a clear or not.
+    std::span<const Call> Calls() const { return _still.Drawn(); }
+    bool ClearsScreen() const { return _still.ClearsFirst(); }
+    const StillLayer& Still() const { return _still; }
 
 private:
     struct Upload
@@ -60,6 +68,8 @@ private:
         std::optional<std::int64_t> Version;
         bool HasMipmaps = false;
         std::int64_t LastDrawn = 0;
+        /// The last frame in which its pixels changed, so that calls are known to draw them differently.
+        std::int64_t ChangedIn = 0;
     };
 
     /// OpenGL's mipmaps, which SDL does not offer. They are made by the processor, so that the driver has no program
@@ -101,8 +111,12 @@ private:
     std::size_t _uploadedBytes = 0;
     bool _hasUploaded = false;
     Frame _frame;
-    Frame _lastFrame;
+    Frame _drawnFrame;
+    StillLayer _still;
+    VideoPace _pace;
     std::int64_t _frameCount = 0;
+    /// The frame that was drawn last.
+    std::int64_t _drawnIn = 0;
 };
 
 }

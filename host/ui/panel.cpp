@@ -7,7 +7,8 @@ namespace Moonpebble
 namespace
 {
 
-void AddShadow(Mesh& mesh, Rect rect, float radius, const PanelShadow& shadow, Color tint)
+/// `isUnderFace`: an opaque face covers the shadow's middle, which then is not drawn.
+void AddShadow(Mesh& mesh, Rect rect, float radius, const PanelShadow& shadow, Color tint, bool isUnderFace)
 {
     rect.Min += shadow.Offset;
     const float blur = std::max(shadow.Blur, mesh.Pixel());
@@ -15,7 +16,12 @@ void AddShadow(Mesh& mesh, Rect rect, float radius, const PanelShadow& shadow, C
 
     constexpr int BANDS = 4;
     Mesh::Ring inner = mesh.AddRing(rect, radius, -blur / 2, {rect, color});
-    mesh.FillRing(inner);
+    // Shrunk by half the blur and moved by the offset, the middle stays within the face, its edge softened by a
+    // pixel aside, as long as the offset is the shorter.
+    const bool isCovered = isUnderFace && glm::length(shadow.Offset) <= blur / 2 - mesh.Pixel() &&
+                           blur / 2 <= std::min(rect.Width(), rect.Height()) / 2;
+    if (!isCovered)
+        mesh.FillRing(inner);
     for (int band = 1; band <= BANDS; ++band)
     {
         const float share = static_cast<float>(band) / BANDS;
@@ -36,8 +42,10 @@ void Panel::Draw(DrawList& list, Color inheritedTint)
     const Mesh::Paint fill{rect, Style.Fill * tint, Style.FillBottom.value_or(Style.Fill) * tint};
     Mesh mesh(Place().ToWorld());
 
+    const bool isFaceOpaque =
+        fill.TopTint.a >= 1 && fill.BottomTint.a >= 1 && (Style.Border.Width <= 0 || (Style.Border.Tint * tint).a >= 1);
     if (Style.Shadow.Tint.a > 0)
-        AddShadow(mesh, rect, Style.Radius, Style.Shadow, tint);
+        AddShadow(mesh, rect, Style.Radius, Style.Shadow, tint, isFaceOpaque);
     if (const float width = Style.Border.Width; width > 0)
     {
         const Mesh::Paint border{rect, Style.Border.Tint * tint};

@@ -13,6 +13,7 @@
 #include "host/scene/screen.h"
 #include "host/window/display.h"
 #include "host/window/input_translator.h"
+#include "host/window/picture_pace.h"
 
 namespace Moonpebble
 {
@@ -80,16 +81,22 @@ struct Window::State
         case SDL_QUIT:
         case SDL_APP_TERMINATING: runtime.Quit(); break;
         case SDL_APP_LOWMEMORY: Log::Guarded([&] { runtime.LowMemory.Raise(); }); [[fallthrough]];
+        // Composed pictures are lost with the render targets.
+        case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: Surface.Renderer().ReleaseTextures(); [[fallthrough]];
         case SDL_WINDOWEVENT: MayHaveLostPicture = true; break;
         }
         if (auto input = Translator.Translate(event))
+        {
             Service<Input>().Push(std::move(*input));
+            Pace.NoteInput(Clock::now());
+        }
     }
 
     Display Surface;
     InputTranslator Translator;
     FramePacer Pacer;
+    PicturePace Pace;
     bool MayHaveLostPicture = true;
 };
 
@@ -148,10 +155,13 @@ bool Window::Draw()
     if (SDL_GetWindowFlags(&_state->Surface.Window()) & SDL_WINDOW_MINIMIZED)
         return false;
     const bool hasChanged = _state->Surface.PrepareScene();
-    if (!std::exchange(_state->MayHaveLostPicture, false) && !hasChanged)
+    const Renderer::VideoPace pace = Renderer().Pace();
+    const Clock::time_point now = Clock::now();
+    if (!std::exchange(_state->MayHaveLostPicture, false) && !(hasChanged && _state->Pace.IsDue(pace, now)))
         return false;
     Renderer().Draw();
     Renderer().Present();
+    _state->Pace.NoteDrawn(pace, now);
     return true;
 }
 

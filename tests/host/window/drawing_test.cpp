@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "host/window/display.h"
+#include "host/window/picture_pace.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr glm::ivec2 SCREEN{320, 180};
+
+TexturePtr Plain(glm::ivec2 size, std::array<std::uint8_t, 4> rgba)
+{
+    Bytes pixels;
+    for (int i = 0; i < size.x * size.y; ++i)
+        pixels.insert(pixels.end(), rgba.begin(), rgba.end());
+    return Texture::FromRgba(size.x, size.y, std::move(pixels));
+}
+
+/// Rows of the same colour, so that a picture that is shifted or rounded differently shows.
+TexturePtr Stripes(glm::ivec2 size, std::uint8_t alpha)
+{
+    Bytes pixels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(40 * y), static_cast<std::uint8_t>(7 * x),
+                                         static_cast<std::uint8_t>(255 - 9 * y), alpha});
+    return Texture::FromRgba(size.x, size.y, std::move(pixels));
+}
+
+void AddPicture(DrawList& list, const TexturePtr& texture, const Rect& area, Color tint = Colors::WHITE)
+{
+    const auto corner = [&](Vec2 share) { return Vertex{area.Min + area.Size * share, tint, share}; };
+    list.AddQuad(texture, {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})});
+}
+
+/// A renderer that composes what stands still, beside one that draws every call of every frame.
+class Drawing : public testing::Test
+{
+protected:
+    /// Draws the list with both, and gives the composing one's pixels, which must be the other's.
+    Bytes DrawBoth(const DrawList& list)
+    {
+        _plain.Renderer().ReleaseTextures();
+        for (Display* display : {&_composing, &_plain})
+        {
+            display->Renderer().Prepare(list);
+            display->Renderer().Draw();
+        }
+        const Result<Bytes> composed = _composing.Renderer().ReadPixels(), plain = _plain.Renderer().ReadPixels();
+        EXPECT_TRUE(composed && plain);
+        EXPECT_EQ(_plain.Renderer().Still().Size(), 0U);
+        EXPECT_TRUE(*composed == *plain) << "The composed frame differs from the one drawn call by call";
+        return *composed;
+    }
+
+    const StillLayer& Still() { return _composing.Renderer().Still(); }
+
+private:
+    Display _composing{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
+    Display _plain{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
+};
+
+TEST_F(Drawing, WhatStandsStillIsComposedOnceAndWhatMovesLeavesItWithoutChangingAPixel)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160),
+                     cloud = Plain({16, 16}, {255, 255, 255, 90});
+    const TexturePtr sign = Texture::Atlas(32, 32);
+    sign->Write(0, 0, 32, Bytes(std::size_t{32} * 32 * 4, 0xC0));
+
+    struct Step
+    {
+        int Frames;
+        /// Where the cloud is in each frame, and whether the hill sways.
+        std::function<float(int)> CloudX;
+        bool HillSways = false;
+        bool RepaintsSign = false;
+        /// What the picture holds afterwards, and whether it was composed again.
+        std::size_t Held;
+        bool Recomposes;
+    };
+    const Step steps[]{
+        // The sky, the hill and the sign stand still; the cloud drifts far from the sign.
+        {30, [](int frame) { return 10.0f + frame; }, false, false, 3, true},
+        // Drifting on, it stays clear of them and nothing is composed again.
+        {10, [](int frame) { return 40.0f + frame; }, false, false, 3, false},
+        // Over the sign, which is drawn in front of it: the sign must be drawn after it, every frame.
+        {10, [](int) { return 250.0f; }, false, false, 2, true},
+        // Away again, the sign stands still and joins the picture once more.
+        {30, [](int frame) { return 20.0f + frame / 10.0f; }, false, false, 3, true},
+        // The hill starts swaying: it leaves the picture.
+        {10, [](int frame) { return 20.0f + frame / 10.0f; }, true, false, 2, true},
+        // The sign's pixels change: it leaves the picture at once, which is then not worth keeping, and comes back
+        // once it has stood still again.
+        {1, [](int frame) { return 24.0f + frame / 10.0f; }, true, true, 0, false},
+        {15, [](int frame) { return 25.0f + frame / 10.0f; }, true, false, 2, true},
+    };
+
+    int frame = 0;
+    for (const Step& step : steps)
+    {
+        const int composedBefore = Still().Compositions();
+        for (int i = 0; i < step.Frames; ++i, ++frame)
+        {
+            if (step.RepaintsSign && i == 0)
+                sign->Write(4, 4, 8, Bytes(8 * 8 * 4, 0x30));
+            DrawList list;
+            AddPicture(list, sky, {{0, 0}, SCREEN});
+            AddPicture(list, cloud, {{step.CloudX(i), 150}, {16, 16}});
+            AddPicture(list, hill, {{100, step.HillSways ? 20.0f + static_cast<float>(frame % 3) : 20.0f}, {120, 60}});
+            AddPicture(list, sign, {{200, 110}, {110, 64}});
+            DrawBoth(list);
+        }
+        EXPECT_EQ(Still().Size(), step.Held) << "after frame " << frame;
+        EXPECT_EQ(Still().Compositions() > composedBefore, step.Recomposes) << "after frame " << frame;
+    }
+}
+
+TEST_F(Drawing, APictureThatHoldsTooLittleIsNotComposed)
+{
+    const TexturePtr ground = Plain(SCREEN, {20, 90, 30, 255}), ball = Plain({8, 8}, {250, 0, 0, 255});
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        DrawList list;
+        AddPicture(list, ground, {{0, 0}, SCREEN});
+        AddPicture(list, ball, {{static_cast<float>(frame), 50}, {8, 8}});
+        DrawBoth(list);
+    }
+    EXPECT_EQ(Still().Size(), 0U) << "A full-screen copy costs as much as the one picture it would hold";
+}
+
+/// A video of 25 pictures a second over the whole screen, with controls whose fade changes in every frame at 60.
+class Playback
+{
+public:
+    Playback()
+        : _video(Texture::Streaming(SCREEN.x, SCREEN.y, [this] {
+              return YuvFrame{
+                  {_luma.data(), _chroma.data(), _chroma.data()}, {SCREEN.x, SCREEN.y / 2, SCREEN.y / 2}, _serial};
+          }))
+    {}
+
+    static constexpr auto FRAME = std::chrono::microseconds(16'667);
+
+    /// Runs frames at 60 a second and counts those drawn. A tap comes in the first frame.
+    int Run(std::chrono::microseconds span, bool plays, bool taps = false)
+    {
+        int drawn = 0;
+        for (const auto begin = _now, end = _now + span; _now < end; _now += FRAME)
+        {
+            if (plays)
+                _serial = (_now - _start) / PICTURE;
+            if (taps && _now == begin)
+                _pace.NoteInput(_now);
+            _fade = std::max(_fade - 0.005f, 0.0f);
+
+            DrawList list;
+            AddPicture(list, _video, {{0, 0}, SCREEN});
+            AddPicture(list, _controls, {{10, 10}, {100, 20}}, Colors::WHITE.WithAlpha(_fade));
+            const bool hasChanged = _display.Renderer().Prepare(list);
+            const Renderer::VideoPace pace = _display.Renderer().Pace();
+            EXPECT_TRUE(pace.IsLeading);
+            if (hasChanged && _pace.IsDue(pace, _now))
+            {
+                _display.Renderer().Draw();
+                _pace.NoteDrawn(pace, _now);
+                ++drawn;
+            }
+        }
+        return drawn;
+    }
+
+private:
+    static constexpr auto PICTURE = 40ms;
+
+    Display _display{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
+    std::vector<std::uint8_t> _luma = std::vector<std::uint8_t>(SCREEN.x * SCREEN.y, 100);
+    std::vector<std::uint8_t> _chroma = std::vector<std::uint8_t>(SCREEN.x * SCREEN.y / 4, 128);
+    std::int64_t _serial = 0;
+    TexturePtr _video;
+    TexturePtr _controls = Plain({4, 4}, {255, 255, 255, 255});
+    float _fade = 1;
+    PicturePace _pace;
+    PicturePace::Clock::time_point _start = PicturePace::Clock::now(), _now = _start;
+};
+
+TEST(Playback, AFrameIsDrawnForEachPictureAndTheControlsStepWithThem)
+{
+    EXPECT_EQ(Playback().Run(2s, true), 50);
+}
+
+TEST(Playback, OnceTheVideoStopsEveryChangeIsDrawnAgain)
+{
+    Playback playback;
+    playback.Run(1s, true);
+    // The screen's frames split the pictures' 40 ms into 33 and 50, and the longer sets the pace: two frames are
+    // drawn in the 100 ms after the last picture, and then all of them.
+    EXPECT_EQ(playback.Run(1s, false), 2 + 55);
+}
+
+TEST(Playback, AChangeAfterATapIsDrawnAtOnce)
+{
+    for (const bool taps : {false, true})
+    {
+        Playback playback;
+        playback.Run(1s, true);
+        // Paused, a frame 33 ms after the last picture; only with the tap is it drawn, and so is the next.
+        EXPECT_EQ(playback.Run(2 * Playback::FRAME, false, taps), taps ? 2 : 1);
+    }
+}
+
+TEST(PicturePace, WithoutAVideoThatFillsTheScreenEveryChangeIsDrawn)
+{
+    PicturePace pace;
+    const auto now = PicturePace::Clock::now();
+    pace.NoteDrawn({.IsLeading = true, .HasNewPicture = true}, now);
+    EXPECT_TRUE(pace.IsDue({}, now + 1ms));
+    EXPECT_FALSE(pace.IsDue({.IsLeading = true}, now + 1ms));
+    EXPECT_TRUE(pace.IsDue({.IsLeading = true, .HasNewPicture = true}, now + 1ms));
+}
+
+}
+}
