@@ -1,0 +1,172 @@
+#include "server/outbox/outbox.h"
+
+#include <fmt/format.h>
+
+#include "framework/safe_raise.h"
+#include "host/core/log.h"
+#include "host/json/mapping.h"
+#include "host/net/http_client.h"
+#include "server/requests/base_request_api_system.h"
+#include "server/requests/server_interactions.h"
+
+namespace Moonpebble
+{
+
+inline namespace Backend
+{
+
+/// The file's record. Its version tells a later form of the file from this one.
+struct OutboxRecord
+{
+    int version = 1;
+    std::vector<Delivery> deliveries;
+};
+
+}
+
+JSON_RECORD(Delivery, (Kind, "kind"), (Url, "url"), (Body, "body"), (IsAuthorized, "authorized"), (Note, "note"))
+JSON_RECORD(OutboxRecord, version, deliveries)
+
+namespace
+{
+
+/// A server that is down, busy or slow may take the same request later; any other refusal would come again.
+bool IsWorthRetrying(const HttpResponse& response)
+{
+    return response.IsNetworkError() || response.Status >= 500 || response.Status == 408 || response.Status == 429;
+}
+
+}
+
+Outbox::Outbox(SaveKey file) : _file(file)
+{
+    if (!SaveManager::IsExist(file))
+        return;
+    if (const auto stored = SaveManager::Load<OutboxRecord>(file))
+        _deliveries.assign(stored->deliveries.begin(), stored->deliveries.end());
+    _taken.resize(_deliveries.size());
+}
+
+void Outbox::Open()
+{
+    _isOpen = true;
+    Flush();
+}
+
+void Outbox::Add(Delivery delivery, Taken taken)
+{
+    _deliveries.push_back(std::move(delivery));
+    _taken.push_back(std::move(taken));
+    Save();
+    SafeRaise(Changed);
+    Flush();
+}
+
+void Outbox::AddOrMerge(Delivery delivery, const std::function<bool(Delivery& last)>& merge)
+{
+    const bool isLastOnItsWay = _isSending && _deliveries.size() == 1;
+    if (_deliveries.empty() || isLastOnItsWay || !merge(_deliveries.back()))
+        return Add(std::move(delivery));
+    Save();
+    SafeRaise(Changed);
+    Flush();
+}
+
+void Outbox::Note(std::string note)
+{
+    if (!_isSending)
+        return;
+    _deliveries.front().Note = std::move(note);
+    Save();
+}
+
+void Outbox::SetCourier(const std::string& kind, Courier courier)
+{
+    _couriers[kind] = std::move(courier);
+}
+
+void Outbox::AfterFlush(Callback<> then)
+{
+    if (!_isSending && (_deliveries.empty() || _retry || !_isOpen))
+        return SafeRaise(then);
+    _afterFlush.push_back(std::move(then));
+}
+
+bool Outbox::Holds(const std::string& kind) const
+{
+    return std::ranges::count(_deliveries, kind, &Delivery::Kind) > 0;
+}
+
+void Outbox::Flush()
+{
+    if (!_isOpen || _isSending)
+        return;
+    _retry.Stop();
+    if (_deliveries.empty())
+        return EndPass();
+    _isSending = true;
+    Carry(_deliveries.front(), {this, &Outbox::Finish});
+}
+
+void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
+{
+    if (!delivery.Kind.empty())
+    {
+        const auto courier = _couriers.find(delivery.Kind);
+        if (courier != _couriers.end() && courier->second)
+            return courier->second(delivery, std::move(done));
+        // Its courier comes with a later page of the app, or is gone with it.
+        return done({});
+    }
+
+    HttpRequest request = delivery.IsAuthorized ? ServerInteractions::AuthorizedPost(delivery.Url, delivery.Body)
+                                                : BaseRequestApiSystem::JsonPost(delivery.Url, delivery.Body);
+    request.Timeout = TIME_OUT;
+    const auto answer = [done](const HttpResponse& response) {
+        if (!response.Failed())
+            return done({.Outcome = Handover::Taken, .Reply = response});
+        done({.Outcome = IsWorthRetrying(response) ? Handover::Again : Handover::Refused, .Reply = response});
+    };
+    Service<HttpClient>().Send(std::move(request), {this, answer});
+}
+
+void Outbox::Finish(const Step& step)
+{
+    _isSending = false;
+    if (step.Outcome == Handover::Again)
+    {
+        Log::Warning(fmt::format("Kept to be sent again: {} {}", _deliveries.front().Url, step.Reply.Error));
+        _retry = CallAfter(RETRY_DELAY, {this, &Outbox::Flush});
+        return EndPass();
+    }
+
+    const Delivery done = std::move(_deliveries.front());
+    const Taken taken = std::move(_taken.front());
+    _deliveries.pop_front();
+    _taken.pop_front();
+    for (auto then = step.Then.rbegin(); then != step.Then.rend(); ++then)
+    {
+        _deliveries.push_front(*then);
+        _taken.emplace_front();
+    }
+    Save();
+    if (step.Outcome == Handover::Refused)
+        Log::Error(
+            fmt::format("The server refused, and it is dropped: {} {} {}", done.Url, done.Body, step.Reply.Error));
+    SafeRaise(taken, step.Reply);
+    SafeRaise(Changed);
+    Flush();
+}
+
+void Outbox::EndPass()
+{
+    for (const Callback<>& waiting : std::exchange(_afterFlush, {}))
+        SafeRaise(waiting);
+}
+
+void Outbox::Save() const
+{
+    SaveManager::Save(OutboxRecord{.deliveries = {_deliveries.begin(), _deliveries.end()}}, _file);
+}
+
+}
