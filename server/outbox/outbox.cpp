@@ -87,7 +87,8 @@ void Outbox::SetCourier(const std::string& kind, Courier courier)
 
 void Outbox::AfterFlush(Callback<> then)
 {
-    if (!_isSending && (_deliveries.empty() || _retry || !_isOpen))
+    Flush();
+    if (!_isSending)
         return SafeRaise(then);
     _afterFlush.push_back(std::move(then));
 }

@@ -72,7 +72,8 @@ public:
     void Note(std::string note);
     void SetCourier(const std::string& kind, Courier courier);
 
-    /// Once every delivery has been tried: at once when nothing is waiting or being sent.
+    /// Once every delivery has been tried, and what waited for a retry has been tried again: at once when nothing
+    /// waits. For a reading that must not overtake what is on its way.
     void AfterFlush(Callback<> then);
     /// Sends now what waits for a retry.
     void Flush();

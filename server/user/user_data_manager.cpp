@@ -13,7 +13,8 @@ namespace Moonpebble
 
 JSON_RECORD(UserDataManager::UserData, token, productID, appUserID, sessionID, isGrownUpSession, lastAppUserID,
             appsFlyerID, operatorName, msisdn, email, legal, ageOptIn, signUpProcess, isPushNotificationsEnabled,
-            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage)
+            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage,
+            progress)
 
 Ref<UserDataManager> UserDataManager::Instance()
 {
@@ -48,7 +49,7 @@ void UserDataManager::SyncDataWithServerResponse(const AppLaunchResponseData& re
     _data.sessionID = reply.sessionID;
     static_cast<Consents&>(_data) = reply;
     _country = reply.country;
-    _progress = reply.progress;
+    _data.progress = reply.progress;
     SaveUserData();
 }
 

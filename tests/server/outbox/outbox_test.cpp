@@ -142,7 +142,7 @@ TEST_F(OutboxTest, ACourierCarriesItsKindKeepsItsNotesAndLeavesWhatFollows)
     EXPECT_THAT(notes, ElementsAre("", "tried"));
 }
 
-TEST_F(OutboxTest, AfterFlushWaitsForThePassOnly)
+TEST_F(OutboxTest, AReadingWaitsForWhatIsOnItsWayAndTriesAgainWhatWaits)
 {
     Network.Fail(SERVER);
     int flushed = 0;
@@ -152,10 +152,14 @@ TEST_F(OutboxTest, AfterFlushWaitsForThePassOnly)
     Box().Add(Post("a", "1"));
     Box().AfterFlush({this, [&] { ++flushed; }});
     EXPECT_EQ(flushed, 1);
-    Sent();
+    EXPECT_THAT(Sent(), ElementsAre("POST " + SERVER + "a 1"));
     EXPECT_EQ(flushed, 2);
+
+    Network.Reply(SERVER, "{}");
     Box().AfterFlush({this, [&] { ++flushed; }});
-    EXPECT_EQ(flushed, 3) << "a delivery that waits for its retry holds nobody back";
+    EXPECT_THAT(Sent(), ElementsAre("POST " + SERVER + "a 1"));
+    EXPECT_EQ(flushed, 3);
+    EXPECT_THAT(Box().Waiting(), IsEmpty());
 }
 
 }
