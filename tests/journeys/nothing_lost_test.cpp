@@ -193,10 +193,13 @@ TEST_F(Journey, NothingLostWhenTheServerHangs)
 /// The server comes back while the summary waits with a full bar: the child gets the sticker there and then.
 TEST_F(Journey, NothingLostWhenTheServerComesBackDuringTheSummary)
 {
-    for (const Outage& outage : {DOWN, ANSWERING_500, HANGING})
+    // Each at a size of its own: a phone, a long phone and a tablet.
+    for (const auto& [outage, size] :
+         {std::pair{DOWN, glm::ivec2{1280, 720}}, {ANSWERING_500, {2400, 1080}}, {HANGING, {2048, 1536}}})
     {
         SCOPED_TRACE(outage.Name);
         StartOver();
+        Options.Size = size;
         StartAtHome();
         UserDataManager::Instance()->SetProgress({.userScore = 4, .actualStars = 4});
         Open(FRANCHISE);
@@ -206,16 +209,18 @@ TEST_F(Journey, NothingLostWhenTheServerComesBackDuringTheSummary)
         Wait(8);
         EXPECT_EQ(TextOf("Juice/JuiceBar"), "5/5");
         EXPECT_FALSE(IsShown("YouGotStickerPopUp"));
+        Shot(fmt::format("owed {}x{}", size.x, size.y));
 
         outage.End(*this);
         Until("YouGotStickerPopUp", Outbox::TIME_OUT + 2 * Outbox::RETRY_DELAY);
         Wait(2);
         Tap("BtnPresent");
         Wait(2);
-        Shot("won");
+        Shot(fmt::format("won {}x{}", size.x, size.y));
         Tap("YouGotStickerPopUp/BtnExit");
         UntilGone("YouGotStickerPopUp");
         EXPECT_EQ(TextOf("Juice/JuiceBar"), "2/5");
+        Shot(fmt::format("after {}x{}", size.x, size.y));
         Until(IsOutboxEmpty);
         EXPECT_THAT(Account(*this).Stickers(UserDataManager::Instance()->appUserID()), SizeIs(1));
     }
