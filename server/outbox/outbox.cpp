@@ -106,7 +106,9 @@ void Outbox::Flush()
     if (_deliveries.empty())
         return EndPass();
     _isSending = true;
-    Carry(_deliveries.front(), {this, &Outbox::Finish});
+    const int carry = ++_carry;
+    _carryLimit = CallAfter(CARRY_LIMIT, {this, [this, carry] { Finish(carry, {}); }});
+    Carry(_deliveries.front(), {this, [this, carry](const Step& step) { Finish(carry, step); }});
 }
 
 void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
@@ -131,8 +133,11 @@ void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
     Service<HttpClient>().Send(std::move(request), {this, answer});
 }
 
-void Outbox::Finish(const Step& step)
+void Outbox::Finish(int carry, const Step& step)
 {
+    if (carry != _carry || !_isSending)
+        return;
+    _carryLimit.Stop();
     _isSending = false;
     if (step.Outcome == Handover::Again)
     {

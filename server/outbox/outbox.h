@@ -37,6 +37,8 @@ class Outbox : public Tracked
 public:
     static constexpr double RETRY_DELAY = 5;
     static constexpr float TIME_OUT = 15;
+    /// A courier that has not answered by then (it went with its page, say) has failed: the delivery is tried again.
+    static constexpr double CARRY_LIMIT = 4 * TIME_OUT;
 
     enum class Handover
     {
@@ -88,7 +90,7 @@ public:
 private:
     void Save() const;
     void Carry(const Delivery& delivery, Callback<const Step&> done);
-    void Finish(const Step& step);
+    void Finish(int carry, const Step& step);
     void EndPass();
 
     SaveKey _file;
@@ -97,7 +99,9 @@ private:
     std::deque<Taken> _taken;
     std::map<std::string, Courier> _couriers;
     std::vector<Callback<>> _afterFlush;
-    RoutineHandle _retry;
+    RoutineHandle _retry, _carryLimit;
+    /// Numbers each carry, so that the answer of one that was given up counts for nothing.
+    int _carry = 0;
     bool _isOpen = false;
     bool _isSending = false;
 };

@@ -142,6 +142,17 @@ TEST_F(OutboxTest, ACourierCarriesItsKindKeepsItsNotesAndLeavesWhatFollows)
     EXPECT_THAT(notes, ElementsAre("", "tried"));
 }
 
+TEST_F(OutboxTest, ACourierThatNeverAnswersHoldsNothingBackForLong)
+{
+    int tries = 0;
+    Box().SetCourier("draw", {this, [&](const Delivery&, Callback<const Outbox::Step&>) { ++tries; }});
+    Box().Open();
+    Box().Add({.Kind = "draw"});
+    RunFor(Outbox::CARRY_LIMIT + Outbox::RETRY_DELAY + 1);
+    EXPECT_EQ(tries, 2);
+    EXPECT_EQ(Box().Waiting().size(), 1u);
+}
+
 TEST_F(OutboxTest, AReadingWaitsForWhatIsOnItsWayAndTriesAgainWhatWaits)
 {
     Network.Fail(SERVER);
