@@ -38,6 +38,12 @@ bool IsWorthRetrying(const HttpResponse& response)
 
 }
 
+HttpRequest Outbox::InTime(HttpRequest request)
+{
+    request.Timeout = TIME_OUT;
+    return request;
+}
+
 Outbox::Outbox(SaveKey file) : _file(file)
 {
     if (!SaveManager::IsExist(file))
@@ -122,9 +128,8 @@ void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
         return done({});
     }
 
-    HttpRequest request = delivery.IsAuthorized ? ServerInteractions::AuthorizedPost(delivery.Url, delivery.Body)
-                                                : BaseRequestApiSystem::JsonPost(delivery.Url, delivery.Body);
-    request.Timeout = TIME_OUT;
+    HttpRequest request = InTime(delivery.IsAuthorized ? ServerInteractions::AuthorizedPost(delivery.Url, delivery.Body)
+                                                       : BaseRequestApiSystem::JsonPost(delivery.Url, delivery.Body));
     const auto answer = [done](const HttpResponse& response) {
         if (!response.Failed())
             return done({.Outcome = Handover::Taken, .Reply = response});

@@ -59,6 +59,9 @@ public:
     using Courier = Callback<const Delivery&, Callback<const Step&>>;
     using Taken = Callback<const HttpResponse&>;
 
+    /// With the time-out of a request that a courier makes: what follows waits for it.
+    static HttpRequest InTime(HttpRequest request);
+
     /// Loads what an earlier run left in the file of `file`. A damaged file is set aside.
     explicit Outbox(SaveKey file);
 

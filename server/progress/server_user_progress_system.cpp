@@ -32,12 +32,6 @@ std::optional<UserProgressData> ReadRecord(const HttpResponse& response)
     return read ? std::optional(*read) : std::nullopt;
 }
 
-HttpRequest WithTimeOut(HttpRequest request)
-{
-    request.Timeout = Outbox::TIME_OUT;
-    return request;
-}
-
 std::int64_t StarsIn(const Delivery& pending)
 {
     return Strings::ToInteger(pending.Body).value_or(0);
@@ -126,7 +120,7 @@ void ServerUserProgressSystem::CarryPendingStars(const Delivery& pending, Callba
         Deliveries().Note(std::to_string(record->userProgress));
         Post(pending.Url, *record, done);
     };
-    Service<HttpClient>().Send(WithTimeOut(HttpRequest::Get(pending.Url)), {this, answer});
+    Service<HttpClient>().Send(Outbox::InTime(HttpRequest::Get(pending.Url)), {this, answer});
 }
 
 void ServerUserProgressSystem::Post(const std::string& url, UserProgressData record, Callback<const Outbox::Step&> done)
@@ -141,7 +135,8 @@ void ServerUserProgressSystem::Post(const std::string& url, UserProgressData rec
         Settle(url, record);
         done({.Outcome = Outbox::Handover::Taken, .Reply = response});
     };
-    Service<HttpClient>().Send(WithTimeOut(BaseRequestApiSystem::JsonPost(url, Json::Write(record))), {this, answer});
+    Service<HttpClient>().Send(Outbox::InTime(BaseRequestApiSystem::JsonPost(url, Json::Write(record))),
+                               {this, answer});
 }
 
 std::int64_t ServerUserProgressSystem::Pending(const std::string& url, bool isOneOnItsWay)

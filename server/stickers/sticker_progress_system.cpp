@@ -60,13 +60,6 @@ Delivery JsonDelivery(std::string url, const T& body)
     return {.Url = std::move(url), .Body = Json::Write(body, Json::Mapping::Attributes)};
 }
 
-/// A draw that waits for an answer holds back all that follows it.
-HttpRequest WithTimeOut(HttpRequest request)
-{
-    request.Timeout = Outbox::TIME_OUT;
-    return request;
-}
-
 }
 
 void StickerProgressSystem::OnCreated()
@@ -228,13 +221,13 @@ void StickerProgressSystem::CarryDraw(const Delivery& draw, Callback<const Outbo
         if (!collections->empty())
             return DrawFrom(collectionsUrl, collections->size() - 1, done);
         if (const CollectionData* first = GetCollection(0))
-            Send(WithTimeOut(
+            Send(Outbox::InTime(
                      JsonPost(collectionsUrl, Json::Write(CollectionId{first->StringId}, Json::Mapping::Attributes))),
                  {this, onOpened});
         else
             done({.Outcome = Outbox::Handover::Taken});
     };
-    Send(WithTimeOut(HttpRequest::Get(collectionsUrl)), {this, onCollections});
+    Send(Outbox::InTime(HttpRequest::Get(collectionsUrl)), {this, onCollections});
 }
 
 void StickerProgressSystem::DrawFrom(const std::string& collectionsUrl, std::size_t index,
@@ -264,7 +257,7 @@ void StickerProgressSystem::DrawFrom(const std::string& collectionsUrl, std::siz
         SafeRaise(OnStickerOpened, sticker);
         UpdateStatus();
     };
-    Send(WithTimeOut(HttpRequest::Get(stickersUrl)), {this, onOwned});
+    Send(Outbox::InTime(HttpRequest::Get(stickersUrl)), {this, onOwned});
 }
 
 void StickerProgressSystem::HoldBarsWhileStickersAreOwed()
