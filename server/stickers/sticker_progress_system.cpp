@@ -124,7 +124,7 @@ void StickerProgressSystem::RegisterJuiceBar(const Ref<IJuiceBarView>& view)
     view->Initialize({.currentValue = UserProgress().actualStars, .maxValue = StarsForJuiceBar()},
                      {this, &StickerProgressSystem::OnJuiceBarUpdate},
                      {this, &StickerProgressSystem::JuiceBarFilledUp});
-    view->HoldFull(Deliveries().Holds(STICKER_DRAW));
+    view->HoldFull(IsStickerOwed());
 }
 
 std::string StickerProgressSystem::GetStickerCollectionsUrl()
@@ -260,9 +260,17 @@ void StickerProgressSystem::DrawFrom(const std::string& collectionsUrl, std::siz
     Send(Outbox::InTime(HttpRequest::Get(stickersUrl)), {this, onOwned});
 }
 
+bool StickerProgressSystem::IsStickerOwed()
+{
+    const std::string url = GetStickerCollectionsUrl();
+    return std::ranges::any_of(Deliveries().Waiting(), [&](const Delivery& waiting) {
+        return waiting.Kind == STICKER_DRAW && waiting.Url == url;
+    });
+}
+
 void StickerProgressSystem::HoldBarsWhileStickersAreOwed()
 {
-    const bool isOwed = Deliveries().Holds(STICKER_DRAW);
+    const bool isOwed = IsStickerOwed();
     for (const Ref<IJuiceBarView>& view : _juiceBars)
         if (view)
             view->HoldFull(isOwed);

@@ -57,6 +57,8 @@ private:
     /// A full bar wins a sticker once the server has told which stickers the user owns: until then the bars stay full.
     void CarryDraw(const Delivery& draw, Callback<const Outbox::Step&> done);
     void DrawFrom(const std::string& collectionsUrl, std::size_t index, Callback<const Outbox::Step&> done);
+    /// To the current user: a draw of one who has logged out since holds nobody's bar.
+    static bool IsStickerOwed();
     void HoldBarsWhileStickersAreOwed();
 
     void OnJuiceBarUpdate(IJuiceBarView& view);
