@@ -24,7 +24,8 @@ struct OutboxRecord
 
 }
 
-JSON_RECORD(Delivery, (Kind, "kind"), (Url, "url"), (Body, "body"), (IsAuthorized, "authorized"), (Note, "note"))
+JSON_RECORD(Delivery, (Kind, "kind"), (Url, "url"), (Body, "body"), (IsAuthorized, "authorized"), (UserId, "user"),
+            (Note, "note"))
 JSON_RECORD(OutboxRecord, version, deliveries)
 
 namespace
@@ -61,6 +62,8 @@ void Outbox::Open()
 
 void Outbox::Add(Delivery delivery, Taken taken)
 {
+    if (delivery.UserId.empty())
+        delivery.UserId = _user;
     _deliveries.push_back(std::move(delivery));
     _taken.push_back(std::move(taken));
     Save();
@@ -70,8 +73,11 @@ void Outbox::Add(Delivery delivery, Taken taken)
 
 void Outbox::AddOrMerge(Delivery delivery, const std::function<bool(Delivery& last)>& merge)
 {
-    const bool isLastOnItsWay = _isSending && _deliveries.size() == 1;
-    if (_deliveries.empty() || isLastOnItsWay || !merge(_deliveries.back()))
+    if (delivery.UserId.empty())
+        delivery.UserId = _user;
+    const bool isLastOnItsWay = _isSending && _onItsWay + 1 == _deliveries.size();
+    if (_deliveries.empty() || isLastOnItsWay || _deliveries.back().UserId != delivery.UserId ||
+        !merge(_deliveries.back()))
         return Add(std::move(delivery));
     Save();
     SafeRaise(Changed);
@@ -82,8 +88,23 @@ void Outbox::Note(std::string note)
 {
     if (!_isSending)
         return;
-    _deliveries.front().Note = std::move(note);
+    _deliveries[_onItsWay].Note = std::move(note);
     Save();
+}
+
+void Outbox::SetUser(std::string userId)
+{
+    if (userId == _user)
+        return;
+    _user = std::move(userId);
+    // What waited for a retry may be another user's: this one's go first.
+    _retry.Stop();
+    Flush();
+}
+
+bool Outbox::IsForThisUser(const Delivery& delivery) const
+{
+    return delivery.UserId.empty() || delivery.UserId == _user;
 }
 
 void Outbox::SetCourier(const std::string& kind, Courier courier)
@@ -109,12 +130,15 @@ void Outbox::Flush()
     if (!_isOpen || _isSending)
         return;
     _retry.Stop();
-    if (_deliveries.empty())
+    const auto next = std::ranges::find_if(_deliveries, [this](const Delivery& d) { return IsForThisUser(d); });
+    if (next == _deliveries.end())
         return EndPass();
+    _onItsWay = static_cast<std::size_t>(next - _deliveries.begin());
     _isSending = true;
     const int carry = ++_carry;
     _carryLimit = CallAfter(CARRY_LIMIT, {this, [this, carry] { Finish(carry, {}); }});
-    Carry(_deliveries.front(), {this, [this, carry](const Step& step) { Finish(carry, step); }});
+    // A deque keeps references to its elements when others are added at its end.
+    Carry(*next, {this, [this, carry](const Step& step) { Finish(carry, step); }});
 }
 
 void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
@@ -146,19 +170,23 @@ void Outbox::Finish(int carry, const Step& step)
     _isSending = false;
     if (step.Outcome == Handover::Again)
     {
-        Log::Warning(fmt::format("Kept to be sent again: {} {}", _deliveries.front().Url, step.Reply.Error));
+        Log::Warning(fmt::format("Kept to be sent again: {} {}", _deliveries[_onItsWay].Url, step.Reply.Error));
         _retry = CallAfter(RETRY_DELAY, {this, &Outbox::Flush});
         return EndPass();
     }
 
-    const Delivery done = std::move(_deliveries.front());
-    const Taken taken = std::move(_taken.front());
-    _deliveries.pop_front();
-    _taken.pop_front();
+    const auto at = static_cast<std::ptrdiff_t>(_onItsWay);
+    const Delivery done = std::move(_deliveries[_onItsWay]);
+    const Taken taken = std::move(_taken[_onItsWay]);
+    _deliveries.erase(_deliveries.begin() + at);
+    _taken.erase(_taken.begin() + at);
+    // What follows from a delivery belongs to its user, and takes its place in the order.
     for (auto then = step.Then.rbegin(); then != step.Then.rend(); ++then)
     {
-        _deliveries.push_front(*then);
-        _taken.emplace_front();
+        _deliveries.insert(_deliveries.begin() + at, *then);
+        if (_deliveries[_onItsWay].UserId.empty())
+            _deliveries[_onItsWay].UserId = done.UserId;
+        _taken.emplace(_taken.begin() + at);
     }
     Save();
     if (step.Outcome == Handover::Refused)

@@ -21,8 +21,10 @@ struct Delivery
     std::string Kind;
     std::string Url;
     std::string Body;
-    /// Goes with the bearer token of the moment it is sent.
+    /// Goes with the bearer token of the moment it is sent, which is always that of its user.
     bool IsAuthorized = false;
+    /// The app user who earned it, and the only one for whom it is sent; empty for one that names its user itself.
+    std::string UserId;
     /// What a courier noted while it carried this, for the next try to read.
     std::string Note;
 
@@ -32,6 +34,9 @@ struct Delivery
 /// The requests that a server has not taken yet. They are kept in an encrypted record file from the moment they are
 /// given until the server takes them, and sent one at a time, each once, in the order they were given: at once when
 /// the outbox is open, again a moment after each failure, and in the next run what this one could not send.
+///
+/// A delivery belongs to the user who was current when it was given. It is sent only while that user is current again:
+/// those of a user who has logged out wait, in their order, until that user logs in again.
 class Outbox : public Tracked
 {
 public:
@@ -75,6 +80,10 @@ public:
     void AddOrMerge(Delivery delivery, const std::function<bool(Delivery& last)>& merge);
     /// Kept with the delivery on its way, and so in the file, before its courier goes on.
     void Note(std::string note);
+
+    /// The app user whose deliveries are sent, and to whom those given from now on belong; empty while there is none.
+    void SetUser(std::string userId);
+    const std::string& User() const { return _user; }
     void SetCourier(const std::string& kind, Courier courier);
 
     /// Once every delivery has been tried, and what waited for a retry has been tried again: at once when nothing
@@ -83,7 +92,10 @@ public:
     /// Sends now what waits for a retry.
     void Flush();
 
+    /// Of every user, in the order they were given.
     const std::deque<Delivery>& Waiting() const { return _deliveries; }
+    /// The delivery being carried, if any.
+    const Delivery* OnItsWay() const { return _isSending ? &_deliveries[_onItsWay] : nullptr; }
     bool Holds(const std::string& kind) const;
     bool IsSending() const { return _isSending; }
 
@@ -95,12 +107,16 @@ private:
     void Carry(const Delivery& delivery, Callback<const Step&> done);
     void Finish(int carry, const Step& step);
     void EndPass();
+    bool IsForThisUser(const Delivery& delivery) const;
 
     SaveKey _file;
     std::deque<Delivery> _deliveries;
     /// In step with `_deliveries`: in memory only.
     std::deque<Taken> _taken;
     std::map<std::string, Courier> _couriers;
+    std::string _user;
+    /// The index in `_deliveries` of the one being carried.
+    std::size_t _onItsWay = 0;
     std::vector<Callback<>> _afterFlush;
     RoutineHandle _retry, _carryLimit;
     /// Numbers each carry, so that the answer of one that was given up counts for nothing.

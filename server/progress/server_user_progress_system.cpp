@@ -142,12 +142,10 @@ void ServerUserProgressSystem::Post(const std::string& url, UserProgressData rec
 std::int64_t ServerUserProgressSystem::Pending(const std::string& url, bool isOneOnItsWay)
 {
     std::int64_t stars = 0;
-    for (bool isFirst = true; const Delivery& waiting : Deliveries().Waiting())
-    {
-        if (waiting.Kind == PENDING_STARS && waiting.Url == url && !(isFirst && isOneOnItsWay))
+    const Delivery* onItsWay = isOneOnItsWay ? Deliveries().OnItsWay() : nullptr;
+    for (const Delivery& waiting : Deliveries().Waiting())
+        if (waiting.Kind == PENDING_STARS && waiting.Url == url && &waiting != onItsWay)
             stars += StarsIn(waiting);
-        isFirst = false;
-    }
     return stars;
 }
 

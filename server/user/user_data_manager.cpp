@@ -6,6 +6,7 @@
 #include "host/core/services.h"
 #include "host/device/device.h"
 #include "host/json/mapping.h"
+#include "server/outbox/outbox.h"
 #include "server/storage/save_manager.h"
 
 namespace Moonpebble
@@ -40,6 +41,7 @@ void UserDataManager::Initialize()
         QvDebug::Log("UserDataManager: Create new user data");
         SaveUserData();
     }
+    Service<AccountOutbox>().SetUser(_data.appUserID);
     QvDebug::LogInit("UserDataManager: InstantiateUserData is finished");
 }
 
@@ -51,6 +53,13 @@ void UserDataManager::SyncDataWithServerResponse(const AppLaunchResponseData& re
     _country = reply.country;
     _data.progress = reply.progress;
     SaveUserData();
+    Service<AccountOutbox>().SetUser(_data.appUserID);
+}
+
+void UserDataManager::SetAppUserID(std::string value)
+{
+    Store(_data.appUserID, std::move(value));
+    Service<AccountOutbox>().SetUser(_data.appUserID);
 }
 
 void UserDataManager::SaveUserData() const

@@ -61,7 +61,8 @@ public:
     // Each of these writes the whole record to the disk before it returns.
     void SetToken(std::string value) { Store(_data.token, std::move(value)); }
     void SetProductID(std::string value) { Store(_data.productID, std::move(value)); }
-    void SetAppUserID(std::string value) { Store(_data.appUserID, std::move(value)); }
+    /// The account's outbox sends only what this user earned.
+    void SetAppUserID(std::string value);
     void SetSessionID(std::string value) { Store(_data.sessionID, std::move(value)); }
     void SetLastAppUserID(std::string value) { Store(_data.lastAppUserID, std::move(value)); }
     void SetAppsFlyerID(std::string value) { Store(_data.appsFlyerID, std::move(value)); }

@@ -109,6 +109,43 @@ TEST_F(OutboxTest, WhatIsNotSentIsSentInTheNextRunAndNotInTheClear)
     EXPECT_THAT(Box().Waiting(), IsEmpty());
 }
 
+TEST_F(OutboxTest, WhatAUserEarnedIsSentOnlyWhileThatUserIsCurrent)
+{
+    Network.Fail(SERVER);
+    Box().SetUser("ana");
+    Box().Open();
+    Box().Add(Post("ana/stars", "3"));
+    Box().AddOrMerge({.Kind = "stars", .Body = "1"}, [](Delivery&) { return false; });
+    EXPECT_THAT(Sent(), ElementsAre("POST " + SERVER + "ana/stars 3"));
+
+    // Logged out, and then another account logged in: neither is sent what Ana earned.
+    Network.Reply(SERVER, "{}");
+    Box().SetUser("");
+    RunFor(Outbox::RETRY_DELAY * 2);
+    EXPECT_THAT(Sent(), IsEmpty());
+    Box().SetUser("ben");
+    Box().AddOrMerge(Post("ben/stars", "2"), [](Delivery&) {
+        ADD_FAILURE() << "merged into another user's delivery";
+        return true;
+    });
+    RunFor(Outbox::RETRY_DELAY * 2);
+    EXPECT_THAT(Sent(), ElementsAre("POST " + SERVER + "ben/stars 2"));
+
+    RestartHost();
+    Network.Reply(SERVER, "{}");
+    Box().SetCourier("stars",
+                     {this, [&](const Delivery& delivery, Callback<const Outbox::Step&> done) {
+                          done({.Outcome = Outbox::Handover::Taken, .Then = {Post("ana/stars", "+" + delivery.Body)}});
+                      }});
+    Box().SetUser("ben");
+    Box().Open();
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Box().Waiting(), Each(testing::Field(&Delivery::UserId, "ana")));
+    Box().SetUser("ana");
+    EXPECT_THAT(Sent(), ElementsAre("POST " + SERVER + "ana/stars 3", "POST " + SERVER + "ana/stars +1"));
+    EXPECT_THAT(Box().Waiting(), IsEmpty());
+}
+
 TEST_F(OutboxTest, ADamagedFileIsSetAsideAndTheOutboxStartsEmpty)
 {
     ASSERT_TRUE(Files::WriteText(File(), "not a cipher at all"));
