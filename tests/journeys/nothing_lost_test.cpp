@@ -227,3 +227,52 @@ TEST_F(Journey, NothingLostWhenTheServerComesBackDuringTheSummary)
 }
 
 }
+
+namespace Moonpebble
+{
+
+/// Stars that wait for the server are the child's who earned them: another account that logs in on the phone's number
+/// is given none of them, and they wait, through a restart, for their own account to be current again.
+TEST_F(Journey, NothingLostNorGivenToAnotherAccount)
+{
+    StartAtHome();
+    const std::string earner = UserDataManager::Instance()->appUserID();
+    const Account account(*this);
+    const MissionLog missions;
+    Fail("/stars", 500);
+    Open(GAME);
+    const MemoryPlayer player(App());
+    player.UntilDealt();
+    player.PlayRound();
+    player.LeaveSummary("BtnExit");
+    ASSERT_GT(SumOfStars(missions), 0);
+
+    // The phone's number belongs to an account of its own already.
+    account.Ask("appuser/loginalternative",
+                R"({"token":"","productID":"tirvexmoonpebble-unknown","deviceID":"another","appUserID":"",)"
+                R"("operatorName":"Moon Telecom","siteID":2,"MSISDN":"11900000001"})");
+    Open("LogInOperator_W");
+    Tap("Operators");
+    Tap("Item 1");
+    Tap("InputAreaCode");
+    Type("11");
+    Fill("InputMSISDN", "900000001");
+    Tap("BtnEnter");
+    UntilPage("AgeOptIn_W");
+    const std::string other = UserDataManager::Instance()->appUserID();
+    ASSERT_NE(other, earner);
+
+    Recover();
+    Wait(Outbox::TIME_OUT + 3 * Outbox::RETRY_DELAY);
+    Quit();
+    Start();
+    Wait(Outbox::TIME_OUT + 3 * Outbox::RETRY_DELAY);
+    EXPECT_EQ(account.Stars(other), 0);
+    EXPECT_EQ(account.Stars(earner), 0);
+    const auto& waiting = Service<AccountOutbox>().Waiting();
+    EXPECT_TRUE(std::ranges::any_of(waiting, [](const Delivery& d) { return d.Url.ends_with("/stars"); }))
+        << "the stars wait";
+    EXPECT_THAT(waiting, Each(testing::Field(&Delivery::UserId, earner)));
+}
+
+}
