@@ -102,15 +102,6 @@ private:
     Journey& _journey;
 };
 
-int SumOfStars(const MissionLog& missions)
-{
-    int stars = 0;
-    for (const std::string& signal : missions.Signals)
-        if (signal.starts_with("completed "))
-            stars += std::stoi(signal.substr(10));
-    return stars;
-}
-
 bool IsOutboxEmpty()
 {
     return Service<AccountOutbox>().Waiting().empty();
@@ -132,7 +123,7 @@ void EarnThroughAnOutage(Journey& journey, const Outage& outage)
     outage.Begin(journey);
     player.PlayRound();
     journey.Wait(4);
-    const int gameStars = SumOfStars(missions);
+    const int gameStars = missions.StarsEarned();
     ASSERT_GT(gameStars, 0);
     EXPECT_EQ(journey.TextOf("Juice/JuiceBar"), std::to_string(gameStars) + "/5");
     player.LeaveSummary("BtnExit");
@@ -144,7 +135,7 @@ void EarnThroughAnOutage(Journey& journey, const Outage& outage)
     outage.Begin(journey);
     journey.Until("SummaryPopUp", 90);
     journey.Wait(8);
-    const int allStars = SumOfStars(missions);
+    const int allStars = missions.StarsEarned();
     ASSERT_GE(allStars, BAR) << "the episode fills the bar";
     journey.Shot("owed");
     EXPECT_EQ(journey.TextOf("Juice/JuiceBar"), "5/5") << "the bar waits full for its sticker";
@@ -245,7 +236,7 @@ TEST_F(Journey, NothingLostNorGivenToAnotherAccount)
     player.UntilDealt();
     player.PlayRound();
     player.LeaveSummary("BtnExit");
-    ASSERT_GT(SumOfStars(missions), 0);
+    ASSERT_GT(missions.StarsEarned(), 0);
 
     // The phone's number belongs to an account of its own already.
     account.Ask("appuser/loginalternative",

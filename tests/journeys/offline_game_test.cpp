@@ -40,15 +40,6 @@ using Moment = std::string_view;
 constexpr Moment BEFORE_ITS_CONTENT_LOADS = "before its content loads", DURING_A_ROUND = "during a round",
                  AT_THE_SUMMARY = "at the summary";
 
-int SumOfStars(const MissionLog& missions)
-{
-    int stars = 0;
-    for (const std::string& signal : missions.Signals)
-        if (signal.starts_with("completed "))
-            stars += std::stoi(signal.substr(10));
-    return stars;
-}
-
 /// The network goes at that moment of the game; a way home is found while it is gone, and once it is back the server
 /// has every star of the game.
 void DropTheNetwork(Journey& child, const Game& game, Moment moment)
@@ -77,8 +68,8 @@ void DropTheNetwork(Journey& child, const Game& game, Moment moment)
 
     child.Net(true);
     child.Until([] { return Service<AccountOutbox>().Waiting().empty(); }, 60);
-    EXPECT_EQ(tour.StarsOnServer(user), starsBefore + SumOfStars(missions));
-    EXPECT_TRUE(moment != AT_THE_SUMMARY || SumOfStars(missions) > 0) << "No star was earned";
+    EXPECT_EQ(tour.StarsOnServer(user), starsBefore + missions.StarsEarned());
+    EXPECT_TRUE(moment != AT_THE_SUMMARY || missions.StarsEarned() > 0) << "No star was earned";
 }
 
 TEST_F(Journey, NothingLostWhenTheNetworkDropsInAGame)
