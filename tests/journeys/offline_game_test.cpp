@@ -34,7 +34,40 @@ const Game QUIZ{"Quiz_PebblePark",
                     QuizPlayer(child.App()).Play("qqqqqqq");
                     child.Until("SummaryPopUp");
                 }};
-const Game WHEEL{"Wheel_PebblePark", [](Journey& child) { WheelPlayer(child.App()).UntilWheel(); }, {}};
+const Game WHEEL{"Wheel_PebblePark", [](Journey& child) { WheelPlayer(child.App()).UntilWheel(); },
+                 [](Journey& child) {
+                     const WheelPlayer player(child.App());
+                     for (int word = 0; word < 5; ++word)
+                     {
+                         player.WinWord();
+                         child.Tap("BtnNext");
+                     }
+                     child.Until("SummaryPopUp", 60);
+                 }};
+
+/// Plays the memory round to its summary while the no-internet pop-up keeps coming back, and taps it away each time.
+void PlayMemoryThroughNotices(Journey& child)
+{
+    const MemoryPlayer player(child.App());
+    const auto isReady = [](const Ref<MemoryGameCardController>& card) {
+        return card->GetComponent<Button>()->CanBeUsed();
+    };
+    for (int tries = 0; !child.IsShown("SummaryPopUp"); ++tries)
+    {
+        ASSERT_LT(tries, 100) << "The round cannot be finished offline";
+        if (child.CanTap("NoInternetPopUp/Card/BtnOk"))
+            child.Tap("NoInternetPopUp/Card/BtnOk");
+        // By id, each card on the table is next to its pair; one of them may be up from a tap that went through.
+        const std::vector<Ref<MemoryGameCardController>> cards = MemoryPlayer::Cards();
+        for (std::size_t id = 0; id + 1 < cards.size(); id += 2)
+            if (isReady(cards[id]) || isReady(cards[id + 1]))
+            {
+                player.Touch(isReady(cards[id]) ? cards[id] : cards[id + 1]);
+                break;
+            }
+        child.Wait(0.7);
+    }
+}
 
 using Moment = std::string_view;
 constexpr Moment BEFORE_ITS_CONTENT_LOADS = "before its content loads", DURING_A_ROUND = "during a round",
@@ -61,6 +94,8 @@ void DropTheNetwork(Journey& child, const Game& game, Moment moment)
         child.Open(game.Page);
         (moment == DURING_A_ROUND ? game.IntoRound : game.ToSummary)(child);
         child.Net(false);
+        if (moment == DURING_A_ROUND && &game == &MEMORY)
+            PlayMemoryThroughNotices(child);
     }
     child.Wait(5);
     child.Shot(std::string(game.Page) + " offline " + std::string(moment));
@@ -76,8 +111,7 @@ TEST_F(Journey, NothingLostWhenTheNetworkDropsInAGame)
 {
     for (const Moment moment : {BEFORE_ITS_CONTENT_LOADS, DURING_A_ROUND, AT_THE_SUMMARY})
         for (const Game* game : {&MEMORY, &QUIZ, &WHEEL})
-            if (game->ToSummary || moment != AT_THE_SUMMARY)
-                DropTheNetwork(*this, *game, moment);
+            DropTheNetwork(*this, *game, moment);
 }
 
 }
