@@ -76,14 +76,15 @@ public:
 
     /// `taken` hears of the server's answer when it comes in this run: a refusal too, but not a failure.
     void Add(Delivery delivery, Taken taken = {});
-    /// Changes the last delivery in place when it is not on its way and `merge` accepts it; otherwise adds.
+    /// Changes the last delivery in place when it is not on its way, is of the same user and `merge` accepts it;
+    /// otherwise adds.
     void AddOrMerge(Delivery delivery, const std::function<bool(Delivery& last)>& merge);
     /// Kept with the delivery on its way, and so in the file, before its courier goes on.
     void Note(std::string note);
 
     /// The app user whose deliveries are sent, and to whom those given from now on belong; empty while there is none.
     void SetUser(std::string userId);
-    const std::string& User() const { return _user; }
+
     void SetCourier(const std::string& kind, Courier courier);
 
     /// Once every delivery has been tried, and what waited for a retry has been tried again: at once when nothing
