@@ -11,9 +11,11 @@
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "server/downloads/download_manager.h"
+#include "server/outbox/outbox.h"
 #include "server/progress/server_user_progress_system.h"
 #include "server/requests/server_interactions.h"
 #include "server/services/server_apps_flyer_system.h"
+#include "server/stickers/sticker_progress_system.h"
 #include "server/user/product_id.h"
 #include "server/user/user_data_manager.h"
 
@@ -122,6 +124,7 @@ void AppManager::OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply)
     OperatorsList = reply.operatorsList;
     _appSettingsData->ContentVersionFromServer = reply.contentVersion;
     UserDataManager::Instance()->SyncDataWithServerResponse(reply);
+    UserDataManager::Instance()->SetProgress(StickerProgressSystem::WithPointsOnTheirWay(reply.progress));
     IocContainer::Instance()->PlayerModel.SetUserTypeFormServer(reply.type);
 
     if (!ProductId::LanguagePart(reply.productID))
@@ -139,6 +142,8 @@ void AppManager::OnResponseAPICallErrorAppLaunch()
 void AppManager::PostResponseAPICallAppLaunch()
 {
     QvDebug::Log("AppManager.PostResponseAPICallAppLaunch");
+    // Only now: the launch reply tells what the server had before the outbox sends what it holds.
+    Service<AccountOutbox>().Open();
     const auto downloads = DownloadManager::Instance();
     downloads->GetJSon(Model::EXTERNAL_SDKS_URL,
                        {this, [this](const std::string&, const std::string& text) { OnExternalSDKsList(text); }},

@@ -325,7 +325,11 @@ void Page::PreloadPageData(const std::string& targetPageID)
 
 void Page::ShowPage(bool isShow)
 {
-    if ((isShow && _isAbandoned) || CheckInternetConnection())
+    if (isShow && _isAbandoned)
+        return;
+    // A page that has all it needs is shown without the network, and a hidden one needs none: the pop-up only tells,
+    // or the child could never leave a game or come back home while offline.
+    if (CheckInternetConnection() && isShow && !IsPageLoaded())
         return;
     IsPageShown = isShow;
     SetObjectActive(isShow);

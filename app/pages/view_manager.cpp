@@ -11,6 +11,7 @@
 #include "framework/safe_raise.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
+#include "host/device/device.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "server/cms/cms_constants.h"
@@ -313,7 +314,10 @@ void ViewManager::ShowExitPopup() const
 
 void ViewManager::ShowNoInternetConnectionPopup(bool isShown)
 {
-    const auto relaunch = [] {
+    const auto relaunch = [this] {
+        // Still offline, a relaunch would only ask again: the child stays on the page that is up, and plays on.
+        if (!Service<Device>().IsInternetReachable() && _currentlyShownPage && !CurrentPageOnLoading())
+            return;
         AppManager::Instance()->CleanVisitedPages();
         AppManager::Instance()->LaunchApplication();
     };

@@ -29,6 +29,14 @@ void JuiceBarView::AddPoints(int value)
     UpdateBar();
 }
 
+void JuiceBarView::HoldFull(bool isHeld)
+{
+    if (std::exchange(_isHeld, isHeld) == isHeld || !_isInitialized)
+        return;
+    SlideToShare();
+    ShowPoints();
+}
+
 void JuiceBarView::Dispose()
 {
     while (!_fills.empty())
@@ -36,24 +44,29 @@ void JuiceBarView::Dispose()
     _slide.Kill();
     onJuiceBarUpdated = onJuiceBarFilledUp = nullptr;
     _currentPoints = _maxPoints = 0;
-    _isInitialized = false;
+    _isInitialized = _isHeld = false;
 }
 
 void JuiceBarView::UpdateBar()
 {
     SafeRaise(onJuiceBarUpdated, *this);
+    if (_currentPoints >= _maxPoints)
+    {
+        _currentPoints = std::min(_currentPoints - _maxPoints, _maxPoints);
+        _fills.push_back(CallAfter(FILL_TIME, {this, &JuiceBarView::FinishOldestFill}));
+    }
+    SlideToShare();
+    ShowPoints();
+}
+
+void JuiceBarView::SlideToShare()
+{
     if (const Ref<Slider> slider = progressSlider)
     {
         _slide.Kill();
         _slide = TweenValue(
             slider, [=] { return slider->Value(); }, [=](float value) { slider->SetValue(value); }, Share(), FILL_TIME);
     }
-    if (_currentPoints >= _maxPoints)
-    {
-        _currentPoints = std::min(_currentPoints - _maxPoints, _maxPoints);
-        _fills.push_back(CallAfter(FILL_TIME, {this, &JuiceBarView::FinishOldestFill}));
-    }
-    ShowPoints();
 }
 
 void JuiceBarView::FinishOldestFill()
@@ -67,13 +80,13 @@ void JuiceBarView::FinishOldestFill()
 
 float JuiceBarView::Share() const
 {
-    return Clamp01(static_cast<float>(_currentPoints) / static_cast<float>(_maxPoints));
+    return IsShownFull() ? 1 : Clamp01(static_cast<float>(_currentPoints) / static_cast<float>(_maxPoints));
 }
 
 void JuiceBarView::ShowPoints()
 {
     if (valueText)
-        valueText->SetValue(fmt::format("{}/{}", _currentPoints, _maxPoints));
+        valueText->SetValue(fmt::format("{}/{}", IsShownFull() ? _maxPoints : _currentPoints, _maxPoints));
 }
 
 }

@@ -24,11 +24,15 @@ public:
     int CurrentPoints() const override { return _currentPoints; }
     void Initialize(JuiceBarData data, Handler updated, Handler filledUp) override;
     void AddPoints(int value) override;
+    void HoldFull(bool isHeld) override;
     /// A bar that is full reports it first: its points are spent.
     void Dispose() override;
 
 private:
+    /// From the moment it fills until its sticker is drawn.
+    bool IsShownFull() const { return _isHeld || !_fills.empty(); }
     void UpdateBar();
+    void SlideToShare();
     void FinishOldestFill();
     float Share() const;
     void ShowPoints();
@@ -37,6 +41,7 @@ private:
     int _currentPoints = 0;
     int _maxPoints = 0;
     bool _isInitialized = false;
+    bool _isHeld = false;
     Tween _slide;
     /// The timers of the full bars that are not reported yet.
     std::vector<RoutineHandle> _fills;

@@ -26,16 +26,17 @@ void AnalyticsSdk::Start(Configuration configuration, std::string userId)
     _sessionId = NewGuid();
 }
 
-void AnalyticsSdk::RecordEvent(std::string name, Parameters parameters) const
+void AnalyticsSdk::RecordEvent(std::string name, Parameters parameters, bool mustArrive) const
 {
     if (_configuration.CollectUrl.empty())
         return;
     // The collector takes no nulls.
     std::erase_if(parameters, [](const auto& entry) { return std::holds_alternative<std::monostate>(entry.second); });
     const CollectedEvent event{std::move(name), _userId, _sessionId, std::move(parameters)};
-    SendToCollector(
-        HttpRequest::PostJson(_configuration.CollectUrl + '/' + _configuration.EnvironmentKey, Json::Write(event)),
-        event.eventName);
+    std::string url = _configuration.CollectUrl + '/' + _configuration.EnvironmentKey;
+    if (mustArrive && _courier)
+        return _courier(std::move(url), Json::Write(event));
+    SendToCollector(HttpRequest::PostJson(std::move(url), Json::Write(event)), event.eventName);
 }
 
 AnalyticsSdk::ClientFacts AnalyticsSdk::Client()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -37,8 +38,12 @@ public:
     /// Begins a new session.
     void Start(Configuration configuration, std::string userId);
 
-    /// An event that cannot be delivered is logged and dropped.
-    void RecordEvent(std::string name, Parameters parameters) const;
+    /// Takes the address and the body of an event that must arrive, and keeps it until the collector has it.
+    using Courier = std::function<void(std::string url, std::string json)>;
+
+    /// An event that cannot be delivered is logged and dropped, unless it must arrive and there is a courier.
+    void RecordEvent(std::string name, Parameters parameters, bool mustArrive = false) const;
+    void SetCourier(Courier courier) { _courier = std::move(courier); }
 
     const std::string& ClientVersion() const { return _configuration.ClientVersion; }
     const std::string& UserId() const { return _userId; }
@@ -48,6 +53,7 @@ private:
     Configuration _configuration;
     std::string _userId;
     std::string _sessionId;
+    Courier _courier;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "host/device/device.h"
 #include "host/sdk/attribution_sdk.h"
 #include "server/model.h"
+#include "server/outbox/outbox.h"
 #include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Backend
@@ -47,6 +48,10 @@ void DeltaDnaProxy::Init()
 {
     AnalyticProxyBase::Init();
     const bool isLive = MultiEnvironments::ApiType() == EnvType::PROD;
+    // A mission's result is kept until the collector has it, in this run or a later one.
+    Service<AnalyticsSdk>().SetCourier(
+        [](std::string url, std::string json) { Service<MissionOutbox>().Add({.Url = url, .Body = json}); });
+    Service<MissionOutbox>().Open();
     Service<AnalyticsSdk>().Start(
         {.EnvironmentKey = isLive ? BuildKeys::ANALYTICS_LIVE_KEY : BuildKeys::ANALYTICS_DEV_KEY,
          .CollectUrl = Service<Deployment>().AnalyticsCollectUrl,
@@ -71,7 +76,8 @@ void DeltaDnaProxy::RecordAnalyticsEvent(AnalyticsMessage& msg)
     AnalyticsSdk::Parameters parameters;
     for (const auto& [key, value] : msg.Attributes())
         parameters.emplace_back(key, value);
-    sdk.RecordEvent(msg.EventTypeValue(), std::move(parameters));
+    const bool isMissionResult = msg.EventType() == MissionCompleted || msg.EventType() == MissionAbandoned;
+    sdk.RecordEvent(msg.EventTypeValue(), std::move(parameters), isMissionResult);
 }
 
 std::vector<AnalyticEventType> DeltaDnaProxy::GetRecordingList() const

@@ -89,8 +89,20 @@ void DownloadCache::UpdateETag(const std::string& name, const std::string& eTag)
 
 Result<> DownloadCache::WriteJSonToCache()
 {
-    const std::scoped_lock lock(_indexFile->Writing);
-    return Files::WriteText(_locations.GetLocalFilePath(CACHED_DATA), Json::Write(_index));
+    return WriteIndex(*_indexFile, _locations.GetLocalFilePath(CACHED_DATA), Json::Write(_index), ++_indexTaken,
+                      _indexFile->Generation);
+}
+
+Result<> DownloadCache::WriteIndex(IndexFile& file, const std::filesystem::path& path, const std::string& text,
+                                   std::uint64_t number, int generation)
+{
+    const std::scoped_lock lock(file.Writing);
+    if (generation != file.Generation || number <= file.Written)
+        return {};
+    Result<> written = Files::WriteText(path, text);
+    if (written)
+        file.Written = number;
+    return written;
 }
 
 void DownloadCache::WriteIndexInBackground()
@@ -102,27 +114,24 @@ void DownloadCache::WriteIndexInBackground()
     _isIndexWriting = true;
     _isIndexChanged = false;
     const auto outcome = std::make_shared<Result<>>();
-    RunInBackground(
-        [outcome, file = _indexFile, generation = _indexFile->Generation,
-         path = _locations.GetLocalFilePath(CACHED_DATA), text = Json::Write(_index)] {
-            const std::scoped_lock lock(file->Writing);
-            if (generation == file->Generation)
-                *outcome = Files::WriteText(path, text);
-        },
-        {this, [this, outcome] {
-             _isIndexWriting = false;
-             if (*outcome)
-                 return WriteIndexInBackground();
-             QvDebug::LogError("DownloadManager: WriteToCache error - " + std::string(CACHED_DATA));
-             QvDebug::LogError(outcome->Error());
-             _isIndexChanged = true;
-             CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, [this] { WriteIndexInBackground(); }});
-         }});
+    RunInBackground([outcome, file = _indexFile, generation = _indexFile->Generation, number = ++_indexTaken,
+                     path = _locations.GetLocalFilePath(CACHED_DATA),
+                     text = Json::Write(_index)] { *outcome = WriteIndex(*file, path, text, number, generation); },
+                    {this, [this, outcome] {
+                         _isIndexWriting = false;
+                         if (*outcome)
+                             return WriteIndexInBackground();
+                         QvDebug::LogError("DownloadManager: WriteToCache error - " + std::string(CACHED_DATA));
+                         QvDebug::LogError(outcome->Error());
+                         _isIndexChanged = true;
+                         CallAfter(WRITE_TO_CACHE_RETRY_DELAY, {this, [this] { WriteIndexInBackground(); }});
+                     }});
 }
 
 void DownloadCache::FlushIndex()
 {
-    if (std::exchange(_isIndexChanged, false))
+    // A write still with a worker may be lost at the end of the run, and holds no more than what is in memory.
+    if (std::exchange(_isIndexChanged, false) || _isIndexWriting)
         WarnOfFailure(WriteJSonToCache());
 }
 

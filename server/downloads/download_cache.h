@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,7 +66,8 @@ public:
     void DeleteCache();
     bool Delete(const std::string& jsonName);
 
-    /// The index is written on a worker. This writes at once what no worker has been given yet.
+    /// The index is written on a worker. This writes the newest index at once, and no write given to a worker before
+    /// it can replace it.
     void FlushIndex();
 
 private:
@@ -75,11 +77,17 @@ private:
         std::mutex Writing;
         /// Counts the clearings, so that a retried or late write does not bring a cleared file back.
         int Generation = 0;
+        /// The number of the newest index on the disk. Each text of the index is numbered as it is taken, so that a
+        /// write that a worker starts late does not replace a newer one.
+        std::uint64_t Written = 0;
     };
 
     void UpdateETag(const std::string& name, const std::string& eTag);
     Result<> WriteJSonToCache();
     void WriteIndexInBackground();
+    /// Under the file's lock: writes `text` unless a newer index, or a clearing, has come since it was taken.
+    static Result<> WriteIndex(IndexFile& file, const std::filesystem::path& path, const std::string& text,
+                               std::uint64_t number, int generation);
 
     void KeepPicture(const std::string& name, const TexturePtr& texture);
 
@@ -90,6 +98,8 @@ private:
     std::shared_ptr<IndexFile> _indexFile = std::make_shared<IndexFile>();
     bool _isIndexWriting = false;
     bool _isIndexChanged = false;
+    /// The number of the last text of the index that was taken for a write.
+    std::uint64_t _indexTaken = 0;
 };
 
 }

@@ -7,6 +7,7 @@
 #include "host/files/folders.h"
 #include "host/json/mapping.h"
 #include "host/net/http_client.h"
+#include "server/outbox/outbox.h"
 #include "server/progress/no_record.h"
 #include "server/requests/server_interactions.h"
 #include "server/user/product_id.h"
@@ -119,9 +120,7 @@ void UserProgressionManager::Post(const ProgressPlace& place, const std::string&
 {
     const std::string url = ModelClientServerConstants::API_GATEWAY() + place.SaveCall;
     const auto report = [url](const HttpResponse& response) {
-        if (response.TimedOut)
-            LogTimeOut(url, "UserProgressionManager.RequestSaveDataTimeout");
-        else if (response.Failed())
+        if (response.Failed())
             QvDebug::LogError(fmt::format("Failed to save user data - {0}:{1}", response.Error, url),
                               "UserProgressionManager.SaveUserDataCo");
         else
@@ -129,7 +128,8 @@ void UserProgressionManager::Post(const ProgressPlace& place, const std::string&
                          "UserProgressionManager.SaveUserDataCo.Response");
     };
     QvDebug::Log(json, "UserProgressionManager.SaveUserDataCo.Request");
-    Service<HttpClient>().Send(ServerInteractions::AuthorizedPost(url, json), {this, report});
+    // The outbox tries again until the server has it: a time-out is one of its failures.
+    Service<AccountOutbox>().Add({.Url = url, .Body = json, .IsAuthorized = true}, {this, report});
 }
 
 }

@@ -56,7 +56,7 @@ protected:
                 }};
     }
 
-private:
+    /// Any request, answered as the others are.
     void Send(HttpRequest request, ReplyCallback callback);
 };
 

@@ -24,6 +24,8 @@ public:
     /// `updated` is called at each change of the points, before a full bar wraps; `filledUp` a moment after it has.
     virtual void Initialize(JuiceBarData data, Handler updated, Handler filledUp) = 0;
     virtual void AddPoints(int value) = 0;
+    /// While held, the bar shows itself full whatever its points: a sticker that it has won is still to come.
+    virtual void HoldFull(bool isHeld) = 0;
     virtual void Dispose() = 0;
 };
 

@@ -49,12 +49,29 @@ ModelClientServer::Progress& UserProgress()
     return UserDataManager::Instance()->Progress();
 }
 
+Outbox& Deliveries()
+{
+    return Service<AccountOutbox>();
 }
 
+template <class T>
+Delivery JsonDelivery(std::string url, const T& body)
+{
+    return {.Url = std::move(url), .Body = Json::Write(body, Json::Mapping::Attributes)};
+}
+
+}
+
+void StickerProgressSystem::OnCreated()
+{
+    Deliveries().SetCourier(STICKER_DRAW, {this, &StickerProgressSystem::CarryDraw});
+    Deliveries().Changed.Add(this, &StickerProgressSystem::HoldBarsWhileStickersAreOwed);
+}
+
+// The book asks for both lists at once, and neither must overtake a sticker on its way.
 void StickerProgressSystem::GetCollections(Callback<const CollectionList&> collections)
 {
-    RepostWon();
-    AfterReposts({this, [this, collections] { RequestCollections(collections); }});
+    Deliveries().AfterFlush({this, [this, collections] { RequestCollections(collections); }});
 }
 
 void StickerProgressSystem::GetStickers(const std::string& idCollection, Callback<const StickerList&> stickers)
@@ -63,14 +80,19 @@ void StickerProgressSystem::GetStickers(const std::string& idCollection, Callbac
         if (const auto list = ConvertJson<StickerList>(reply); list || !reply.IsSuccess())
             SafeRaise(stickers, list);
     };
-    // The book asks for both lists at once, and this one must not overtake a sticker on its way.
-    AfterReposts({this, [this, url = GetStickersUrl(idCollection), onReply] { Get(url, {this, onReply}); }});
+    Deliveries().AfterFlush({this, [this, url = GetStickersUrl(idCollection), onReply] { Get(url, {this, onReply}); }});
 }
 
 void StickerProgressSystem::PutSticker(const std::string& idCollection, const std::string& idSticker,
                                        ReplyCallback callback, bool isSeen)
 {
-    Post(GetStickersUrl(idCollection), ServerStickerInfoModel{isSeen, idSticker}, std::move(callback));
+    const auto answer = [callback](const HttpResponse& response) {
+        SafeRaise(callback, response.Failed()
+                                ? BaseResponseWithData{.HttpStatus = response.Status, .Error = response.Error}
+                                : BaseResponseWithData{.HttpStatus = response.Status, .JsonData = response.Body});
+    };
+    Deliveries().Add(JsonDelivery(GetStickersUrl(idCollection), ServerStickerInfoModel{isSeen, idSticker}),
+                     {this, answer});
 }
 
 void StickerProgressSystem::AddPointsToJuiceBars(int value)
@@ -84,7 +106,7 @@ void StickerProgressSystem::AddPointsToJuiceBars(int value)
     const int full = StarsForJuiceBar();
     const int stars = std::clamp(value < full ? UserProgress().actualStars : value - full, 0, full);
     Log::Info(fmt::format("[JuiceBar]:\n actual progress: {0}\nuser score : {1}", stars, value));
-    Post(GetLink(), JuiceData{.value = {.userScore = value, .actualStars = stars}});
+    Deliveries().Add(JsonDelivery(GetLink(), JuiceData{.value = {.userScore = value, .actualStars = stars}}));
 }
 
 void StickerProgressSystem::UnRegisterJuiceBar(const Ref<IJuiceBarView>& view)
@@ -102,6 +124,7 @@ void StickerProgressSystem::RegisterJuiceBar(const Ref<IJuiceBarView>& view)
     view->Initialize({.currentValue = UserProgress().actualStars, .maxValue = StarsForJuiceBar()},
                      {this, &StickerProgressSystem::OnJuiceBarUpdate},
                      {this, &StickerProgressSystem::JuiceBarFilledUp});
+    view->HoldFull(IsStickerOwed());
 }
 
 std::string StickerProgressSystem::GetStickerCollectionsUrl()
@@ -152,74 +175,105 @@ void StickerProgressSystem::PutCollection(std::size_t index, Callback<const Coll
         Post(GetStickerCollectionsUrl(), CollectionId{collection->StringId}, {this, onReply});
 }
 
-void StickerProgressSystem::PostWon(std::vector<WonSticker> stickers, Callback<> then)
-{
-    if (stickers.empty())
-    {
-        SafeRaise(then);
-        return;
-    }
-    const auto onReply = [this, stickers, then](const BaseResponseWithData& reply) {
-        if (!reply.IsSuccess())
-            _unposted.push_back(stickers.front());
-        PostWon({stickers.begin() + 1, stickers.end()}, then);
-    };
-    Post(stickers.front().Url, stickers.front().Sticker, {this, onReply});
-}
-
-void StickerProgressSystem::RepostWon()
-{
-    const auto finish = [this] {
-        if (--_repostsUnderWay == 0)
-            for (const Callback<>& waiting : std::exchange(_afterReposts, {}))
-                SafeRaise(waiting);
-    };
-    ++_repostsUnderWay;
-    PostWon(std::exchange(_unposted, {}), {this, finish});
-}
-
-void StickerProgressSystem::AfterReposts(Callback<> then)
-{
-    _repostsUnderWay > 0 ? _afterReposts.push_back(std::move(then)) : SafeRaise(then);
-}
-
 void StickerProgressSystem::OnJuiceBarUpdate(IJuiceBarView& view)
 {
     const int full = StarsForJuiceBar();
     const int points = view.CurrentPoints();
     const int stars = points >= full ? points - full : points;
-    auto& progress = UserProgress();
+    auto progress = UserProgress();
     const int gained = stars - progress.actualStars;
     progress.userScore += gained < 0 ? gained + full : gained;
     progress.actualStars = stars;
+    UserDataManager::Instance()->SetProgress(progress);
+}
+
+ModelClientServer::Progress StickerProgressSystem::WithPointsOnTheirWay(ModelClientServer::Progress fromServer)
+{
+    const std::string url = GetLink();
+    for (const Delivery& waiting : Deliveries().Waiting())
+        if (waiting.Kind.empty() && waiting.Url == url)
+            if (const auto points = Json::Read<JuiceData>(waiting.Body, Json::Mapping::Attributes))
+            {
+                fromServer.userScore += points->value.userScore;
+                fromServer.actualStars = points->value.actualStars;
+            }
+    return fromServer;
 }
 
 void StickerProgressSystem::JuiceBarFilledUp()
 {
-    GetCollections({this, &StickerProgressSystem::DrawSticker});
+    Deliveries().Add({.Kind = STICKER_DRAW, .Url = GetStickerCollectionsUrl()});
 }
 
-void StickerProgressSystem::DrawSticker()
+void StickerProgressSystem::CarryDraw(const Delivery& draw, Callback<const Outbox::Step&> done)
 {
-    const CollectionData* collection = GetCollection(_currentCollectionProgressIndex);
+    const std::string collectionsUrl = draw.Url;
+    const auto onOpened = [this, collectionsUrl, done](const BaseResponseWithData& reply) {
+        const auto opened = ConvertJson<CollectionList>(reply);
+        if (!opened || opened->empty())
+            return done({});
+        DrawFrom(collectionsUrl, opened->size() - 1, done);
+    };
+    const auto onCollections = [this, collectionsUrl, done, onOpened](const BaseResponseWithData& reply) {
+        const auto collections = ConvertJson<CollectionList>(reply);
+        if (!collections)
+            return done({});
+        if (!collections->empty())
+            return DrawFrom(collectionsUrl, collections->size() - 1, done);
+        if (const CollectionData* first = GetCollection(0))
+            Send(Outbox::InTime(
+                     JsonPost(collectionsUrl, Json::Write(CollectionId{first->StringId}, Json::Mapping::Attributes))),
+                 {this, onOpened});
+        else
+            done({.Outcome = Outbox::Handover::Taken});
+    };
+    Send(Outbox::InTime(HttpRequest::Get(collectionsUrl)), {this, onCollections});
+}
+
+void StickerProgressSystem::DrawFrom(const std::string& collectionsUrl, std::size_t index,
+                                     Callback<const Outbox::Step&> done)
+{
+    // The draw may be one of a user who has logged out since.
+    if (collectionsUrl == GetStickerCollectionsUrl())
+        _currentCollectionProgressIndex = index;
+    const CollectionData* collection = GetCollection(index);
     const CollectionElement* drawn =
         collection ? GetRandomSticker(*collection, _franchiseModel->Config.at(0), IsUserGuest()) : nullptr;
     if (!drawn)
-        return;
+    {
+        Log::Warning("No sticker can be drawn from collection " + std::to_string(index));
+        return done({.Outcome = Outbox::Handover::Taken});
+    }
 
-    const auto onOwned = [this, url = GetStickersUrl(collection->StringId),
-                          sticker = *drawn](const StickerList& owned) {
+    const std::string stickersUrl = collectionsUrl + '/' + Url::EscapeSegment(collection->StringId) + "/stickers";
+    const auto onOwned = [this, stickersUrl, done, sticker = *drawn](const BaseResponseWithData& reply) {
+        const auto owned = ConvertJson<StickerList>(reply);
         if (!owned)
-            return;
+            return done({});
         const std::string id = std::to_string(sticker.Id);
         const bool isDuplicate = std::ranges::count(*owned, id, &ServerStickerInfoModel::stringId) > 0;
-        const auto announce = [this, sticker] {
-            SafeRaise(OnStickerOpened, sticker);
-            UpdateStatus();
-        };
-        PostWon({{url, {isDuplicate, id}}}, {this, announce});
+        done({.Outcome = Outbox::Handover::Taken,
+              .Then = {JsonDelivery(stickersUrl, ServerStickerInfoModel{isDuplicate, id})}});
+        SafeRaise(OnStickerOpened, sticker);
+        UpdateStatus();
     };
-    GetStickers(collection->StringId, {this, onOwned});
+    Send(Outbox::InTime(HttpRequest::Get(stickersUrl)), {this, onOwned});
+}
+
+bool StickerProgressSystem::IsStickerOwed()
+{
+    const std::string url = GetStickerCollectionsUrl();
+    return std::ranges::any_of(Deliveries().Waiting(), [&](const Delivery& waiting) {
+        return waiting.Kind == STICKER_DRAW && waiting.Url == url;
+    });
+}
+
+void StickerProgressSystem::HoldBarsWhileStickersAreOwed()
+{
+    const bool isOwed = IsStickerOwed();
+    for (const Ref<IJuiceBarView>& view : _juiceBars)
+        if (view)
+            view->HoldFull(isOwed);
 }
 
 void StickerProgressSystem::UpdateStatus()

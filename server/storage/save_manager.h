@@ -17,7 +17,7 @@ namespace Moonpebble::inline Backend
 
 namespace SaveOrLoad
 {
-BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo)
+BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo, AccountOutbox, MissionOutbox)
 }
 using SaveOrLoad::SaveKey;
 

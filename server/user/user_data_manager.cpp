@@ -6,6 +6,7 @@
 #include "host/core/services.h"
 #include "host/device/device.h"
 #include "host/json/mapping.h"
+#include "server/outbox/outbox.h"
 #include "server/storage/save_manager.h"
 
 namespace Moonpebble
@@ -13,7 +14,8 @@ namespace Moonpebble
 
 JSON_RECORD(UserDataManager::UserData, token, productID, appUserID, sessionID, isGrownUpSession, lastAppUserID,
             appsFlyerID, operatorName, msisdn, email, legal, ageOptIn, signUpProcess, isPushNotificationsEnabled,
-            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage)
+            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage,
+            progress)
 
 Ref<UserDataManager> UserDataManager::Instance()
 {
@@ -39,6 +41,7 @@ void UserDataManager::Initialize()
         QvDebug::Log("UserDataManager: Create new user data");
         SaveUserData();
     }
+    Service<AccountOutbox>().SetUser(_data.appUserID);
     QvDebug::LogInit("UserDataManager: InstantiateUserData is finished");
 }
 
@@ -48,8 +51,15 @@ void UserDataManager::SyncDataWithServerResponse(const AppLaunchResponseData& re
     _data.sessionID = reply.sessionID;
     static_cast<Consents&>(_data) = reply;
     _country = reply.country;
-    _progress = reply.progress;
+    _data.progress = reply.progress;
     SaveUserData();
+    Service<AccountOutbox>().SetUser(_data.appUserID);
+}
+
+void UserDataManager::SetAppUserID(std::string value)
+{
+    Store(_data.appUserID, std::move(value));
+    Service<AccountOutbox>().SetUser(_data.appUserID);
 }
 
 void UserDataManager::SaveUserData() const

@@ -33,6 +33,8 @@ public:
         std::int64_t iOSPushNotificationTimestamp = 0;
         std::int64_t emailNotConfirmedTimestamp = 0;
         Model::Language appLanguage = Model::Language::PT;
+        /// As the app last counted it, for a start at which the server does not answer.
+        ModelClientServer::Progress progress;
     };
 
     /// Megabytes.
@@ -59,7 +61,8 @@ public:
     // Each of these writes the whole record to the disk before it returns.
     void SetToken(std::string value) { Store(_data.token, std::move(value)); }
     void SetProductID(std::string value) { Store(_data.productID, std::move(value)); }
-    void SetAppUserID(std::string value) { Store(_data.appUserID, std::move(value)); }
+    /// The account's outbox sends only what this user earned.
+    void SetAppUserID(std::string value);
     void SetSessionID(std::string value) { Store(_data.sessionID, std::move(value)); }
     void SetLastAppUserID(std::string value) { Store(_data.lastAppUserID, std::move(value)); }
     void SetAppsFlyerID(std::string value) { Store(_data.appsFlyerID, std::move(value)); }
@@ -77,8 +80,10 @@ public:
     // From the launch reply, and in memory only.
     const std::string& Country() const { return _country; }
     void SetCountry(std::string value) { _country = std::move(value); }
-    ModelClientServer::Progress& Progress() { return _progress; }
-    void SetProgress(ModelClientServer::Progress value) { _progress = value; }
+
+    /// From the launch reply, and then as the juice bars count it.
+    ModelClientServer::Progress& Progress() { return _data.progress; }
+    void SetProgress(ModelClientServer::Progress value) { Store(_data.progress, value); }
 
     /// Whether the device can afford to build pages ahead.
     bool ExtraMemoryAvailable();
@@ -95,7 +100,6 @@ private:
 
     UserData _data;
     std::string _country;
-    ModelClientServer::Progress _progress;
     int _systemMemoryMb = 0;
 };
 

@@ -100,7 +100,7 @@ TEST_F(JuiceBar, FillsThenShowsTheRest)
     Initialize(9, 10);
     Initialize(0, 3);
     Bar->AddPoints(3);
-    EXPECT_EQ(Bar->valueText->Value(), "2/10");
+    EXPECT_EQ(Bar->valueText->Value(), "10/10") << "a full bar shows itself full until it has told of it";
     RunFor(0.45);
     EXPECT_GT(Bar->progressSlider->Value(), 0.99f);
     EXPECT_EQ(Fills, 0);
@@ -108,6 +108,22 @@ TEST_F(JuiceBar, FillsThenShowsTheRest)
     EXPECT_EQ(Fills, 1);
     EXPECT_THAT(Updates, ElementsAre(12, 2));
     EXPECT_FLOAT_EQ(Bar->progressSlider->Value(), 0.2f);
+    EXPECT_EQ(Bar->valueText->Value(), "2/10");
+}
+
+TEST_F(JuiceBar, AHeldBarShowsItselfFullAndCountsOnBeneath)
+{
+    Initialize(2, 5);
+    Bar->HoldFull(true);
+    Bar->AddPoints(1);
+    RunFor(1);
+    EXPECT_EQ(Bar->valueText->Value(), "5/5");
+    EXPECT_GT(Bar->progressSlider->Value(), 0.99f);
+    EXPECT_EQ(Bar->CurrentPoints(), 3);
+    Bar->HoldFull(false);
+    RunFor(1);
+    EXPECT_EQ(Bar->valueText->Value(), "3/5");
+    EXPECT_FLOAT_EQ(Bar->progressSlider->Value(), 0.6f);
 }
 
 TEST_F(JuiceBar, ReportsEachFullBarOnceWhenItsWaitIsCutShort)

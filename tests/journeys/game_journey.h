@@ -30,6 +30,16 @@ public:
         });
     }
 
+    /// Of the missions completed.
+    int StarsEarned() const
+    {
+        int stars = 0;
+        for (const std::string& signal : Signals)
+            if (signal.starts_with("completed "))
+                stars += std::stoi(signal.substr(10));
+        return stars;
+    }
+
     std::vector<std::string> Signals;
 };
 

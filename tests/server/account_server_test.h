@@ -1,13 +1,14 @@
 #pragma once
 
 #include "host/device/device.h"
+#include "server/outbox/outbox.h"
 #include "server/user/user_data_manager.h"
 #include "tests/support/host_test.h"
 
 namespace Moonpebble
 {
 
-/// The user "u7" on the device "d1", with the QA servers.
+/// The user "u7" on the device "d1", with the QA servers and an open outbox.
 class AccountServerTest : public HostTest
 {
 protected:
@@ -15,6 +16,7 @@ protected:
     {
         Provide<Device>(Device::Options{.Facts = {.UniqueId = "d1"}, .Application = {.Version = "2.0"}});
         UserDataManager::Instance()->SetAppUserID("u7");
+        Service<AccountOutbox>().Open();
     }
 
     /// Lets the requests finish, and tells them with the gateway left out.

@@ -78,12 +78,28 @@ TEST_F(Analytics, TheEndOfAMissionReachesBothServices)
             R"("starsEarned":3,"missionDuration":12000.0,...})",
             R"(media_play {"af_content_type":"MEMORY","af_content_id":"M","media_duration":"12000",)"
             R"("af_success":"True"})",
-            EndsWith(R"("starsEarned":0,"missionDuration":1000.0,"terminationReason":"REPLAY_MISSION",...})"),
             R"(media_play {"af_content_type":"SPINNER","af_content_id":"W","media_duration":"1000",)"
-            R"("af_success":"False"})"));
+            R"("af_success":"False"})",
+            EndsWith(R"("starsEarned":0,"missionDuration":1000.0,"terminationReason":"REPLAY_MISSION",...})")));
 
     Signals.MissionProgress.MissionCompleted.Raise({MissionType::Video, "V", 3'000'000, 0});
     EXPECT_THAT(Events().at(0), HasSubstr(R"("missionDuration":3000000000.0,)")) << "more than 32 bits hold";
+}
+
+TEST_F(Analytics, AMissionsResultWaitsForTheCollector)
+{
+    Signals.Game.LaunchDataLoaded.Raise();
+    Network.Fail("https://analytics.test/");
+    Signals.MissionProgress.MissionCompleted.Raise({MissionType::Memory, "M", 12, 3});
+    Signals.Page.PageStarted.Raise({"Home"});
+    EXPECT_THAT(Events(),
+                ElementsAre(StartsWith("missionCompleted"), StartsWith("media_play"), StartsWith("pageEntered")));
+
+    Network.Reply("https://analytics.test/", "{}");
+    RunFor(Outbox::RETRY_DELAY);
+    EXPECT_THAT(Events(), ElementsAre(StartsWith("missionCompleted")));
+    RunFor(Outbox::RETRY_DELAY);
+    EXPECT_THAT(Events(), IsEmpty());
 }
 
 TEST_F(Analytics, AccountEventsNameTheirPlatformAndFlow)

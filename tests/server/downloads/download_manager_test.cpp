@@ -347,6 +347,19 @@ TEST_F(Downloads, TheIndexIsWrittenBehindTheFramesAndAClearingWins)
     EXPECT_FALSE(Files::Exists(Data("CachedData.json")));
 }
 
+TEST_F(Downloads, TheIndexWrittenAtQuitIsTheNewest)
+{
+    Serve(".png", Png(2));
+    // The first arrival gives a worker the index with d alone; e comes while that write waits.
+    Ask("d.png");
+    Ask("e.png");
+    ASSERT_TRUE(RunUntil([&] { return Got.size() == 2; }));
+    Manager->OnQuit();
+    RunFrames(3);
+    EXPECT_EQ(*Files::ReadText(Data("CachedData.json")),
+              R"({"cachedItemsDataList":[{"fileName":"d.png","eTag":"\"1\""},{"fileName":"e.png","eTag":"\"1\""}]})");
+}
+
 TEST_F(Downloads, DamagedCacheFilesAreFetchedAgain)
 {
     Put(Data("CachedData.json"), "{\"cached");

@@ -38,6 +38,21 @@ protected:
 
     std::int64_t Achieved() const { return Model.IUserAchievedProgress::Progress().Value(); }
 
+    /// A server that keeps the total posted. With `isReplyLost` it keeps it, but the reply does not come back.
+    void KeepPosts(std::int64_t total, bool isReplyLost = false)
+    {
+        Stored = Record(total);
+        Network.Handle("/stars", [this, isReplyLost](const HttpRequest& request) {
+            if (request.Method == "POST")
+                Stored = request.Body;
+            if (request.Method == "POST" && isReplyLost)
+                return HttpResponse::NetworkError("The connection was reset");
+            return HttpResponse{.Status = 200, .Body = request.Method == "POST" ? "{}" : Stored};
+        });
+    }
+
+    std::string Stored;
+
     UserProgressModel Model;
     ServerUserProgressSystem Stars;
 };
@@ -85,26 +100,51 @@ TEST_F(StarProgressTest, AfterAFailedFetchStarsWaitForTheServersCount)
     }
 }
 
-TEST_F(StarProgressTest, PendingStarsSurviveAnotherLaunch)
+TEST_F(StarProgressTest, PendingStarsAreAddedBeforeTheNextLaunchCountsEvenAfterARestart)
 {
     Network.Fail("GET /stars");
     Earn(3);
     Launch();
     Traffic();
 
-    Network.Reply("GET /stars", Record(40));
+    RestartHost();
+    Service<AccountOutbox>().Open();
+    Stars.Construct(&Model);
+    KeepPosts(40);
     Launch();
-    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars", "POST u7/stars " + Record(43)));
+    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars", "POST u7/stars " + Record(43), "GET u7/stars"));
     EXPECT_EQ(Achieved(), 43);
+    Earn(1);
+    EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(44)));
+}
+
+TEST_F(StarProgressTest, ATryAfterALostReplyAddsNothingTwice)
+{
+    Network.Fail("GET /stars");
+    Launch();
+    Earn(3);
+    Traffic();
+    KeepPosts(40, true);
+    RunFor(Outbox::RETRY_DELAY);
+    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars", "POST u7/stars " + Record(43)));
+
+    KeepPosts(43);
+    RunFor(Outbox::RETRY_DELAY);
+    EXPECT_THAT(Traffic(), ElementsAre("GET u7/stars"));
+    EXPECT_EQ(Stored, Record(43));
+    EXPECT_EQ(Achieved(), 43);
+    Earn(2);
+    EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(45)));
 }
 
 TEST_F(StarProgressTest, OverlappingFetchesCountEachStarOnce)
 {
-    Network.Reply("GET /stars", Record(40));
+    KeepPosts(40);
     Launch();
     Earn(3);
     Earn(2);
-    EXPECT_THAT(Traffic(), Each(AnyOf("GET u7/stars", "POST u7/stars " + Record(45))));
+    RunFor(1);
+    EXPECT_EQ(Stored, Record(45));
     EXPECT_EQ(Achieved(), 45);
 }
 

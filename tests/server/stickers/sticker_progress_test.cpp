@@ -29,7 +29,10 @@ struct Bar : Tracked, IJuiceBarView
     {
         std::tie(Data, Updated, FilledUp) = std::tie(data, updated, filledUp);
     }
+    void HoldFull(bool isHeld) override { IsHeld = isHeld; }
     void Dispose() override { Initialize({}, {}, {}); }
+
+    bool IsHeld = false;
 
     void AddPoints(int value) override
     {
@@ -59,6 +62,7 @@ struct Stickers : HostTest
         System->OnStickerOpened.Add(this, [this](const CollectionElement& sticker) { Won.push_back(sticker.Id); });
         System->RegisterJuiceBar(&View);
         Serve(1, 0);
+        Service<AccountOutbox>().Open();
     }
 
     /// The owned stickers are numbered from 1.
@@ -181,14 +185,53 @@ TEST_F(Stickers, TheNextUserDoesNotDrawFromTheLastOnesCollection)
     EXPECT_THAT(Won, ElementsAre(20, 7));
 }
 
-TEST_F(Stickers, OnlyTheListOfOwnedStickersIsNeededToWin)
+TEST_F(Stickers, AFullBarStaysFullUntilTheServerTellsWhatTheUserOwnsAndThenWins)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(FakeNetwork&)> Fault;
+    };
+    for (const Case& fault : {Case{"no collections", [](FakeNetwork& net) { net.Fail(COLLECTIONS); }},
+                              Case{"no stickers", [](FakeNetwork& net) { net.Reply("GET " + FARM, "{}", 500); }},
+                              Case{"no answer", [](FakeNetwork& net) { net.Hang("/stickers"); }}})
+    {
+        SCOPED_TRACE(fault.Name);
+        Won.clear();
+        fault.Fault(Network);
+        Fill();
+        RunFor(Outbox::TIME_OUT);
+        EXPECT_THAT(Won, IsEmpty());
+        EXPECT_TRUE(View.IsHeld);
+        EXPECT_TRUE(Service<AccountOutbox>().Holds(StickerProgressSystem::STICKER_DRAW));
+
+        Serve(1, 0);
+        RunFor(Outbox::RETRY_DELAY + 1);
+        EXPECT_THAT(Won, ElementsAre(7));
+        EXPECT_FALSE(View.IsHeld);
+        EXPECT_THAT(Service<AccountOutbox>().Waiting(), IsEmpty());
+    }
+}
+
+TEST_F(Stickers, AStickerOwedAtQuitIsWonInTheNextRun)
 {
     Network.Fail(COLLECTIONS);
     Fill();
-    EXPECT_THAT(Won, IsEmpty());
-    Network.Reply(FARM, "[]");
-    Fill();
+    const auto book = System->FranchiseModel();
+    RestartHost();
+    const auto system = Spawn<StickerProgressSystem>();
+    system->IsUserGuest = [] { return true; };
+    system->Init(book);
+    system->OnStickerOpened.Add(this, [this](const CollectionElement& sticker) { Won.push_back(sticker.Id); });
+    Bar view;
+    system->RegisterJuiceBar(&view);
+    EXPECT_TRUE(view.IsHeld);
+    Serve(1, 0);
+    Service<AccountOutbox>().Open();
+    RunFor(1);
     EXPECT_THAT(Won, ElementsAre(7));
+    EXPECT_FALSE(view.IsHeld);
+    EXPECT_THAT(Network.TakeLines(), Contains("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})"));
 }
 
 TEST_F(Stickers, EachStickerIsDrawnWithTheWeightOfItsRarity)
