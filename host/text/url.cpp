@@ -1,5 +1,6 @@
 #include "host/text/url.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -79,6 +80,18 @@ std::string Scheme(std::string_view url)
         return {};
     const std::string_view scheme = url.substr(0, colon);
     return EscapeExcept(scheme, "+-.") == scheme ? Strings::ToLower(scheme) : "";
+}
+
+std::string Origin(std::string_view url)
+{
+    const std::string scheme = Scheme(url);
+    const std::size_t start = scheme.size() + 3;
+    if (scheme.empty() || url.substr(scheme.size(), 3) != "://")
+        return {};
+    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    if (end == start)
+        return {};
+    return Strings::ToLower(url.substr(0, end));
 }
 
 std::string FromPath(const std::filesystem::path& path)

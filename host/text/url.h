@@ -30,6 +30,9 @@ std::string Query(const Fields& fields);
 /// In lower case, without the colon; empty when there is none.
 std::string Scheme(std::string_view url);
 
+/// "scheme://host:port" in lower case: who serves the URL. Empty when it names no host.
+std::string Origin(std::string_view url);
+
 std::string FromPath(const std::filesystem::path& path);
 
 /// The path that a `file:` URL names.

@@ -129,7 +129,7 @@ void DownloadManager::Update()
 {
     const bool isOnline = Service<Device>().IsInternetReachable();
     if (isOnline && std::exchange(_wasOffline, false))
-        AskAgainNow(false);
+        AskAllAgainNow();
     _wasOffline |= !isOnline;
 
     // Those that have used up their attempts go when nobody waits for them any more, and wait for the network rather
@@ -401,6 +401,7 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
         arrival->File.Texture = arrival->Payload->Texture;
         arrival->Stored = DownloadCache::Store(arrival->File, path);
     };
+    const std::uint64_t sentAt = ++_happenings;
     const HttpCallPtr call = Send(std::move(request));
     AWAIT(call);
 
@@ -411,7 +412,7 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
     if (Url::Scheme(url) != "file")
     {
         if (fault != Fault::Outage)
-            OnServerAnswered();
+            OnServerAnswered(url, sentAt);
         if (fault == Fault::Undecodable)
             RememberUndecodable(item->key, arrival->Payload.Error());
     }
@@ -434,12 +435,13 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
     const std::string url = _locations.GetServerPath(item->key);
     // Another request for the file while this one is out needs no check of its own.
     _cache.SetCheckedThisRun(item->key, true);
+    const std::uint64_t sentAt = ++_happenings;
     const HttpCallPtr call = Send(HttpRequest::Head(url));
     AWAIT(call);
 
     const HttpResponse& response = call->Response();
     if (!response.IsOutage())
-        OnServerAnswered();
+        OnServerAnswered(url, sentAt);
     const bool isAnswered = !response.Failed() && !response.Headers.All().empty();
     if (response.Failed())
         QvDebug::LogError("DownloadManager: CheckForLatestVersion - " + response.Error + ": " + url);
@@ -516,25 +518,30 @@ void DownloadManager::WaitForServer(const ItemPtr& item)
         for (WaitingItem& waiting : _waitingForServer)
             if (waiting.item->retries >= MAX_RETRIES)
                 waiting.due = std::max(waiting.due, due);
-    _waitingForServer.push_back({item, due});
+    _waitingForServer.push_back({item, due, Url::Origin(_locations.GetServerPath(item->key)), ++_happenings});
 }
 
-void DownloadManager::OnServerAnswered()
+void DownloadManager::OnServerAnswered(const std::string& url, std::uint64_t sentAt)
 {
-    AskAgainNow(true);
+    // Only an answer to a request sent after a file failed tells that its server is back: a file that fails while its
+    // server answers others fails for reasons of its own, and waits out its pauses.
+    const std::string server = Url::Origin(url);
+    for (WaitingItem& waiting : _waitingForServer)
+        if (waiting.server == server && waiting.since < sentAt)
+            Hurry(waiting);
 }
 
-void DownloadManager::AskAgainNow(bool isServersAnswer)
+void DownloadManager::AskAllAgainNow()
+{
+    for (WaitingItem& waiting : _waitingForServer)
+        Hurry(waiting);
+}
+
+void DownloadManager::Hurry(WaitingItem& waiting)
 {
     _isServerHeard = true;
-    for (WaitingItem& waiting : _waitingForServer)
-    {
-        // A file that fails where its server answers for others waits out its pauses.
-        if (isServersAnswer && std::exchange(waiting.item->isHurried, true))
-            continue;
-        waiting.item->backoff.Reset();
-        waiting.due = 0;
-    }
+    waiting.item->backoff.Reset();
+    waiting.due = 0;
 }
 
 void DownloadManager::RememberUndecodable(const std::string& key, const std::string& reason)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -30,8 +31,10 @@ public:
     static constexpr int MAX_RETRIES = 5;
     static constexpr float WEB_REQUEST_TIME_OUT = 60;
     /// Real seconds between the attempts at a file whose server did not answer: doubled each time, up to the longest.
+    /// While a server is silent one request at a time asks it for all its files, so a short longest pause costs little
+    /// and fills the pages in soon after it is back.
     static constexpr double FIRST_RETRY_DELAY = 1;
-    static constexpr double LONGEST_RETRY_DELAY = 30;
+    static constexpr double LONGEST_RETRY_DELAY = 10;
 
     /// The name without ".json", and the file's text.
     using JSonCallback = Callback<const std::string&, const std::string&>;
@@ -125,8 +128,6 @@ private:
         int retries = 0;
         std::vector<DownloadItemCallbackInfo> callbackInfo;
         Backoff backoff{FIRST_RETRY_DELAY, LONGEST_RETRY_DELAY};
-        /// An answer of its server has ended one of its waits already.
-        bool isHurried = false;
     };
 
     using ItemPtr = std::shared_ptr<DownloadItem>;
@@ -151,6 +152,9 @@ private:
     {
         ItemPtr item;
         double due = 0;
+        /// Who serves it, and when it began to wait, in `_happenings`.
+        std::string server;
+        std::uint64_t since = 0;
     };
 
     void Get(const RequestKind& kind, const std::string& name, DownloadItemCallbackInfo info, bool isPreload);
@@ -183,9 +187,12 @@ private:
     void WaitForServer(const ItemPtr& item);
     /// Whether anybody still waits for the file itself, rather than only for news of a failure.
     static bool IsAwaited(const DownloadItem& item);
-    void OnServerAnswered();
-    /// Ends every wait, or after an answer of the server those that no answer has ended before.
-    void AskAgainNow(bool isServersAnswer);
+    /// A request to `url`, sent as happening `sentAt`, has had an answer: the files of that server that were waiting
+    /// before it was sent go now.
+    void OnServerAnswered(const std::string& url, std::uint64_t sentAt);
+    /// The network is back.
+    void AskAllAgainNow();
+    void Hurry(WaitingItem& waiting);
     /// A file that does not decode is not asked for again during the run.
     void RememberUndecodable(const std::string& key, const std::string& reason);
 
@@ -196,6 +203,8 @@ private:
     Queue highPriorityNextDownloadsDictionary;
     Queue lowPriorityNextDownloadsDictionary;
     std::vector<WaitingItem> _waitingForServer;
+    /// Counts the requests sent and the waits begun, which tells which came first.
+    std::uint64_t _happenings = 0;
     bool _wasOffline = false;
     /// Since the last frame.
     bool _isServerHeard = false;

@@ -36,6 +36,10 @@ TEST(Url, EscapesWhatCouldChangeItsMeaning)
     EXPECT_EQ(Url::Unescape("100%zz%41%4"), "100%zzA%4");
     EXPECT_EQ(Url::ToPath(Url::FromPath("/a b/50%41#.png")), "/a b/50%41#.png");
     EXPECT_FALSE(Url::ToPath("file:///a%00b"));
+    EXPECT_EQ(Url::Origin("HTTPS://Media.Example:8443/a/b.png?x"), "https://media.example:8443");
+    EXPECT_EQ(Url::Origin("https://media.example"), "https://media.example");
+    for (const char* url : {"file:///a/b.png", "media.example/a", "https:/a", ""})
+        EXPECT_EQ(Url::Origin(url), "") << url;
 }
 
 TEST(Url, ConvertsDomainsToAscii)

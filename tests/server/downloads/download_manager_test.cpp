@@ -205,9 +205,9 @@ TEST_F(Downloads, AnOutageIsWaitedOutAndThePictureArrivesOnceTheServerAnswers)
 {
     Network.Reply("a.png", "", 503);
     Ask("a.png");
-    // Attempts at 0, 1, 3, 7 and 15 s; then it waits 16 s, and no longer than 30 s, between them.
+    // Attempts at 0, 1, 3, 7 and 15 s; then it waits no longer than 10 s between them.
     const std::pair<double, std::size_t> ATTEMPTS[]{{0.5, 1}, {1, 1}, {2, 1},  {4, 1},  {8, 1},
-                                                    {15, 0},  {1, 1}, {30, 1}, {30, 1}, {29, 0}};
+                                                    {9, 0},   {1, 1}, {10, 1}, {10, 1}, {9, 0}};
     for (const auto& [seconds, attempts] : ATTEMPTS)
     {
         RunFor(seconds);
@@ -232,11 +232,11 @@ TEST_F(Downloads, ASilentServerIsAskedOnceForAllThatHaveUsedUpTheirAttempts)
     EXPECT_THAT(Got, ElementsAre("a.png failed", "b.png failed", "c.png failed"));
     EXPECT_EQ(Requests().size(), 15u);
 
-    RunFor(16 + 30 + 30);
+    RunFor(10 + 10 + 10);
     EXPECT_EQ(Requests().size(), 3u) << "one a pause";
 
     Serve(".png", Png(2));
-    RunFor(31);
+    RunFor(11);
     EXPECT_THAT(Got, testing::IsSupersetOf({"a.png 2", "b.png 2", "c.png 2"}));
     EXPECT_EQ(Requests().size(), 3u);
 }
@@ -271,6 +271,28 @@ TEST_F(Downloads, AnAnswerOfTheServerEndsEveryWaitAndStartsThePausesAgain)
     EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/d.png", "GET image/a.png", "GET audio/b.ogg"));
     RunFor(1.1);
     EXPECT_THAT(Requests(), ElementsAre("GET audio/b.ogg"));
+}
+
+TEST_F(Downloads, EachOutageEndsAtTheFirstAnswerOfTheServerAfterIt)
+{
+    Network.Reply("a.png", "", 503);
+    Ask("a.png");
+    RunFor(16);
+    Serve("d.png", Png(3));
+    Serve("e.png", Png(4));
+    for (const char* name : {"d.png", "e.png"})
+    {
+        // Its pause has grown long again; the answer to a request sent after it failed ends it.
+        RunFor(8);
+        Requests();
+        Ask(name);
+        RunFrames(5);
+        EXPECT_THAT(Requests(), UnorderedElementsAre("GET image/" + std::string(name), "GET image/a.png")) << name;
+    }
+    Serve("a.png", Png(2));
+    Ask("f.png");
+    RunFrames(5);
+    EXPECT_THAT(Got, testing::Contains("a.png 2"));
 }
 
 TEST_F(Downloads, ACachedPictureArrivesAtOnceAndIsRefreshedBehindTheScenes)
