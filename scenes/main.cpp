@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "host/core/log.h"
 #include "scenes/application.h"
 
 int main(int argc, char** argv)
@@ -14,10 +15,17 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     commandLine.add_option("--shipped", options.Shipped, "The fonts and art that come with the app")
         ->check(CLI::ExistingDirectory);
+    std::filesystem::path log;
+    commandLine.add_option("--log", log, "Write the log to this file, and show only its warnings and errors");
+    bool verbose = false;
+    commandLine.add_flag("--verbose", verbose, "Show the whole log, also with --log");
     CLI11_PARSE(commandLine, argc, argv);
 
     try
     {
+        if (!log.empty())
+            Moonpebble::Log::SetSink(Moonpebble::Log::FileSink(log, verbose ? Moonpebble::Log::Level::Info
+                                                                            : Moonpebble::Log::Level::Warning));
         Moonpebble::Application app(options);
         app.Window.Run(app.Runtime);
     }

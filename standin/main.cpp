@@ -1,9 +1,13 @@
 #include <csignal>
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "host/files/files.h"
+#include "host/text/strings.h"
+#include "standin/call.h"
 #include "standin/https/https_server.h"
 
 using namespace Moonpebble;
@@ -20,11 +24,22 @@ void Say(const std::string& text)
     std::fflush(stdout);
 }
 
+/// What a user typed must not steer the terminal.
+std::string Printable(std::string text)
+{
+    std::erase_if(text, [](unsigned char c) { return c < ' ' && c != '\n'; });
+    return text;
+}
+
+/// One line that stands out among the app's, with the code or password in it; a longer text follows it, indented.
 void PrintMail(const Mail& mail)
 {
-    std::string text = fmt::format("\nMail to {}: {}\n{}\n", mail.To, mail.Subject, mail.Text);
-    // What a user typed must not steer the terminal.
-    std::erase_if(text, [](unsigned char c) { return c < ' ' && c != '\n'; });
+    const bool terminal = isatty(STDOUT_FILENO);
+    const bool oneLine = mail.Text.find('\n') == std::string::npos;
+    std::string text = fmt::format("{}==> Mail to {}: {}{}", terminal ? "\x1b[1;7m" : "", Printable(mail.To),
+                                   Printable(oneLine ? mail.Text : mail.Subject), terminal ? "\x1b[0m" : "");
+    if (!oneLine)
+        text += "\n    " + Strings::Replace(Printable(mail.Text), "\n", "\n    ");
     Say(text);
 }
 
@@ -45,7 +60,10 @@ void Serve(Options options, const Files::Path& state)
     if (const auto written = Files::WriteText(deployment, server.Handlers().Deployment(certificates.Authority));
         !written)
         throw std::runtime_error(written.Error());
-    Say("The stand-in is serving; its deployment file is " + deployment.string());
+    const std::string domain = Document::parse(server.Handlers().Deployment())["apiDomain"];
+    Say(fmt::format(
+        "The stand-in serves https://prod.{}/ and its other servers on 127.0.0.1; its deployment file is {}", domain,
+        deployment.string()));
 
     int received = 0;
     sigwait(&endings, &received);

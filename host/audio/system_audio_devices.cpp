@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
 #include <SDL.h>
 
 #include "host/audio/audio_devices.h"
@@ -12,6 +16,37 @@ namespace
 
 constexpr Uint16 BUFFER_FRAMES = 1024;
 constexpr char DEFAULT_MICROPHONE[] = "Default microphone";
+/// In SDL's order, those that need no sound card of this machine's own. The others write a page of ALSA's errors to the
+/// terminal where there is none.
+constexpr const char* SOUND_SERVERS[]{"pulseaudio", "pipewire"};
+constexpr char SILENT_DRIVER[] = "dummy";
+
+/// Whether the kernel knows a sound card.
+bool HasSoundCard()
+{
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+bool StartDriver(const char* name)
+{
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, name);
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+/// SDL's own choice, unless the machine has no sound card: then a sound server, or else the silent device.
+bool StartAudio()
+{
+    if (std::getenv("SDL_AUDIODRIVER") || HasSoundCard())
+        return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (std::ranges::any_of(SOUND_SERVERS, StartDriver))
+        return true;
+    const bool started = StartDriver(SILENT_DRIVER);
+    if (started)
+        Log::Warning("This machine has no sound card: the app plays to a silent device");
+    return started;
+}
 
 /// A running device, or one that failed to open. SDL converts to and from what the hardware wants.
 class Device
@@ -119,7 +154,7 @@ public:
     PermissionAnswer RequestMicrophonePermission() override { return PermissionAnswer::Granted; }
 
 private:
-    const bool _isAvailable = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool _isAvailable = StartAudio();
 };
 
 }

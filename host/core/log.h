@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -20,6 +21,10 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// Replaces the destination of all lines and returns the previous one; an empty sink means standard error.
 Sink SetSink(Sink sink);
+
+/// Writes every line to `file`, which it replaces, and shows on standard error only the lines from `shown` up. Throws
+/// when the file cannot be written.
+Sink FileSink(const std::filesystem::path& file, Level shown);
 
 /// May be called from any thread.
 void Write(Level level, std::string_view message);

@@ -9,6 +9,14 @@
 namespace Moonpebble::StandIn
 {
 
+/// What the recogniser hears of a recording.
+struct Utterance
+{
+    std::vector<std::int16_t> Samples;
+    /// How much louder the spoken stretch is than the room's noise, in decibels.
+    double SignalToNoise = 0;
+};
+
 struct Recording
 {
     static constexpr int RECOGNISER_RATE = 16000;
@@ -18,8 +26,8 @@ struct Recording
 
     double Seconds() const { return static_cast<double>(Samples.size()) / Rate; }
 
-    /// The spoken stretch at the recogniser's rate, played at `speed`; empty when nothing is loud or voiced.
-    std::vector<std::int16_t> Utterance(double speed) const;
+    /// The spoken stretch at the recogniser's rate, played at `speed`; empty when no voice speaks in it.
+    StandIn::Utterance Utterance(double speed) const;
 
     int Rate = 0;
     std::vector<float> Samples;

@@ -23,7 +23,20 @@ constexpr char EVERYDAY_WORDS[] =
 
 /// Slowed down, a child sounds like the grown-ups on whom the model was trained.
 constexpr double SPEEDS[]{1.0, 0.8};
-constexpr double POINTS_PER_DISTANCE = 3.95;
+/// The score at which the app lets a word pass, and the distance that scores it where the voice stands well above the
+/// room's noise.
+constexpr double APP_PASS_SCORE = 21;
+constexpr double PASSING_DISTANCE = 22;
+/// In a noisier room every hypothesis explains the sound about as badly, and the distances shrink.
+constexpr double QUIET_ROOM_DB = 20;
+constexpr double PASSING_DISTANCE_PER_DB = 0.5;
+
+/// From the distance by which the wanted words explain the sound worse than their rivals, a frame on average.
+double ScoreOf(double distance, double signalToNoise)
+{
+    const double passing = PASSING_DISTANCE + PASSING_DISTANCE_PER_DB * std::max(0.0, QUIET_ROOM_DB - signalToNoise);
+    return 100 - (100 - APP_PASS_SCORE) * distance / passing;
+}
 
 /// What can be spoken of a text, and so be written into a grammar.
 std::vector<std::string> WordsOf(const std::string& phrase)
@@ -71,14 +84,15 @@ Result<SpeechScorer::Verdict> SpeechScorer::Score(const Recording& recording, co
     Verdict verdict{.Transcription = Strings::ToLower(Strings::Join(pronunciations, " "))};
     for (const double speed : SPEEDS)
     {
-        const std::vector<std::int16_t> utterance = recording.Utterance(speed);
-        const std::optional<double> wanted = utterance.empty() ? std::nullopt : Decode("wanted", utterance);
+        const Utterance utterance = recording.Utterance(speed);
+        const std::optional<double> wanted =
+            utterance.Samples.empty() ? std::nullopt : Decode("wanted", utterance.Samples);
         if (!wanted)
             continue;
         const double rivals =
-            Decode("loop", utterance).value_or(*wanted) + Decode("choice", utterance).value_or(*wanted);
+            Decode("loop", utterance.Samples).value_or(*wanted) + Decode("choice", utterance.Samples).value_or(*wanted);
         const double distance = (rivals - 2 * *wanted) / ps_get_n_frames(_decoder.get());
-        verdict.Score = std::clamp(100 - POINTS_PER_DISTANCE * distance, verdict.Score, 100.0);
+        verdict.Score = std::clamp(ScoreOf(distance, utterance.SignalToNoise), verdict.Score, 100.0);
     }
     return verdict;
 }
@@ -98,11 +112,11 @@ void SpeechScorer::DefineGrammar(const char* name, const std::string& rule)
         throw std::runtime_error("The grammar is refused: " + rule);
 }
 
-std::optional<double> SpeechScorer::Decode(const char* grammar, const std::vector<std::int16_t>& utterance)
+std::optional<double> SpeechScorer::Decode(const char* grammar, const std::vector<std::int16_t>& samples)
 {
     ps_set_search(_decoder.get(), grammar);
     ps_start_utt(_decoder.get());
-    ps_process_raw(_decoder.get(), utterance.data(), utterance.size(), FALSE, TRUE);
+    ps_process_raw(_decoder.get(), samples.data(), samples.size(), FALSE, TRUE);
     ps_end_utt(_decoder.get());
     int32 score = 0;
     return ps_get_hyp(_decoder.get(), &score) ? std::optional<double>(score) : std::nullopt;

@@ -32,7 +32,7 @@ public:
 private:
     void DefineGrammar(const char* name, const std::string& rule);
     /// The log-likelihood of the grammar's best path; none when no path reaches the end.
-    std::optional<double> Decode(const char* grammar, const std::vector<std::int16_t>& utterance);
+    std::optional<double> Decode(const char* grammar, const std::vector<std::int16_t>& samples);
 
     std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)> _decoder;
 };

@@ -283,6 +283,61 @@ TEST_F(Journey, FirstTimeExpiredCodeSaysSoAndARestartAsksForTheAddressAgain)
     UntilText("Log in to your account");
 }
 
+/// What the README's first minutes walk a parent through: the sample subscriber's phone is another account, and the
+/// parent of the flow, who has no password, comes back to the first by a mailed one.
+TEST_F(Journey, FirstTimeParentComesBackFromThePhoneAccountWithAMailedPassword)
+{
+    Newcomer parent(*this);
+    parent.GoToSignUp();
+    parent.SubmitAddress(ADDRESS);
+    parent.UntilHome();
+    const std::string account = UserDataManager::Instance()->appUserID();
+    const auto openFamily = [&] {
+        OpenSettings();
+        if (!IsShown("BtnBackgroundTint"))
+            Tap("BtnMenu");
+        Wait(0.5);
+        Tap("Entries/ParentZone");
+        UntilPage("ParentsZone_W");
+        Tap("BtnPracticeTogether");
+        UntilPage("ParentsFamily_W");
+    };
+
+    openFamily();
+    Tap("Operator");
+    UntilPage("LogInOperator_W");
+    Tap("Operators");
+    Tap("Item 1");
+    Tap("InputAreaCode");
+    Type("11");
+    Fill("InputMSISDN", "900000001");
+    Tap("BtnEnter");
+    UntilPage("AgeOptIn_W");
+    EXPECT_NE(UserDataManager::Instance()->appUserID(), account);
+    Tap("AboveEighteen");
+    Tap("BtnContinue");
+    UntilPage("Legal_W");
+    Tap("BtnContinue");
+    UntilPage(HOME_PAGE_ID);
+    parent.AcceptConsent();
+
+    openFamily();
+    Tap("LogIn");
+    UntilPage("LogIn_W");
+    Tap("BtnForgotPassword");
+    UntilPage("ForgotPassword_W");
+    Fill("InputEmail", ADDRESS);
+    Tap("BtnSendNow");
+    UntilText("on its way");
+    Tap("GenericPopup/Card/BtnOk");
+    UntilPage("LogIn_W");
+    Fill("InputEmail", ADDRESS);
+    Fill("InputPassword", Mail().back().Code);
+    Tap("BtnLogIn");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_EQ(UserDataManager::Instance()->appUserID(), account);
+}
+
 TEST_F(Journey, FirstTimeQuittingMidwayResumesWithWhatWasChosen)
 {
     Newcomer parent(*this);
