@@ -303,14 +303,16 @@ TEST_F(Journey, OutageWhenAnEpisodeCannotBePlayedTellsWhyAndLeadsBack)
     Tap("NoInternetPopUp/Card/BtnOk");
     UntilGone("NoInternetPopUp");
     outages.Blame.IsNetworkUp = true;
-    // Where a page was built without the network, its pop-up's button starts the app again, at home.
+    // Where a page was built without the network, its pop-up's button starts the app again, at home: give the new
+    // start its moment, or the world page that it is about to leave would count as the way back.
+    Wait(1);
     const auto isBack = [&] {
         const Ref<SceneObject> shown = ViewManager::Instance()->CurrentlyShownPage();
         return shown && (shown->Name() == FRANCHISE || shown->Name() == HOME_PAGE_ID) && !IsLoading();
     };
     if (!outages.Blame.Until(isBack, Driver::PATIENCE))
         Abandon("The pop-up's button led nowhere");
-    if (!IsShown(FRANCHISE))
+    if (ViewManager::Instance()->CurrentlyShownPage()->Name() != FRANCHISE)
         Tap("pebble_park");
     outages.UntilUsable(FRANCHISE);
     outages.WatchEpisode();
