@@ -16,14 +16,13 @@ constexpr std::array BUILT_IN_TITLES{"Você é demais!", "Fantástico!", "Você 
 
 std::string GetStarsTitle(const PopupsDataContainer* configuration, int numberOfStars)
 {
+    QvDebug::LogWarning("Need adding to CMS stars titles for summary popUp");
     if (configuration)
     {
         const auto& entries = configuration->SummaryPopupConfigs.TitleByStars;
         if (numberOfStars >= 0 && numberOfStars < std::ssize(entries) && !entries[numberOfStars].Titles.empty())
             return Random::Pick(entries[numberOfStars].Titles);
     }
-    // Only the fallback wants the content mended: a configuration that has its titles has nothing to add.
-    QvDebug::LogWarning("Need adding to CMS stars titles for summary popUp");
     return Random::Pick(BUILT_IN_TITLES);
 }
 

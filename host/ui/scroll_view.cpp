@@ -40,8 +40,13 @@ void ScrollView::OnCreated()
 {
     if (Bar)
         Bar->ValueChanged.Add(this, &ScrollView::SetNormalizedPosition);
+}
+
+void ScrollView::OnActivated()
+{
     // A finger that comes down on a gliding list catches it, also on an item that takes the press itself: the item
-    // must stay under the finger until it is lifted.
+    // must stay under the finger until it is lifted. Only a list on the screen listens, so that lists that come and go
+    // leave nothing behind in the router.
     Service<PointerRouter>().Pressed.Add(this, [this](const Ref<SceneObject>& hit) {
         for (Ref<SceneObject> object = hit; object; object = object->Parent())
             if (object == Object())
@@ -51,6 +56,8 @@ void ScrollView::OnCreated()
 
 void ScrollView::OnDeactivated()
 {
+    if (auto* router = FindService<PointerRouter>())
+        router->Pressed.Remove(this);
     _isDragging = false;
     StopMovement();
 }

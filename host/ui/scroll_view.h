@@ -36,6 +36,7 @@ public:
     void StopMovement() { _velocity = 0; }
 
     void OnCreated() override;
+    void OnActivated() override;
     void OnDeactivated() override;
     void Animate() override;
     void OnBeginDrag(const PointerEvent& pointer) override;

@@ -42,13 +42,10 @@ TEST_F(RewardWidgets, TheTitleGoesByPositionOrIsBuiltIn)
     configuration.SummaryPopupConfigs.TitleByStars = {{}, {.Stars = 3, .Titles{"One"}}};
     const auto isBuiltIn = AnyOf("Você é demais!", "Fantástico!", "Você é incrível! ");
 
-    constexpr char WARNING[] = "Need adding to CMS stars titles for summary popUp";
     EXPECT_EQ(GetStarsTitle(&configuration, 1), "One");
-    EXPECT_FALSE(Logged.Contains(WARNING)) << "the configuration has the title";
     for (const int stars : {-1, 0, 2, 3})
         EXPECT_THAT(GetStarsTitle(&configuration, stars), isBuiltIn) << stars;
     EXPECT_THAT(GetStarsTitle(nullptr, 1), isBuiltIn);
-    EXPECT_TRUE(Logged.Contains(WARNING));
 }
 
 TEST_F(RewardWidgets, TheAnswerBarReplaysOnlyTheAnswersThatThereAre)

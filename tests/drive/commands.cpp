@@ -139,6 +139,15 @@ struct Call
         App.SetOnline(Argument == "on");
     }
 
+    /// A microphone that is there and allowed, none at all, or one that the user will not allow.
+    void Microphone()
+    {
+        Require(Argument == "on" || Argument == "off" || Argument == "refused");
+        VirtualAudioDevices& audio = App.Audio();
+        audio.HasMicrophone = Argument != "off";
+        audio.Answer = Argument == "refused" ? PermissionAnswer::Denied : PermissionAnswer::Granted;
+    }
+
     void Fail()
     {
         const auto words = Words(Argument);
@@ -179,6 +188,7 @@ constexpr Command COMMANDS[] = {
     {"requests", "", &Call::Requests, false},
     {"mail", "", &Call::Mail, false},
     {"net", "on|off", &Call::Net},
+    {"mic", "on|off|refused", &Call::Microphone},
     {"fail", "URL-TEXT STATUS|hang|garbage [TIMES]", &Call::Fail},
     {"lowmem", "", &Call::LowMemory},
     {"quit", "", &Call::Quit, false},

@@ -13,6 +13,8 @@ namespace
 {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// The driver itself, on a form that lies in front of whatever the app shows.
 class Driving : public Journey, public Tracked
@@ -72,10 +74,21 @@ TEST_F(Driving, FaultsReachTheAppAndTheJournal)
     EXPECT_EQ(Requests("/probe").size(), 2);
 }
 
+TEST_F(Driving, TheMicrophoneCanBeUnpluggedOrRefused)
+{
+    Command("mic refused");
+    EXPECT_EQ(App().Audio().RequestMicrophonePermission(), PermissionAnswer::Denied);
+    Command("mic off");
+    EXPECT_THAT(App().Audio().Microphones(), IsEmpty());
+    Command("mic on");
+    EXPECT_EQ(App().Audio().RequestMicrophonePermission(), PermissionAnswer::Granted);
+    EXPECT_THAT(App().Audio().Microphones(), Not(IsEmpty()));
+}
+
 TEST_F(Driving, BadCommandsAreRefused)
 {
-    for (const char* line : {"dance", "wait", "wait -1", "wait nan", "press 1", "net maybe", "fail x 99", "tree now",
-                             "until Nothing 0.1", "say missing.wav"})
+    for (const char* line : {"dance", "wait", "wait -1", "wait nan", "press 1", "net maybe", "mic maybe", "fail x 99",
+                             "tree now", "until Nothing 0.1", "say missing.wav"})
         EXPECT_THAT(Command(line), HasSubstr(R"("ok":false,"error")")) << line;
     Command("quit");
     EXPECT_THAT(Command("tree"), HasSubstr("The app has quit"));

@@ -154,6 +154,14 @@ void ExpectTheLanguageInEveryPopUp(Journey& journey, std::string_view shownName,
     journey.Tap("BtnAccept");
     journey.UntilGone("ConsentPopUp");
 
+    popUps->OpenNoInternetConnectionPopUp({});
+    journey.Until("NoInternetPopUp");
+    journey.Wait(1);
+    journey.Shot("no_internet");
+    words.ExpectOn("NoInternetPopUp");
+    journey.Tap("NoInternetPopUp/Card/BtnOk");
+    journey.UntilGone("NoInternetPopUp");
+
     Activity game;
     game.End(3);
     journey.Wait(3);

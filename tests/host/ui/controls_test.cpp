@@ -3,6 +3,7 @@
 #include "host/scene/screen.h"
 #include "host/ui/accordion.h"
 #include "host/ui/canvas.h"
+#include "host/ui/pointer_router.h"
 #include "host/ui/ui.h"
 #include "tests/support/host_test.h"
 
@@ -114,6 +115,28 @@ TEST_F(Controls, FlickScrollsGlidesAndClicksNothing)
     RunFor(0.2);
     EXPECT_GT(view->NormalizedPosition(), 0.3f);
     EXPECT_EQ(Clicks, 0);
+}
+
+TEST_F(Controls, AFingerOnAnItemCatchesTheGlideWhileTheStripIsShown)
+{
+    const auto view = BuildStrip();
+    RunFrames();
+    const auto catchesAGlide = [&] {
+        view->SetNormalizedPosition(0);
+        Drag({900, 360}, {700, 360}, 4);
+        Touch(TouchPhase::Ended, {700, 360});
+        Touch(TouchPhase::Began, CENTER);
+        const float held = view->NormalizedPosition();
+        RunFor(0.3);
+        Touch(TouchPhase::Ended, CENTER);
+        return std::abs(view->NormalizedPosition() - held) < 0.001f;
+    };
+    EXPECT_TRUE(catchesAGlide());
+
+    view->Object()->SetActive(false);
+    EXPECT_FALSE(Service<PointerRouter>().Pressed.HasHandlers()) << "a hidden strip still listens";
+    view->Object()->SetActive(true);
+    EXPECT_TRUE(catchesAGlide()) << "shown again";
 }
 
 TEST_F(Controls, ScrollSpringsBackFromBeyondItsEnd)
