@@ -306,13 +306,7 @@ TEST_F(Journey, FirstTimeParentComesBackFromThePhoneAccountWithAMailedPassword)
     openFamily();
     Tap("Operator");
     UntilPage("LogInOperator_W");
-    Tap("Operators");
-    Tap("Item 1");
-    Tap("InputAreaCode");
-    Type("11");
-    Fill("InputMSISDN", "900000001");
-    Tap("BtnEnter");
-    UntilPage("AgeOptIn_W");
+    LogInByPhone("900000001");
     EXPECT_NE(UserDataManager::Instance()->appUserID(), account);
     Tap("AboveEighteen");
     Tap("BtnContinue");

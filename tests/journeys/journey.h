@@ -57,6 +57,8 @@ public:
     /// On the settings page: a language by the name that its list shows, and yes to both questions.
     void ChooseLanguage(std::string_view shownName);
     void PassTheGate();
+    /// On the operator log-in page: the first operator, area code 11 and the number, until the age question.
+    void LogInByPhone(const std::string& number);
     bool IsLoading() const;
     /// Until that page is shown and no loading screen covers it.
     void UntilPage(const std::string& pageId, double seconds = Driver::PATIENCE, Place place = Place::current());

@@ -243,13 +243,7 @@ TEST_F(Journey, NothingLostNorGivenToAnotherAccount)
                 R"({"token":"","productID":"tirvexmoonpebble-unknown","deviceID":"another","appUserID":"",)"
                 R"("operatorName":"Moon Telecom","siteID":2,"MSISDN":"11900000001"})");
     Open("LogInOperator_W");
-    Tap("Operators");
-    Tap("Item 1");
-    Tap("InputAreaCode");
-    Type("11");
-    Fill("InputMSISDN", "900000001");
-    Tap("BtnEnter");
-    UntilPage("AgeOptIn_W");
+    LogInByPhone("900000001");
     const std::string other = UserDataManager::Instance()->appUserID();
     ASSERT_NE(other, earner);
 

@@ -55,6 +55,17 @@ void Journey::PassTheGate()
     UntilGone("ParentalGate");
 }
 
+void Journey::LogInByPhone(const std::string& number)
+{
+    Tap("Operators");
+    Tap("Item 1");
+    Tap("InputAreaCode");
+    Type("11");
+    Fill("InputMSISDN", number);
+    Tap("BtnEnter");
+    UntilPage("AgeOptIn_W");
+}
+
 void Journey::OpenSettings()
 {
     Tap("BtnParentsZone");
