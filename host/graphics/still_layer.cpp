@@ -1,6 +1,7 @@
 #include "host/graphics/still_layer.h"
 
 #include <limits>
+#include <optional>
 
 #include <xxhash.h>
 
@@ -118,6 +119,78 @@ bool CoversScreen(const DrawCall& call, glm::ivec2 screen)
            box.Max.y >= screen.y;
 }
 
+/// The largest upright rectangle of whole pixels that an unblended call surely paints over, if its triangles are a fan
+/// over one convex outline, as a filled shape's solid middle is.
+std::optional<SDL_Rect> SolidInside(const DrawCall& call)
+{
+    const std::span<const int> indices = call.Indices;
+    if (call.Blending != SDL_BLENDMODE_NONE || indices.size() < 3 || indices.size() % 3 != 0)
+        return std::nullopt;
+    std::vector<Vec2> outline;
+    const auto add = [&](int index) {
+        const SDL_FPoint& point = call.Vertices[index].position;
+        outline.emplace_back(point.x, point.y);
+    };
+    add(indices[0]);
+    add(indices[1]);
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+    {
+        if (indices[i] != indices[0] || (i > 0 && indices[i + 1] != indices[i - 1]))
+            return std::nullopt;
+        add(indices[i + 2]);
+    }
+
+    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
+    const auto cross = [&](std::size_t i, Vec2 point) {
+        const Vec2 from = outline[i], edge = outline[(i + 1) % outline.size()] - from, to = point - from;
+        return edge.x * to.y - edge.y * to.x;
+    };
+    float turn = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (const float c = cross(i, outline[(i + 2) % outline.size()]); std::abs(c) > std::abs(turn))
+            turn = c;
+    if (turn == 0)
+        return std::nullopt;
+    const float side = turn > 0 ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (side * cross(i, outline[(i + 2) % outline.size()]) < 0)
+            return std::nullopt;
+    // A quarter of a pixel to spare, so that the pixels along the rectangle's edges have their centres well inside.
+    constexpr float SPARE = 0.25f;
+    const auto isInside = [&](Vec2 point) {
+        for (std::size_t i = 0; i < outline.size(); ++i)
+        {
+            const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+            const float length = glm::length(edge);
+            if (length > 0 && side * cross(i, point) < SPARE * length)
+                return false;
+        }
+        return true;
+    };
+
+    Box bounds;
+    for (const Vec2 point : outline)
+        bounds.Add({point.x, point.y});
+    bounds.Min = glm::max(bounds.Min, Vec2(call.Clip.x, call.Clip.y));
+    bounds.Max = glm::min(bounds.Max, Vec2(call.Clip.x + call.Clip.w, call.Clip.y + call.Clip.h));
+    // Insets from each side, in steps of a thirty-second of the size, up to half of it.
+    constexpr int STEPS = 16;
+    const Vec2 step = (bounds.Max - bounds.Min) / (2.0f * STEPS);
+    std::optional<SDL_Rect> best;
+    for (int x = 0; x <= STEPS; ++x)
+        for (int y = 0; y <= STEPS; ++y)
+        {
+            const glm::ivec2 min = glm::ceil(bounds.Min + step * Vec2(x, y));
+            const glm::ivec2 max = glm::floor(bounds.Max - step * Vec2(x, y));
+            if (min.x >= max.x || min.y >= max.y || (best && (max.x - min.x) * (max.y - min.y) <= best->w * best->h))
+                continue;
+            const Vec2 low = min, high = max;
+            if (isInside(low) && isInside(high) && isInside({low.x, high.y}) && isInside({high.x, low.y}))
+                best = SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+        }
+    return best;
+}
+
 }
 
 void StillLayer::Follow(std::span<const DrawCall> calls)
@@ -212,27 +285,68 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
         Release();
 
     if (_picture)
-    {
-        const Vec2 size = screen;
-        const SDL_Color white{255, 255, 255, 255};
-        _corners = {SDL_Vertex{{0, 0}, white, {0, 0}},
-                    {{size.x, 0}, white, {1, 0}},
-                    {{size.x, size.y}, white, {1, 1}},
-                    {{0, size.y}, white, {0, 1}}};
-        static constexpr std::array<int, 6> QUAD{0, 1, 2, 0, 2, 3};
-        _drawn.push_back({_picture.get(), SDL_BLENDMODE_NONE, {0, 0, screen.x, screen.y}, _corners, QUAD});
-    }
+        _drawn.emplace_back();
     for (std::size_t i = 0, next = 0; i < calls.size(); ++i)
         if (next < chosen.size() && chosen[next] == i && _picture)
             ++next;
         else
             _drawn.push_back(calls[i]);
+    if (_picture)
+        _drawn.front() = Copy(screen, Hole(std::span(_drawn).subspan(1)));
 
-    _clearsFirst = _drawn.empty() || !CoversScreen(_drawn.front(), screen);
+    _clearsFirst = !_picture && (_drawn.empty() || !CoversScreen(_drawn.front(), screen));
     if (_clearsFirst)
         Clear(renderer);
     for (const DrawCall& call : _drawn)
         Submit(renderer, call);
+}
+
+SDL_Rect StillLayer::Hole(std::span<const DrawCall> over)
+{
+    // The calls over the picture change from frame to frame, but what they cover seldom does.
+    std::uint64_t hash = 0;
+    for (const DrawCall& call : over)
+        if (call.Blending == SDL_BLENDMODE_NONE)
+            hash = XXH3_64bits_withSeed(&hash, sizeof hash, HashOf(call));
+    if (hash != _holeOf)
+    {
+        _holeOf = hash;
+        _hole = {};
+        for (const DrawCall& call : over)
+            if (const std::optional<SDL_Rect> inside = SolidInside(call);
+                inside && inside->w * inside->h > _hole.w * _hole.h)
+                _hole = *inside;
+    }
+    return _hole;
+}
+
+DrawCall StillLayer::Copy(glm::ivec2 screen, SDL_Rect hole)
+{
+    SDL_Rect whole{0, 0, screen.x, screen.y};
+    SDL_IntersectRect(&hole, &whole, &hole);
+    // Above the hole, below it, and to its left and right; all of it when there is none.
+    const std::array<SDL_Rect, 4> parts =
+        SDL_RectEmpty(&hole) ? std::array<SDL_Rect, 4>{whole, {}, {}, {}}
+                             : std::array<SDL_Rect, 4>{SDL_Rect{0, 0, screen.x, hole.y},
+                                                       {0, hole.y + hole.h, screen.x, screen.y - hole.y - hole.h},
+                                                       {0, hole.y, hole.x, hole.h},
+                                                       {hole.x + hole.w, hole.y, screen.x - hole.x - hole.w, hole.h}};
+    const SDL_Color white{255, 255, 255, 255};
+    const Vec2 size = screen;
+    _copyVertices.clear();
+    _copyIndices.clear();
+    for (const SDL_Rect& part : parts)
+    {
+        if (SDL_RectEmpty(&part))
+            continue;
+        const int first = static_cast<int>(_copyVertices.size());
+        const Vec2 min(part.x, part.y), max(part.x + part.w, part.y + part.h);
+        for (const Vec2 corner : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)})
+            _copyVertices.push_back({{corner.x, corner.y}, white, {corner.x / size.x, corner.y / size.y}});
+        for (const int index : {0, 1, 2, 0, 2, 3})
+            _copyIndices.push_back(first + index);
+    }
+    return {_picture.get(), SDL_BLENDMODE_NONE, whole, _copyVertices, _copyIndices};
 }
 
 void StillLayer::Release()

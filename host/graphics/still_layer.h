@@ -48,6 +48,11 @@ private:
     void Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls, std::span<const std::size_t> chosen,
                  glm::ivec2 screen);
     void Clear(SDL_Renderer& renderer);
+    /// The largest upright rectangle that an unblended call over the picture paints over, which the copy of the
+    /// picture can leave out; empty when there is none.
+    SDL_Rect Hole(std::span<const DrawCall> over);
+    /// The call that copies the picture, but for the hole.
+    DrawCall Copy(glm::ivec2 screen, SDL_Rect hole);
 
     std::int64_t _frame = 0;
     /// The frame since which each call has been drawn alike, by the hash of what it draws.
@@ -56,7 +61,10 @@ private:
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};
     std::vector<Kept> _held;
-    std::array<SDL_Vertex, 4> _corners{};
+    std::vector<SDL_Vertex> _copyVertices;
+    std::vector<int> _copyIndices;
+    std::uint64_t _holeOf = 0;
+    SDL_Rect _hole{};
     std::vector<DrawCall> _drawn;
     bool _clearsFirst = true;
     int _compositions = 0;

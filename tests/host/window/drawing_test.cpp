@@ -59,7 +59,6 @@ protected:
 
     const StillLayer& Still() { return _composing.Renderer().Still(); }
 
-private:
     Display _composing{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
     Display _plain{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
 };
@@ -130,6 +129,81 @@ TEST_F(Drawing, APictureThatHoldsTooLittleIsNotComposed)
         DrawBoth(list);
     }
     EXPECT_EQ(Still().Size(), 0U) << "A full-screen copy costs as much as the one picture it would hold";
+}
+
+TEST_F(Drawing, TheStillPictureIsNotCopiedWhereAnOpaqueShapeOverItPaintsEveryPixel)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160);
+    const auto around = [](int corners, Vec2 centre, float radius) {
+        std::vector<Vec2> outline;
+        for (int i = 0; i < corners; ++i)
+        {
+            const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(corners);
+            outline.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        return outline;
+    };
+    /// Fans from the first corner, as a filled shape's solid middle is drawn.
+    const auto fan = [](std::span<const Vec2> outline) {
+        std::vector<int> indices;
+        for (int i = 2; i < static_cast<int>(outline.size()); ++i)
+            indices.insert(indices.end(), {0, i - 1, i});
+        return indices;
+    };
+    struct Shape
+    {
+        std::string Name;
+        std::function<std::pair<std::vector<Vec2>, std::vector<int>>(Vec2 at)> Make;
+        bool LeavesAHole;
+    };
+    const Shape shapes[]{
+        {"an octagon",
+         [&](Vec2 at) {
+             const auto o = around(8, at, 50);
+             return std::pair{o, fan(o)};
+         },
+         true},
+        // Not a fan: the space between them is not painted.
+        {"two squares apart",
+         [](Vec2 at) {
+             std::vector<Vec2> corners;
+             for (const float left : {-70.0f, 30.0f})
+                 for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 40), Vec2(40, 40), Vec2(40, 0)})
+                     corners.push_back(at + Vec2(left, -20) + corner);
+             return std::pair{corners, std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+         },
+         false},
+        // Its corners turn both ways: a fan over them paints some of its area twice and leaves some out.
+        {"a bow tie",
+         [](Vec2 at) {
+             const std::vector<Vec2> tie{at + Vec2(-50, -40), at + Vec2(-50, 40), at + Vec2(50, -40),
+                                         at + Vec2(50, 40)};
+             return std::pair{tie, std::vector<int>{0, 1, 2, 0, 2, 3}};
+         },
+         false},
+    };
+
+    for (const Shape& shape : shapes)
+    {
+        bool leftAHole = false;
+        for (int frame = 0; frame < 24; ++frame)
+        {
+            DrawList list;
+            AddPicture(list, sky, {{0, 0}, SCREEN});
+            AddPicture(list, hill, {{100, 20}, {120, 60}});
+            // It moves by fractions of a pixel, over what has just been left out of the copy.
+            const auto [outline, indices] = shape.Make({160 + 0.37f * frame, 90 + 0.61f * frame});
+            std::vector<Vertex> vertices;
+            for (const Vec2 corner : outline)
+                vertices.push_back({corner, Color{0.9f, 0.4f, 0.1f, 1}, {}});
+            list.AddTriangles(nullptr, vertices, indices);
+            DrawBoth(list);
+            const auto drawn = _composing.Renderer().Calls();
+            leftAHole = leftAHole || (Still().Size() > 0 && drawn.front().Indices.size() > 6);
+        }
+        EXPECT_GT(Still().Size(), 0U) << shape.Name;
+        EXPECT_EQ(leftAHole, shape.LeavesAHole) << shape.Name;
+    }
 }
 
 /// A video of 25 pictures a second over the whole screen, with controls whose fade changes in every frame at 60.
