@@ -45,6 +45,11 @@ protected:
     Bytes DrawBoth(const DrawList& list)
     {
         _plain.Renderer().ReleaseTextures();
+        // A pixel that the composing one leaves undrawn shows, instead of keeping the frame before's.
+        SDL_Renderer& composing = _composing.Renderer().Handle();
+        SDL_RenderSetClipRect(&composing, nullptr);
+        SDL_SetRenderDrawColor(&composing, 255, 0, 255, 255);
+        SDL_RenderClear(&composing);
         for (Display* display : {&_composing, &_plain})
         {
             display->Renderer().Prepare(list);
@@ -173,14 +178,14 @@ TEST_F(Drawing, TheStillPictureIsNotCopiedWhereAnOpaqueShapeOverItPaintsEveryPix
              return std::pair{corners, std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
          },
          false},
-        // Its corners turn both ways: a fan over them paints some of its area twice and leaves some out.
-        {"a bow tie",
+        // Its edges lie between pixels' centres, so the hole must stop exactly at the last pixel that it paints.
+        {"an upright rectangle",
          [](Vec2 at) {
-             const std::vector<Vec2> tie{at + Vec2(-50, -40), at + Vec2(-50, 40), at + Vec2(50, -40),
-                                         at + Vec2(50, 40)};
-             return std::pair{tie, std::vector<int>{0, 1, 2, 0, 2, 3}};
+             const std::vector<Vec2> corners{at + Vec2(-60.3f, -30.6f), at + Vec2(-60.3f, 30.2f),
+                                             at + Vec2(40.7f, 30.2f), at + Vec2(40.7f, -30.6f)};
+             return std::pair{corners, std::vector<int>{0, 1, 2, 0, 2, 3}};
          },
-         false},
+         true},
     };
 
     for (const Shape& shape : shapes)
