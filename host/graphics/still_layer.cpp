@@ -80,6 +80,12 @@ struct Footprint
         });
     }
 
+    bool Meets(const SDL_Rect& area) const
+    {
+        const Box box{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
+        return std::ranges::any_of(Triangles, [&](const Box& triangle) { return triangle.Meets(box); });
+    }
+
     Box Whole;
     std::vector<Box> Triangles;
 };
@@ -191,6 +197,19 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
     return best;
 }
 
+/// What lies within the area but outside the hole: bands above and below it and to its left and right, or the whole
+/// area when they do not meet.
+std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
+{
+    if (!SDL_IntersectRect(&hole, &area, &hole))
+        return {area, {}, {}, {}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {SDL_Rect{area.x, area.y, area.w, hole.y - area.y},
+            {area.x, hole.y + hole.h, area.w, bottom - hole.y - hole.h},
+            {area.x, hole.y, hole.x - area.x, hole.h},
+            {hole.x + hole.w, hole.y, right - hole.x - hole.w, hole.h}};
+}
+
 }
 
 void StillLayer::Follow(std::span<const DrawCall> calls)
@@ -284,53 +303,74 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
     else
         Release();
 
-    if (_picture)
-        _drawn.emplace_back();
+    std::vector<std::size_t> over;
     for (std::size_t i = 0, next = 0; i < calls.size(); ++i)
         if (next < chosen.size() && chosen[next] == i && _picture)
             ++next;
         else
-            _drawn.push_back(calls[i]);
-    if (_picture)
-        _drawn.front() = Copy(screen, Hole(std::span(_drawn).subspan(1)));
+            over.push_back(i);
+    // A call that the rest paint over anyway still counts as covering the screen.
+    _clearsFirst = !_picture && (over.empty() || !CoversScreen(calls[over.front()], screen));
 
-    _clearsFirst = !_picture && (_drawn.empty() || !CoversScreen(_drawn.front(), screen));
+    // What the calls from each one on are sure to paint over, whatever lies under them.
+    std::vector<SDL_Rect> paintedFrom(over.size() + 1);
+    std::unordered_map<std::uint64_t, SDL_Rect> insides;
+    for (std::size_t k = over.size(); k-- > 0;)
+    {
+        const std::uint64_t hash = _hashes[over[k]];
+        const auto known = _insides.find(hash);
+        const SDL_Rect inside = insides[hash] =
+            known != _insides.end() ? known->second : SolidInside(calls[over[k]]).value_or(SDL_Rect{});
+        paintedFrom[k] =
+            inside.w * inside.h > paintedFrom[k + 1].w * paintedFrom[k + 1].h ? inside : paintedFrom[k + 1];
+    }
+    _insides = std::move(insides);
+
+    if (_picture)
+        _drawn.push_back(Copy(screen, paintedFrom.front()));
+    for (std::size_t k = 0; k < over.size(); ++k)
+        AddAround(calls[over[k]], paintedFrom[k + 1]);
+
     if (_clearsFirst)
         Clear(renderer);
     for (const DrawCall& call : _drawn)
         Submit(renderer, call);
 }
 
-SDL_Rect StillLayer::Hole(std::span<const DrawCall> over)
+void StillLayer::AddAround(const DrawCall& call, const SDL_Rect& hole)
 {
-    // The calls over the picture change from frame to frame, but what they cover seldom does.
-    std::uint64_t hash = 0;
-    for (const DrawCall& call : over)
-        if (call.Blending == SDL_BLENDMODE_NONE)
-            hash = XXH3_64bits_withSeed(&hash, sizeof hash, HashOf(call));
-    if (hash != _holeOf)
+    // Four calls in place of one pay only when the hole takes a good share of what this one paints.
+    constexpr float LEAST_SHARE = 0.25f;
+    if (SDL_RectEmpty(&hole))
     {
-        _holeOf = hash;
-        _hole = {};
-        for (const DrawCall& call : over)
-            if (const std::optional<SDL_Rect> inside = SolidInside(call);
-                inside && inside->w * inside->h > _hole.w * _hole.h)
-                _hole = *inside;
+        _drawn.push_back(call);
+        return;
     }
-    return _hole;
+    const Footprint footprint(call);
+    const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
+    float inHole = 0, all = 0;
+    for (const Box& triangle : footprint.Triangles)
+    {
+        all += triangle.Area();
+        inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+    }
+    if (inHole <= LEAST_SHARE * all)
+    {
+        _drawn.push_back(call);
+        return;
+    }
+    for (const SDL_Rect& part : Around(hole, call.Clip))
+        if (SDL_Rect clip; SDL_IntersectRect(&part, &call.Clip, &clip) && footprint.Meets(clip))
+        {
+            DrawCall& clipped = _drawn.emplace_back(call);
+            clipped.Clip = clip;
+        }
 }
 
 DrawCall StillLayer::Copy(glm::ivec2 screen, SDL_Rect hole)
 {
-    SDL_Rect whole{0, 0, screen.x, screen.y};
-    SDL_IntersectRect(&hole, &whole, &hole);
-    // Above the hole, below it, and to its left and right; all of it when there is none.
-    const std::array<SDL_Rect, 4> parts =
-        SDL_RectEmpty(&hole) ? std::array<SDL_Rect, 4>{whole, {}, {}, {}}
-                             : std::array<SDL_Rect, 4>{SDL_Rect{0, 0, screen.x, hole.y},
-                                                       {0, hole.y + hole.h, screen.x, screen.y - hole.y - hole.h},
-                                                       {0, hole.y, hole.x, hole.h},
-                                                       {hole.x + hole.w, hole.y, screen.x - hole.x - hole.w, hole.h}};
+    const SDL_Rect whole{0, 0, screen.x, screen.y};
+    const std::array<SDL_Rect, 4> parts = Around(hole, whole);
     const SDL_Color white{255, 255, 255, 255};
     const Vec2 size = screen;
     _copyVertices.clear();

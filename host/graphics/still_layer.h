@@ -48,11 +48,10 @@ private:
     void Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls, std::span<const std::size_t> chosen,
                  glm::ivec2 screen);
     void Clear(SDL_Renderer& renderer);
-    /// The largest upright rectangle that an unblended call over the picture paints over, which the copy of the
-    /// picture can leave out; empty when there is none.
-    SDL_Rect Hole(std::span<const DrawCall> over);
-    /// The call that copies the picture, but for the hole.
+    /// The call that copies the picture, but for the hole, which what is drawn over it paints anyway.
     DrawCall Copy(glm::ivec2 screen, SDL_Rect hole);
+    /// Adds the call to those drawn, clipped around the hole if that pays.
+    void AddAround(const DrawCall& call, const SDL_Rect& hole);
 
     std::int64_t _frame = 0;
     /// The frame since which each call has been drawn alike, by the hash of what it draws.
@@ -63,8 +62,8 @@ private:
     std::vector<Kept> _held;
     std::vector<SDL_Vertex> _copyVertices;
     std::vector<int> _copyIndices;
-    std::uint64_t _holeOf = 0;
-    SDL_Rect _hole{};
+    /// The largest upright rectangle that each unblended call of the last frame surely paints, by its hash.
+    std::unordered_map<std::uint64_t, SDL_Rect> _insides;
     std::vector<DrawCall> _drawn;
     bool _clearsFirst = true;
     int _compositions = 0;

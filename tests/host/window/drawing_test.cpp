@@ -136,9 +136,9 @@ TEST_F(Drawing, APictureThatHoldsTooLittleIsNotComposed)
     EXPECT_EQ(Still().Size(), 0U) << "A full-screen copy costs as much as the one picture it would hold";
 }
 
-TEST_F(Drawing, TheStillPictureIsNotCopiedWhereAnOpaqueShapeOverItPaintsEveryPixel)
+TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
 {
-    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160);
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), plate = Stripes({30, 30}, 255);
     const auto around = [](int corners, Vec2 centre, float radius) {
         std::vector<Vec2> outline;
         for (int i = 0; i < corners; ++i)
@@ -196,15 +196,19 @@ TEST_F(Drawing, TheStillPictureIsNotCopiedWhereAnOpaqueShapeOverItPaintsEveryPix
             DrawList list;
             AddPicture(list, sky, {{0, 0}, SCREEN});
             AddPicture(list, hill, {{100, 20}, {120, 60}});
-            // It moves by fractions of a pixel, over what has just been left out of the copy.
-            const auto [outline, indices] = shape.Make({160 + 0.37f * frame, 90 + 0.61f * frame});
+            // They move by fractions of a pixel, over what has just been left out of the copy: a plate, and the shape
+            // over it, which leaves a hole in the plate too.
+            const Vec2 at{160 + 0.37f * frame, 90 + 0.61f * frame};
+            AddPicture(list, plate, {at - Vec2(70, 55), {120, 110}});
+            const auto [outline, indices] = shape.Make(at);
             std::vector<Vertex> vertices;
             for (const Vec2 corner : outline)
                 vertices.push_back({corner, Color{0.9f, 0.4f, 0.1f, 1}, {}});
             list.AddTriangles(nullptr, vertices, indices);
             DrawBoth(list);
+            // The copy, the plate once or in bands, and the shape.
             const auto drawn = _composing.Renderer().Calls();
-            leftAHole = leftAHole || (Still().Size() > 0 && drawn.front().Indices.size() > 6);
+            leftAHole = leftAHole || (Still().Size() > 0 && drawn.front().Indices.size() > 6 && drawn.size() > 3);
         }
         EXPECT_GT(Still().Size(), 0U) << shape.Name;
         EXPECT_EQ(leftAHole, shape.LeavesAHole) << shape.Name;
