@@ -1,6 +1,7 @@
 #include "host/graphics/still_layer.h"
 
 #include <limits>
+#include <optional>
 
 #include <xxhash.h>
 
@@ -79,6 +80,12 @@ struct Footprint
         });
     }
 
+    bool Meets(const SDL_Rect& area) const
+    {
+        const Box box{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
+        return std::ranges::any_of(Triangles, [&](const Box& triangle) { return triangle.Meets(box); });
+    }
+
     Box Whole;
     std::vector<Box> Triangles;
 };
@@ -116,6 +123,91 @@ bool CoversScreen(const DrawCall& call, glm::ivec2 screen)
     return std::ranges::all_of(call.Vertices, isCorner) && std::ranges::count(uses, 1) == 2 &&
            std::ranges::count(uses, 2) == 2 && box.Min.x <= 0 && box.Min.y <= 0 && box.Max.x >= screen.x &&
            box.Max.y >= screen.y;
+}
+
+/// The largest upright rectangle of whole pixels that an unblended call surely paints over, if its triangles are a fan
+/// over one convex outline, as a filled shape's solid middle is.
+std::optional<SDL_Rect> SolidInside(const DrawCall& call)
+{
+    const std::span<const int> indices = call.Indices;
+    if (call.Blending != SDL_BLENDMODE_NONE || indices.size() < 3 || indices.size() % 3 != 0)
+        return std::nullopt;
+    std::vector<Vec2> outline;
+    const auto add = [&](int index) {
+        const SDL_FPoint& point = call.Vertices[index].position;
+        outline.emplace_back(point.x, point.y);
+    };
+    add(indices[0]);
+    add(indices[1]);
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+    {
+        if (indices[i] != indices[0] || (i > 0 && indices[i + 1] != indices[i - 1]))
+            return std::nullopt;
+        add(indices[i + 2]);
+    }
+
+    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
+    const auto cross = [&](std::size_t i, Vec2 point) {
+        const Vec2 from = outline[i], edge = outline[(i + 1) % outline.size()] - from, to = point - from;
+        return edge.x * to.y - edge.y * to.x;
+    };
+    float turn = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (const float c = cross(i, outline[(i + 2) % outline.size()]); std::abs(c) > std::abs(turn))
+            turn = c;
+    if (turn == 0)
+        return std::nullopt;
+    const float side = turn > 0 ? 1.0f : -1.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        if (side * cross(i, outline[(i + 2) % outline.size()]) < 0)
+            return std::nullopt;
+    // A quarter of a pixel to spare, so that the pixels along the rectangle's edges have their centres well inside.
+    constexpr float SPARE = 0.25f;
+    const auto isInside = [&](Vec2 point) {
+        for (std::size_t i = 0; i < outline.size(); ++i)
+        {
+            const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+            const float length = glm::length(edge);
+            if (length > 0 && side * cross(i, point) < SPARE * length)
+                return false;
+        }
+        return true;
+    };
+
+    Box bounds;
+    for (const Vec2 point : outline)
+        bounds.Add({point.x, point.y});
+    bounds.Min = glm::max(bounds.Min, Vec2(call.Clip.x, call.Clip.y));
+    bounds.Max = glm::min(bounds.Max, Vec2(call.Clip.x + call.Clip.w, call.Clip.y + call.Clip.h));
+    // Insets from each side, in steps of a thirty-second of the size, up to half of it.
+    constexpr int STEPS = 16;
+    const Vec2 step = (bounds.Max - bounds.Min) / (2.0f * STEPS);
+    std::optional<SDL_Rect> best;
+    for (int x = 0; x <= STEPS; ++x)
+        for (int y = 0; y <= STEPS; ++y)
+        {
+            const glm::ivec2 min = glm::ceil(bounds.Min + step * Vec2(x, y));
+            const glm::ivec2 max = glm::floor(bounds.Max - step * Vec2(x, y));
+            if (min.x >= max.x || min.y >= max.y || (best && (max.x - min.x) * (max.y - min.y) <= best->w * best->h))
+                continue;
+            const Vec2 low = min, high = max;
+            if (isInside(low) && isInside(high) && isInside({low.x, high.y}) && isInside({high.x, low.y}))
+                best = SDL_Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+        }
+    return best;
+}
+
+/// What lies within the area but outside the hole: bands above and below it and to its left and right, or the whole
+/// area when they do not meet.
+std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
+{
+    if (!SDL_IntersectRect(&hole, &area, &hole))
+        return {area, {}, {}, {}};
+    const int right = area.x + area.w, bottom = area.y + area.h;
+    return {SDL_Rect{area.x, area.y, area.w, hole.y - area.y},
+            {area.x, hole.y + hole.h, area.w, bottom - hole.y - hole.h},
+            {area.x, hole.y, hole.x - area.x, hole.h},
+            {hole.x + hole.w, hole.y, right - hole.x - hole.w, hole.h}};
 }
 
 }
@@ -211,28 +303,90 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
     else
         Release();
 
-    if (_picture)
-    {
-        const Vec2 size = screen;
-        const SDL_Color white{255, 255, 255, 255};
-        _corners = {SDL_Vertex{{0, 0}, white, {0, 0}},
-                    {{size.x, 0}, white, {1, 0}},
-                    {{size.x, size.y}, white, {1, 1}},
-                    {{0, size.y}, white, {0, 1}}};
-        static constexpr std::array<int, 6> QUAD{0, 1, 2, 0, 2, 3};
-        _drawn.push_back({_picture.get(), SDL_BLENDMODE_NONE, {0, 0, screen.x, screen.y}, _corners, QUAD});
-    }
+    std::vector<std::size_t> over;
     for (std::size_t i = 0, next = 0; i < calls.size(); ++i)
         if (next < chosen.size() && chosen[next] == i && _picture)
             ++next;
         else
-            _drawn.push_back(calls[i]);
+            over.push_back(i);
+    // A call that the rest paint over anyway still counts as covering the screen.
+    _clearsFirst = !_picture && (over.empty() || !CoversScreen(calls[over.front()], screen));
 
-    _clearsFirst = _drawn.empty() || !CoversScreen(_drawn.front(), screen);
+    // What the calls from each one on are sure to paint over, whatever lies under them.
+    std::vector<SDL_Rect> paintedFrom(over.size() + 1);
+    std::unordered_map<std::uint64_t, SDL_Rect> insides;
+    for (std::size_t k = over.size(); k-- > 0;)
+    {
+        const std::uint64_t hash = _hashes[over[k]];
+        const auto known = _insides.find(hash);
+        const SDL_Rect inside = insides[hash] =
+            known != _insides.end() ? known->second : SolidInside(calls[over[k]]).value_or(SDL_Rect{});
+        paintedFrom[k] =
+            inside.w * inside.h > paintedFrom[k + 1].w * paintedFrom[k + 1].h ? inside : paintedFrom[k + 1];
+    }
+    _insides = std::move(insides);
+
+    if (_picture)
+        _drawn.push_back(Copy(screen, paintedFrom.front()));
+    for (std::size_t k = 0; k < over.size(); ++k)
+        AddAround(calls[over[k]], paintedFrom[k + 1]);
+
     if (_clearsFirst)
         Clear(renderer);
     for (const DrawCall& call : _drawn)
         Submit(renderer, call);
+}
+
+void StillLayer::AddAround(const DrawCall& call, const SDL_Rect& hole)
+{
+    // Four calls in place of one pay only when the hole takes a good share of what this one paints.
+    constexpr float LEAST_SHARE = 0.25f;
+    if (SDL_RectEmpty(&hole))
+    {
+        _drawn.push_back(call);
+        return;
+    }
+    const Footprint footprint(call);
+    const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
+    float inHole = 0, all = 0;
+    for (const Box& triangle : footprint.Triangles)
+    {
+        all += triangle.Area();
+        inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+    }
+    if (inHole <= LEAST_SHARE * all)
+    {
+        _drawn.push_back(call);
+        return;
+    }
+    for (const SDL_Rect& part : Around(hole, call.Clip))
+        if (SDL_Rect clip; SDL_IntersectRect(&part, &call.Clip, &clip) && footprint.Meets(clip))
+        {
+            DrawCall& clipped = _drawn.emplace_back(call);
+            clipped.Clip = clip;
+        }
+}
+
+DrawCall StillLayer::Copy(glm::ivec2 screen, SDL_Rect hole)
+{
+    const SDL_Rect whole{0, 0, screen.x, screen.y};
+    const std::array<SDL_Rect, 4> parts = Around(hole, whole);
+    const SDL_Color white{255, 255, 255, 255};
+    const Vec2 size = screen;
+    _copyVertices.clear();
+    _copyIndices.clear();
+    for (const SDL_Rect& part : parts)
+    {
+        if (SDL_RectEmpty(&part))
+            continue;
+        const int first = static_cast<int>(_copyVertices.size());
+        const Vec2 min(part.x, part.y), max(part.x + part.w, part.y + part.h);
+        for (const Vec2 corner : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)})
+            _copyVertices.push_back({{corner.x, corner.y}, white, {corner.x / size.x, corner.y / size.y}});
+        for (const int index : {0, 1, 2, 0, 2, 3})
+            _copyIndices.push_back(first + index);
+    }
+    return {_picture.get(), SDL_BLENDMODE_NONE, whole, _copyVertices, _copyIndices};
 }
 
 void StillLayer::Release()

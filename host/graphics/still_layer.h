@@ -48,6 +48,10 @@ private:
     void Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls, std::span<const std::size_t> chosen,
                  glm::ivec2 screen);
     void Clear(SDL_Renderer& renderer);
+    /// The call that copies the picture, but for the hole, which what is drawn over it paints anyway.
+    DrawCall Copy(glm::ivec2 screen, SDL_Rect hole);
+    /// Adds the call to those drawn, clipped around the hole if that pays.
+    void AddAround(const DrawCall& call, const SDL_Rect& hole);
 
     std::int64_t _frame = 0;
     /// The frame since which each call has been drawn alike, by the hash of what it draws.
@@ -56,7 +60,10 @@ private:
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};
     std::vector<Kept> _held;
-    std::array<SDL_Vertex, 4> _corners{};
+    std::vector<SDL_Vertex> _copyVertices;
+    std::vector<int> _copyIndices;
+    /// The largest upright rectangle that each unblended call of the last frame surely paints, by its hash.
+    std::unordered_map<std::uint64_t, SDL_Rect> _insides;
     std::vector<DrawCall> _drawn;
     bool _clearsFirst = true;
     int _compositions = 0;

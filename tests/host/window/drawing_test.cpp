@@ -45,6 +45,11 @@ protected:
     Bytes DrawBoth(const DrawList& list)
     {
         _plain.Renderer().ReleaseTextures();
+        // A pixel that the composing one leaves undrawn shows, instead of keeping the frame before's.
+        SDL_Renderer& composing = _composing.Renderer().Handle();
+        SDL_RenderSetClipRect(&composing, nullptr);
+        SDL_SetRenderDrawColor(&composing, 255, 0, 255, 255);
+        SDL_RenderClear(&composing);
         for (Display* display : {&_composing, &_plain})
         {
             display->Renderer().Prepare(list);
@@ -59,7 +64,6 @@ protected:
 
     const StillLayer& Still() { return _composing.Renderer().Still(); }
 
-private:
     Display _composing{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
     Display _plain{"offscreen", "", SCREEN, SDL_WINDOW_HIDDEN};
 };
@@ -130,6 +134,85 @@ TEST_F(Drawing, APictureThatHoldsTooLittleIsNotComposed)
         DrawBoth(list);
     }
     EXPECT_EQ(Still().Size(), 0U) << "A full-screen copy costs as much as the one picture it would hold";
+}
+
+TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), plate = Stripes({30, 30}, 255);
+    const auto around = [](int corners, Vec2 centre, float radius) {
+        std::vector<Vec2> outline;
+        for (int i = 0; i < corners; ++i)
+        {
+            const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(corners);
+            outline.push_back(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+        }
+        return outline;
+    };
+    /// Fans from the first corner, as a filled shape's solid middle is drawn.
+    const auto fan = [](std::span<const Vec2> outline) {
+        std::vector<int> indices;
+        for (int i = 2; i < static_cast<int>(outline.size()); ++i)
+            indices.insert(indices.end(), {0, i - 1, i});
+        return indices;
+    };
+    struct Shape
+    {
+        std::string Name;
+        std::function<std::pair<std::vector<Vec2>, std::vector<int>>(Vec2 at)> Make;
+        bool LeavesAHole;
+    };
+    const Shape shapes[]{
+        {"an octagon",
+         [&](Vec2 at) {
+             const auto o = around(8, at, 50);
+             return std::pair{o, fan(o)};
+         },
+         true},
+        // Not a fan: the space between them is not painted.
+        {"two squares apart",
+         [](Vec2 at) {
+             std::vector<Vec2> corners;
+             for (const float left : {-70.0f, 30.0f})
+                 for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 40), Vec2(40, 40), Vec2(40, 0)})
+                     corners.push_back(at + Vec2(left, -20) + corner);
+             return std::pair{corners, std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}};
+         },
+         false},
+        // Its edges lie between pixels' centres, so the hole must stop exactly at the last pixel that it paints.
+        {"an upright rectangle",
+         [](Vec2 at) {
+             const std::vector<Vec2> corners{at + Vec2(-60.3f, -30.6f), at + Vec2(-60.3f, 30.2f),
+                                             at + Vec2(40.7f, 30.2f), at + Vec2(40.7f, -30.6f)};
+             return std::pair{corners, std::vector<int>{0, 1, 2, 0, 2, 3}};
+         },
+         true},
+    };
+
+    for (const Shape& shape : shapes)
+    {
+        bool leftAHole = false;
+        for (int frame = 0; frame < 24; ++frame)
+        {
+            DrawList list;
+            AddPicture(list, sky, {{0, 0}, SCREEN});
+            AddPicture(list, hill, {{100, 20}, {120, 60}});
+            // They move by fractions of a pixel, over what has just been left out of the copy: a plate, and the shape
+            // over it, which leaves a hole in the plate too.
+            const Vec2 at{160 + 0.37f * frame, 90 + 0.61f * frame};
+            AddPicture(list, plate, {at - Vec2(70, 55), {120, 110}});
+            const auto [outline, indices] = shape.Make(at);
+            std::vector<Vertex> vertices;
+            for (const Vec2 corner : outline)
+                vertices.push_back({corner, Color{0.9f, 0.4f, 0.1f, 1}, {}});
+            list.AddTriangles(nullptr, vertices, indices);
+            DrawBoth(list);
+            // The copy, the plate once or in bands, and the shape.
+            const auto drawn = _composing.Renderer().Calls();
+            leftAHole = leftAHole || (Still().Size() > 0 && drawn.front().Indices.size() > 6 && drawn.size() > 3);
+        }
+        EXPECT_GT(Still().Size(), 0U) << shape.Name;
+        EXPECT_EQ(leftAHole, shape.LeavesAHole) << shape.Name;
+    }
 }
 
 /// A video of 25 pictures a second over the whole screen, with controls whose fade changes in every frame at 60.
