@@ -11,6 +11,7 @@
 #include "framework/safe_raise.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
+#include "host/device/device.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "server/cms/cms_constants.h"
@@ -29,6 +30,12 @@ constexpr char ALREADY_LOADING[] = "(POSSIBLE OLD MEMORY LEAK) Page is already l
 PageEvents& PageSignals()
 {
     return GlobalSignalsManager::Instance().Page;
+}
+
+void Relaunch()
+{
+    AppManager::Instance()->CleanVisitedPages();
+    AppManager::Instance()->LaunchApplication();
 }
 
 /// The page must not come back with a late item.
@@ -313,12 +320,15 @@ void ViewManager::ShowExitPopup() const
 
 void ViewManager::ShowNoInternetConnectionPopup(bool isShown)
 {
-    const auto relaunch = [] {
-        AppManager::Instance()->CleanVisitedPages();
-        AppManager::Instance()->LaunchApplication();
-    };
     if (isShown)
-        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({this, relaunch});
+        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({this, Relaunch});
+}
+
+void ViewManager::ShowLaunchFailedPopup()
+{
+    if (!Service<Device>().IsInternetReachable())
+        return ShowNoInternetConnectionPopup(true);
+    IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories, {this, Relaunch});
 }
 
 }

@@ -65,6 +65,9 @@ public:
     void ShowExitPopup() const;
     /// Its button launches the app anew.
     void ShowNoInternetConnectionPopup(bool isShown);
+    /// For a launch that could not be answered: its button launches the app anew. It blames the network only while
+    /// there is none.
+    void ShowLaunchFailedPopup();
 
     void OnCreated() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,5 +95,9 @@ struct PopupsDataContainer : ContentDataBase
     VideoPopupContainer VideoPopupConfig;
     ForceUpdateData ForceUpdateConfig;
 };
+
+/// Where the first text or list that an opened pop-up needs stands, when the record leaves it empty; none when it has
+/// them all. The consent pop-up's texts count only while it is switched on, and the no-internet pop-up has its own.
+std::optional<std::string> FirstMissingText(const PopupsDataContainer& popUps);
 
 }
