@@ -113,7 +113,7 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
         return;
 
     if (dataAsJson.empty())
-        AppManager::Instance()->OnError("Cannot load the page " + pageID);
+        AppManager::Instance()->OnError("Cannot load the page " + pageID + ": its record is empty or did not come");
     else if (const Result<int> templateID = GetTemplateID(dataAsJson))
         InitPage(pageID, dataAsJson, *templateID, true);
     else
