@@ -22,7 +22,9 @@ namespace
 /// The languages that the app speaks, for when the list of them cannot be read.
 PageRecords::LanguagesData ShippedLanguages()
 {
-    return {{{"1", "English", "English", "UNKNOWN"}, {"2", "Portuguese", "Português", "PT"}, {"3", "Hebrew", "עברית", "HE"}}};
+    return {{{"1", "English", "English", "UNKNOWN"},
+             {"2", "Portuguese", "Português", "PT"},
+             {"3", "Hebrew", "עברית", "HE"}}};
 }
 
 }

@@ -125,8 +125,8 @@ void MoonPebblePopUpSystem::OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAga
 {
     if (std::ranges::count(_singltonesPopUps, PopUpType::NotLoaded) > 0)
         return;
-    const std::string message = BuiltIn(what == NotLoaded::Stories ? BuiltInText::StoriesNotLoaded
-                                                                   : BuiltInText::PageNotOpened);
+    const std::string message =
+        BuiltIn(what == NotLoaded::Stories ? BuiltInText::StoriesNotLoaded : BuiltInText::PageNotOpened);
     const std::string button = BuiltIn(tryAgain ? BuiltInText::TryAgain : BuiltInText::Ok);
     if (const auto view = OpenSingle(std::make_shared<OneButtonPopUpModel>(message, button, PopUpType::NotLoaded),
                                      std::move(tryAgain)))

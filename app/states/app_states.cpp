@@ -112,8 +112,8 @@ void AppInitApplicationState::OnContentLoaded()
 {
     // Every screen has a pop-up of these, and their texts come with the app in no other way.
     if (!IocContainer::Instance()->Content->GetData<PopupsDataContainer>())
-        return IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(
-            NotLoaded::Stories, {this, &AppInitApplicationState::LoadContent});
+        return IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories,
+                                                                         {this, &AppInitApplicationState::LoadContent});
     DownloadManager::Instance()->Init({this, &AppInitApplicationState::OnDownloadManagerInit});
 }
 

@@ -126,8 +126,9 @@ void StrapiContentSystem::Build()
 {
     const std::shared_ptr<Load> load = std::move(_load);
     // The sticker book can do without either of its lists.
-    _data = {std::make_shared<StickerBookDataContainer>(std::move(load->Collections).value_or(std::vector<CollectionData>()),
-                                                        std::move(load->StickerBook).value_or(std::vector<CollectionConfigData>()))};
+    _data = {std::make_shared<StickerBookDataContainer>(
+        std::move(load->Collections).value_or(std::vector<CollectionData>()),
+        std::move(load->StickerBook).value_or(std::vector<CollectionConfigData>()))};
     if (load->Ftue)
         _data.push_back(std::make_shared<FtueDataContainer>(*std::move(load->Ftue)));
     if (load->Popups)

@@ -222,8 +222,8 @@ public:
         for (const WholeFile& file : files)
             for (const Shape& shape : SHAPES)
                 for (const bool isCopied : {false, true})
-                    trials[fmt::format("{} as {}, {} a good copy", file.File, shape.Name, isCopied ? "with" : "without")] =
-                        {file, &shape, isCopied};
+                    trials[fmt::format("{} as {}, {} a good copy", file.File, shape.Name,
+                                       isCopied ? "with" : "without")] = {file, &shape, isCopied};
         const auto names = trials | std::views::keys;
         _tour.RunTrials(Sample({names.begin(), names.end()}, 3),
                         [&](const std::string& name) { Try(trials.at(name)); });
@@ -273,14 +273,11 @@ private:
 
     static bool IsConfiguration(const std::string& file)
     {
-        return std::ranges::count(std::array{"popups.json", "ftue.json", "collections.json", "sticker-book.json"}, file) >
-               0;
+        return std::ranges::count(std::array{"popups.json", "ftue.json", "collections.json", "sticker-book.json"},
+                                  file) > 0;
     }
 
-    void StartAs(const Trial& trial)
-    {
-        IsNewUser(trial) ? _child.Start() : _child.StartAsKnownUser();
-    }
+    void StartAs(const Trial& trial) { IsNewUser(trial) ? _child.Start() : _child.StartAsKnownUser(); }
 
     /// Whether the child is told that something could not be loaded. Otherwise the app has gone on.
     bool Meet(const Trial& trial)

@@ -1,6 +1,6 @@
 #include "app/environments/multi_environments.h"
-#include "host/files/files.h"
 #include "host/config/sample_folders.h"
+#include "host/files/files.h"
 #include "host/files/folders.h"
 #include "server/cms/ftue_data.h"
 #include "server/cms/popups_data.h"
@@ -153,7 +153,8 @@ TEST_F(ContentSystem, WaitsOutAServerThatFailsButNotOneThatSendsNonsense)
     EXPECT_EQ(Completions, 1);
     EXPECT_TRUE(Content->GetData<PopupsDataContainer>());
     EXPECT_FALSE(Content->GetData<FtueDataContainer>());
-    EXPECT_TRUE(Logged.Contains("Cannot read the configuration ftue (https://qa.cms.test/ftue?language=PT): the text is not JSON"));
+    EXPECT_TRUE(Logged.Contains(
+        "Cannot read the configuration ftue (https://qa.cms.test/ftue?language=PT): the text is not JSON"));
 }
 
 TEST_F(ContentSystem, TheLastCopyThatCouldBeReadStandsInForOneThatCannot)
