@@ -24,14 +24,9 @@ std::string NameOf(const std::string& url)
     return path.substr(path.find_last_of('/') + 1);
 }
 
-std::optional<std::string> Lacks(const PopupsDataContainer& record)
-{
-    if (auto missing = FirstMissingText(record))
-        return *missing + " is empty";
-    return std::nullopt;
-}
-
-std::optional<std::string> Lacks(const FTUEDataPage& record)
+/// What makes a record that could be read unfit all the same.
+template <class T>
+std::optional<std::string> Lacks(const T& record)
 {
     if (auto missing = FirstMissingText(record))
         return *missing + " is empty";
