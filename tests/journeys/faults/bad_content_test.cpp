@@ -220,10 +220,14 @@ public:
     {
         std::map<std::string, Trial> trials;
         for (const WholeFile& file : files)
+        {
+            // The stand-in serves the copy that this makes from its start on.
+            _child.EditContent(file.File, [](std::string text) { return text; });
             for (const Shape& shape : SHAPES)
                 for (const bool isCopied : {false, true})
                     trials[fmt::format("{} as {}, {} a good copy", file.File, shape.Name,
                                        isCopied ? "with" : "without")] = {file, &shape, isCopied};
+        }
         const auto names = trials | std::views::keys;
         _tour.RunTrials(Sample({names.begin(), names.end()}, 3),
                         [&](const std::string& name) { Try(trials.at(name)); });
