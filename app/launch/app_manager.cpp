@@ -75,12 +75,16 @@ void AppManager::OnError(const std::string& msg)
 {
     QvDebug::LogError(msg, "AppManager.OnError");
     const auto popUps = IocContainer::Instance()->PopUpSystem;
+    const bool isNetworkDown = ViewManager::IsNetworkDown();
     // The page that was left is still there, and the child goes back to it. The first page has nothing behind it.
     if (_visitedPagesList.size() >= 2)
     {
         GoToPreviousPage();
-        return popUps->OpenNotLoadedPopUp(NotLoaded::Page, {});
+        return isNetworkDown ? popUps->OpenNoInternetConnectionPopUp({})
+                             : popUps->OpenNotLoadedPopUp(NotLoaded::Page, {});
     }
+    if (isNetworkDown)
+        return ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
     const auto tryAgain = [this, pageID = ViewManager::Instance()->CurrentPageId()] { GoToPage(pageID); };
     popUps->OpenNotLoadedPopUp(NotLoaded::Page, {this, tryAgain});
 }

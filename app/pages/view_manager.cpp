@@ -12,6 +12,7 @@
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
+#include "host/net/http_client.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "server/cms/cms_constants.h"
@@ -324,9 +325,14 @@ void ViewManager::ShowNoInternetConnectionPopup(bool isShown)
         IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({this, Relaunch});
 }
 
+bool ViewManager::IsNetworkDown()
+{
+    return !Service<Device>().IsInternetReachable() || Service<HttpClient>().ReachesNoServer();
+}
+
 void ViewManager::ShowLaunchFailedPopup()
 {
-    if (!Service<Device>().IsInternetReachable())
+    if (IsNetworkDown())
         return ShowNoInternetConnectionPopup(true);
     IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories, {this, Relaunch});
 }

@@ -102,10 +102,10 @@ void AppInitApplicationState::OnScheduledUpdate()
         return;
     const auto popUps = IocContainer::Instance()->PopUpSystem;
     const Callback<> tryAgain{this, &AppInitApplicationState::LoadContent};
-    if (Service<Device>().IsInternetReachable())
-        popUps->OpenNotLoadedPopUp(NotLoaded::Stories, tryAgain);
-    else
+    if (ViewManager::IsNetworkDown())
         popUps->OpenNoInternetConnectionPopUp(tryAgain);
+    else
+        popUps->OpenNotLoadedPopUp(NotLoaded::Stories, tryAgain);
 }
 
 void AppInitApplicationState::OnContentLoaded()

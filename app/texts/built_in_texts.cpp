@@ -17,7 +17,7 @@ struct Spoken
 constexpr Spoken TEXTS[]{
     {"The stories could not be loaded.", "Não foi possível carregar as histórias.", "לא הצלחנו לטעון את הסיפורים."},
     {"This page could not be opened.", "Não foi possível abrir esta página.", "לא הצלחנו לפתוח את הדף הזה."},
-    {"Try again", "Tentar de novo", "לנסות שוב"},
+    {"Try again", "Tentar de novo", "נסו שוב"},
     {"OK", "OK", "אישור"},
 };
 

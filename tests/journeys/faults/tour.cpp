@@ -43,8 +43,9 @@ std::optional<std::string> NetworkBlame()
     for (const Ref<SceneObject>& object : FindActive(""))
     {
         const auto label = object->GetComponent<Text>();
+        const auto says = [&](std::string_view words) { return Strings::Contains(label->Value(), words); };
         if (object->Name() == "NoInternetPopUp" ||
-            (label && label->Enabled() && Strings::Contains(label->Value(), "connected to the Internet")))
+            (label && label->Enabled() && (says("connected to the Internet") || says("conectado à Internet"))))
             return object->Path() + (label ? ": " + label->Value() : "");
     }
     return std::nullopt;
