@@ -35,9 +35,7 @@ std::optional<std::string> FirstMissingText(const PopupsDataContainer& popUps)
     const GDPRPopupData& consent = popUps.GdprPopupConfig;
     const std::pair<const char*, bool> needed[]{
         {"areYouGrownUp/txtMessage", !popUps.AreYouGrownUp.TxtMessage.empty()},
-        {"areYouGrownUp/txtError", !popUps.AreYouGrownUp.TxtError.empty()},
         {"areYouGrownUp/answers", !popUps.AreYouGrownUp.Answers.empty()},
-        {"youGotSticker/txtTitle", !popUps.YouGotStickerDataContainer.Title.empty()},
         {"gdpr/txtTitle", !consent.IsNeedShowGDPR || !consent.TxtTitle.empty()},
         {"gdpr/txtDescription", !consent.IsNeedShowGDPR || !consent.TxtDescription.empty()},
         {"gdpr/txtCheckBox", !consent.IsNeedShowGDPR || !consent.TxtCheckBox.empty()},

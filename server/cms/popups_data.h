@@ -96,8 +96,9 @@ struct PopupsDataContainer : ContentDataBase
     ForceUpdateData ForceUpdateConfig;
 };
 
-/// Where the first text or list that an opened pop-up needs stands, when the record leaves it empty; none when it has
-/// them all. The consent pop-up's texts count only while it is switched on, and the no-internet pop-up has its own.
+/// Where the first text or list stands that a pop-up cannot do without, when the record leaves it empty; none when it
+/// has them all. Those are the parental gate's question and answers, and the consent pop-up's texts while it is
+/// switched on. The no-internet pop-up has texts of its own, and the others lose no more than a title.
 std::optional<std::string> FirstMissingText(const PopupsDataContainer& popUps);
 
 }

@@ -184,7 +184,7 @@ TEST_F(ContentSystem, TheLastCopyThatCouldBeReadStandsInForOneThatCannot)
     EXPECT_THAT(Content->GetData<StickerBookDataContainer>()->Collections, IsEmpty());
     EXPECT_TRUE(Logged.Contains("collections?language=PT): the list is empty"));
     EXPECT_TRUE(Logged.Contains("ftue?language=PT): pages/welcomePage/txtWelcome is empty"));
-    EXPECT_TRUE(Logged.Contains("popups?language=PT): areYouGrownUp/txtError is empty"));
+    EXPECT_TRUE(Logged.Contains("popups?language=PT): areYouGrownUp/answers is empty"));
 }
 
 TEST_F(ContentSystem, ADamagedCachedCopyIsFetchedAgain)
