@@ -419,7 +419,17 @@ TEST_F(Journey, BadContentWholeFilesOfThePages)
                                 {"Settings_Subscribed_W.json", "Settings_Subscribed_W"},
                                 {"LanguagesList.json", "Settings_Subscribed_W"},
                                 {"SignUp_W.json", "SignUp_W"},
-                                {"ParentsZone_W.json", "ParentsZone_W"}});
+                                {"LogIn_W.json", "LogIn_W"},
+                                {"LogInOperator_W.json", "LogInOperator_W"},
+                                {"ForgotPassword_W.json", "ForgotPassword_W"},
+                                {"FirstLogIn_W.json", "FirstLogIn_W"},
+                                {"ParentsZone_W.json", "ParentsZone_W"},
+                                {"ParentsWorlds_W.json", "ParentsWorlds_W"},
+                                {"ParentsFamily_W.json", "ParentsFamily_W"},
+                                {"ParentsVision_W.json", "ParentsVision_W"},
+                                {"Legal_W.json", "Legal_W"},
+                                {"AgeOptIn_W.json", "AgeOptIn_W"},
+                                {"ComingSoon_W.json", "ComingSoon_W"}});
 }
 
 }
