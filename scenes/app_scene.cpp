@@ -66,7 +66,8 @@ void AddShellScreens(Screens& screens)
     screens.Pages._genericPopupOneButton = BuildGenericPopupOneButton;
     screens.Pages._genericPopupTwoButtons = BuildGenericPopupTwoButtons;
     screens.PopUps = {{PopUpType::OneButtonGeneric, BuildOneButtonPopUp},
-                      {PopUpType::NoInternetConnection, BuildNoInternetPopUp}};
+                      {PopUpType::NoInternetConnection, BuildNoInternetPopUp},
+                      {PopUpType::NotLoaded, BuildNotLoadedPopUp}};
     screens.Installers = {AppSystemInstaller, TopBarInstaller};
 }
 

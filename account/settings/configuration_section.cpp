@@ -16,6 +16,19 @@ namespace Moonpebble::inline Pages
 
 using enum Model::TextLabelsIDs;
 
+namespace
+{
+
+/// The languages that the app speaks, for when the list of them cannot be read.
+PageRecords::LanguagesData ShippedLanguages()
+{
+    return {{{"1", "English", "English", "UNKNOWN"},
+             {"2", "Portuguese", "Português", "PT"},
+             {"3", "Hebrew", "עברית", "HE"}}};
+}
+
+}
+
 void BaseSettingPageSection::Show()
 {
     SetObjectActive(true);
@@ -72,14 +85,17 @@ void SettingPageConfigurationSection::BuildSection()
 void SettingPageConfigurationSection::RequestLanguages()
 {
     const auto arrived = [this](const std::string& name, const std::string& text) {
-        const auto data = Json::Read<PageRecords::LanguagesData>(text);
+        auto data = Json::Read<PageRecords::LanguagesData>(text);
+        if (data && data->languagesList.empty())
+            data = Failure{"it lists no language"};
         if (!data)
-            return QvDebug::LogError(fmt::format("Cannot read {}: {}", name, data.Error()));
-        _languagesData = *data;
+            QvDebug::LogError(fmt::format("Cannot read {}: {}", name, data.Error()));
+        _languagesData = data.ValueOr(ShippedLanguages());
         if (_dropDown)
             FillLanguages();
     };
-    DownloadManager::Instance()->GetJSon(Model::LANGUAGES_URL, {this, arrived});
+    DownloadManager::Instance()->GetJSon(Model::LANGUAGES_URL, {this, arrived},
+                                         {this, [arrived] { arrived(Model::LANGUAGES_URL, {}); }});
 }
 
 void SettingPageConfigurationSection::FillLanguages()

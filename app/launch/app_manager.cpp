@@ -1,7 +1,9 @@
 #include "app/launch/app_manager.h"
 
+#include "app/ioc_container.h"
 #include "app/log/qv_debug.h"
 #include "app/pages/view_manager.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
 #include "host/runtime.h"
 #include "host/text/strings.h"
 #include "server/analytics/analytics_manager.h"
@@ -72,10 +74,19 @@ void AppManager::GoToPreviousPage()
 void AppManager::OnError(const std::string& msg)
 {
     QvDebug::LogError(msg, "AppManager.OnError");
+    const auto popUps = IocContainer::Instance()->PopUpSystem;
+    const bool isNetworkDown = ViewManager::IsNetworkDown();
+    // The page that was left is still there, and the child goes back to it. The first page has nothing behind it.
     if (_visitedPagesList.size() >= 2)
+    {
         GoToPreviousPage();
-    else
-        ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
+        return isNetworkDown ? popUps->OpenNoInternetConnectionPopUp({})
+                             : popUps->OpenNotLoadedPopUp(NotLoaded::Page, {});
+    }
+    if (isNetworkDown)
+        return ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
+    const auto tryAgain = [this, pageID = ViewManager::Instance()->CurrentPageId()] { GoToPage(pageID); };
+    popUps->OpenNotLoadedPopUp(NotLoaded::Page, {this, tryAgain});
 }
 
 void AppManager::CleanVisitedFromMenu()

@@ -70,7 +70,7 @@ void UserTypeSelectorPage::CheckAppProperties()
     downloads->Delete(Model::PROPERTIES_URL);
     downloads->GetJSon(Model::PROPERTIES_URL,
                        {this, [this](const std::string&, const std::string& text) { ParseAppProperties(text); }},
-                       {this, [] { ViewManager::Instance()->ShowNoInternetConnectionPopup(true); }});
+                       {this, [] { ViewManager::Instance()->ShowLaunchFailedPopup(); }});
 }
 
 void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
@@ -81,7 +81,7 @@ void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
         return;
     const Result<AppProperties> read = Json::Read<AppProperties>(dataAsJson);
     if (!read)
-        QvDebug::LogError(read.Error(), METHOD);
+        QvDebug::LogError(fmt::format("Cannot read {}: {}", Model::PROPERTIES_URL, read.Error()), METHOD);
     const AppProperties appProperties = read.ValueOr({});
     storeUrl = Service<Device>().IsIos() ? appProperties.appStore : appProperties.googlePlay;
 

@@ -12,6 +12,7 @@
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
+#include "host/net/http_client.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
 #include "server/cms/cms_constants.h"
@@ -30,6 +31,12 @@ constexpr char ALREADY_LOADING[] = "(POSSIBLE OLD MEMORY LEAK) Page is already l
 PageEvents& PageSignals()
 {
     return GlobalSignalsManager::Instance().Page;
+}
+
+void Relaunch()
+{
+    AppManager::Instance()->CleanVisitedPages();
+    AppManager::Instance()->LaunchApplication();
 }
 
 /// The page must not come back with a late item.
@@ -107,7 +114,7 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
         return;
 
     if (dataAsJson.empty())
-        AppManager::Instance()->OnError("Cannot load the page " + pageID);
+        AppManager::Instance()->OnError("Cannot load the page " + pageID + ": its record is empty or did not come");
     else if (const Result<int> templateID = GetTemplateID(dataAsJson))
         InitPage(pageID, dataAsJson, *templateID, true);
     else
@@ -318,11 +325,22 @@ void ViewManager::ShowNoInternetConnectionPopup(bool isShown)
         // Still offline, a relaunch would only ask again: the child stays on the page that is up, and plays on.
         if (!Service<Device>().IsInternetReachable() && _currentlyShownPage && !CurrentPageOnLoading())
             return;
-        AppManager::Instance()->CleanVisitedPages();
-        AppManager::Instance()->LaunchApplication();
+        Relaunch();
     };
     if (isShown)
         IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({this, relaunch});
+}
+
+bool ViewManager::IsNetworkDown()
+{
+    return !Service<Device>().IsInternetReachable() || Service<HttpClient>().ReachesNoServer();
+}
+
+void ViewManager::ShowLaunchFailedPopup()
+{
+    if (IsNetworkDown())
+        return ShowNoInternetConnectionPopup(true);
+    IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories, {this, Relaunch});
 }
 
 }

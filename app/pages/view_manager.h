@@ -63,8 +63,13 @@ public:
                                                   const Page::GenericPopupTwoButtonsItem& data, Callback<> onOk,
                                                   Callback<> onCancel);
     void ShowExitPopup() const;
+    /// The device has no network, or no server answered its latest request: only then is the network to blame.
+    static bool IsNetworkDown();
     /// Its button launches the app anew.
     void ShowNoInternetConnectionPopup(bool isShown);
+    /// For a launch that could not be answered: its button launches the app anew. It blames the network only while
+    /// there is none.
+    void ShowLaunchFailedPopup();
 
     void OnCreated() override;
     void Update() override;

@@ -4,6 +4,7 @@
 #include "app/ioc_container.h"
 #include "app/log/qv_debug.h"
 #include "app/look/look.h"
+#include "app/texts/built_in_texts.h"
 #include "host/text/enum_names.h"
 #include "server/cms/content_system.h"
 #include "server/downloads/download_manager.h"
@@ -117,6 +118,18 @@ void MoonPebblePopUpSystem::OpenNoInternetConnectionPopUp(Callback<> closed)
     const auto model =
         std::make_shared<OneButtonPopUpModel>(texts.Message, texts.ButtonOk, PopUpType::NoInternetConnection);
     if (const auto view = OpenSingle(model, {this, [this] { std::exchange(_noInternetClosed, {})(); }}))
+        view->Body()->SetParent(AlertParent);
+}
+
+void MoonPebblePopUpSystem::OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain)
+{
+    if (std::ranges::count(_singltonesPopUps, PopUpType::NotLoaded) > 0)
+        return;
+    const std::string message =
+        BuiltIn(what == NotLoaded::Stories ? BuiltInText::StoriesNotLoaded : BuiltInText::PageNotOpened);
+    const std::string button = BuiltIn(tryAgain ? BuiltInText::TryAgain : BuiltInText::Ok);
+    if (const auto view = OpenSingle(std::make_shared<OneButtonPopUpModel>(message, button, PopUpType::NotLoaded),
+                                     std::move(tryAgain)))
         view->Body()->SetParent(AlertParent);
 }
 

@@ -7,6 +7,13 @@
 namespace Moonpebble::inline AppLayer
 {
 
+/// What could not be read.
+enum class NotLoaded
+{
+    Stories,
+    Page,
+};
+
 /// Every callback may be empty. A pop-up whose texts the configuration lacks is logged and stays closed.
 class IMoonPebblePopUpSystem
 {
@@ -23,6 +30,9 @@ public:
     virtual void OpenPrivacyPolicyPopUp(Callback<> closed) = 0;
     /// At most one is open, above everything else.
     virtual void OpenNoInternetConnectionPopUp(Callback<> closed) = 0;
+    /// Says that the stories or a page could not be loaded, never blaming the network, above everything else but the
+    /// no-internet pop-up. With `tryAgain` its button says so and runs it. At most one is open.
+    virtual void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) = 0;
     /// A gate that cannot be opened counts as failed.
     virtual void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) = 0;
     virtual void OpenGDPRPopUp() = 0;
@@ -46,6 +56,7 @@ public:
     void OpenTermsOfConditionPopup(Callback<> closed) override;
     void OpenPrivacyPolicyPopUp(Callback<> closed) override;
     void OpenNoInternetConnectionPopUp(Callback<> closed) override;
+    void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) override;
     void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) override;
     void OpenGDPRPopUp() override;
     void OpenVideoPopUp(Callback<> closed) override;

@@ -43,6 +43,13 @@ void BuildOneButtonPopUp(Builder root)
     Sway(BuildMessage(root.Named("OneButtonPopUp"), Palette::BLUE).Size(340).Art("mascot"));
 }
 
+void BuildNotLoadedPopUp(Builder root)
+{
+    // Like the no-internet pop-up, it may have to be read over the loading screen.
+    root.Named("NotLoadedPopUp").Fill(Palette::DIM.WithAlpha(0.45f));
+    Sway(BuildMessage(root, Palette::BLUE).Size(340).Art("mascot"));
+}
+
 void BuildNoInternetPopUp(Builder root)
 {
     // It lies above the stack's dimmer and the loading screen, so it brings a dimmer of its own.

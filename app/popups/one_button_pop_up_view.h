@@ -22,5 +22,6 @@ protected:
 
 void BuildOneButtonPopUp(Builder root);
 void BuildNoInternetPopUp(Builder root);
+void BuildNotLoadedPopUp(Builder root);
 
 }

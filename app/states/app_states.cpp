@@ -13,6 +13,8 @@
 #include "host/device/device.h"
 #include "host/runtime.h"
 #include "server/cms/content_system.h"
+#include "server/cms/ftue_data.h"
+#include "server/cms/popups_data.h"
 #include "server/cms/sticker_book_data.h"
 #include "server/downloads/download_manager.h"
 #include "server/stickers/sticker_system.h"
@@ -77,25 +79,41 @@ void AppInitApplicationState::Finish()
 
 void AppInitApplicationState::OnLaunchDataLoaded()
 {
+    const auto services = IocContainer::Instance();
+    services->Resources->Initialize(MultiEnvironments::GetRootUrl());
+    LoadContent();
+    services->PopUpSystem->Initialize();
+}
+
+void AppInitApplicationState::LoadContent()
+{
     // A second launch must wait for its own content.
     Service<VersionCheckGate>().IsOpen.SetValue(false);
-    const auto services = IocContainer::Instance();
-    const std::string rootUrl = MultiEnvironments::GetRootUrl();
     ScheduledUpdate(CONTENT_PATIENCE, true);
-    services->Resources->Initialize(rootUrl);
-    services->Content->Initialize(rootUrl, {this, &AppInitApplicationState::OnContentLoaded});
-    services->PopUpSystem->Initialize();
+    IocContainer::Instance()->Content->Initialize(MultiEnvironments::GetRootUrl(),
+                                                  {this, &AppInitApplicationState::OnContentLoaded});
 }
 
 void AppInitApplicationState::OnScheduledUpdate()
 {
-    // The configurations are retried until they arrive, so the pop-up has only to say why nothing happens.
-    if (!Service<VersionCheckGate>().IsOpen.Value())
-        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
+    // The configurations are retried until they arrive. The pop-up says why nothing happens, and its button asks for
+    // them again at once.
+    if (Service<VersionCheckGate>().IsOpen.Value())
+        return;
+    const auto popUps = IocContainer::Instance()->PopUpSystem;
+    const Callback<> tryAgain{this, &AppInitApplicationState::LoadContent};
+    if (ViewManager::IsNetworkDown())
+        popUps->OpenNoInternetConnectionPopUp(tryAgain);
+    else
+        popUps->OpenNotLoadedPopUp(NotLoaded::Stories, tryAgain);
 }
 
 void AppInitApplicationState::OnContentLoaded()
 {
+    // Every screen has a pop-up of these, and their texts come with the app in no other way.
+    if (!IocContainer::Instance()->Content->GetData<PopupsDataContainer>())
+        return IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories,
+                                                                         {this, &AppInitApplicationState::LoadContent});
     DownloadManager::Instance()->Init({this, &AppInitApplicationState::OnDownloadManagerInit});
 }
 
@@ -112,11 +130,22 @@ void AppInitApplicationState::OnDownloadManagerInit()
     Service<VersionCheckGate>().IsOpen.SetValue(true);
 }
 
+void AppInitApplicationState::LoadFlow()
+{
+    IocContainer::Instance()->Content->Initialize(MultiEnvironments::GetRootUrl(),
+                                                  {this, &AppInitApplicationState::CheckAppVersion});
+}
+
 void AppInitApplicationState::CheckAppVersion()
 {
+    if (Controller()->State() != this)
+        return;
     const PlayerData& player = IocContainer::Instance()->PlayerModel;
     if (player.IsNeedForceUpdate())
         ApplyState<AppFinishState>();
+    else if (player.IsNeedShowFtue() && !IocContainer::Instance()->Content->GetData<FtueDataContainer>())
+        IocContainer::Instance()->PopUpSystem->OpenNotLoadedPopUp(NotLoaded::Stories,
+                                                                  {this, &AppInitApplicationState::LoadFlow});
     else if (player.IsNeedShowFtue())
         ApplyState<AppFtueState>();
     else

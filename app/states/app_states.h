@@ -32,9 +32,13 @@ protected:
 
 private:
     void OnLaunchDataLoaded();
+    /// Also the way on from a pop-up that says the stories could not be loaded.
+    void LoadContent();
     void OnContentLoaded();
     void OnDownloadManagerInit();
     void CheckAppVersion();
+    /// The way on for a new user whose first-time flow could not be loaded.
+    void LoadFlow();
 };
 
 /// Runs one page of the new framework over the content-managed pages, until that page is left.

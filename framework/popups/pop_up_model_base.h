@@ -18,9 +18,10 @@ enum class PopUpType
     AreYouGrowUp = 6,
     GDPRPopUp = 7,
     VideoPopup = 8,
+    NotLoaded = 9,
 };
 BOOST_DESCRIBE_ENUM(PopUpType, Unknown, OneButtonGeneric, Summary, YouGotSticker, TermsOfService, NoInternetConnection,
-                    AreYouGrowUp, GDPRPopUp, VideoPopup)
+                    AreYouGrowUp, GDPRPopUp, VideoPopup, NotLoaded)
 
 class PopUpModelBase : public ObservableBase
 {

@@ -37,6 +37,9 @@ public:
         return value;
     }
 
+    /// Stores a text under an id that nothing downloads, as a copy that a later download does not replace.
+    virtual void KeepJson(const std::string& id, const std::string& text) = 0;
+
 protected:
     /// Empty when it is not there.
     virtual std::string GetJsonText(const std::string& id) = 0;

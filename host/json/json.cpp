@@ -42,6 +42,9 @@ Result<Document> Parse(std::string_view text)
         return Failure{"the JSON text is too large"};
     if (NestsTooDeep(text))
         return Failure{"the JSON text is nested too deeply"};
+    // The parser takes a NUL byte for the end of the text; no JSON text holds one.
+    if (text.find('\0') != std::string_view::npos)
+        return Failure{"the text is not JSON: it holds a NUL byte"};
     // The parser's own message quotes the text, which may hold a secret.
     Document document = Document::parse(text, nullptr, false);
     if (document.is_discarded())

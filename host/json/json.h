@@ -17,7 +17,8 @@
 namespace Moonpebble::Json
 {
 
-/// Fails on text that is empty, not JSON, too large, too deep, or whose root is null or of another kind than `T`.
+/// Fails on text that is empty, not JSON, too large, too deep, followed by anything but white space, or whose root is
+/// null or of another kind than `T`.
 /// Unknown keys are ignored; a key that is missing or null leaves its member as constructed. Numbers and texts are
 /// taken for each other where nothing is lost.
 template <class T>

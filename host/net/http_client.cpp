@@ -39,6 +39,16 @@ HttpResponse TimeOut(std::string error)
     return {.Error = std::move(error), .TimedOut = true};
 }
 
+/// The scheme, host and port of a web address; empty for any other.
+std::string ServerOf(std::string_view url)
+{
+    const std::string scheme = Url::Scheme(url);
+    const std::size_t start = url.find("://");
+    if ((scheme != "https" && scheme != "http") || start == std::string_view::npos)
+        return {};
+    return std::string(url.substr(0, url.find_first_of("/?#", start + 3)));
+}
+
 }
 
 void HttpCall::Abort()
@@ -121,8 +131,21 @@ void HttpClient::Pump()
     });
     // A callback may send or abort other calls.
     for (const auto calls = _calls; const HttpCallPtr& call : calls)
-        if (!call->IsDone() && call->Poll())
-            Log::Guarded([&] { std::exchange(call->_done, nullptr)(call->_response); });
+    {
+        if (call->IsDone())
+            continue;
+        const std::string server = ServerOf(call->_transfer->Request().Url);
+        if (!call->Poll())
+            continue;
+        if (!server.empty())
+            _isAnswering[server] = !call->_response.IsNetworkError();
+        Log::Guarded([&] { std::exchange(call->_done, nullptr)(call->_response); });
+    }
+}
+
+bool HttpClient::ReachesNoServer() const
+{
+    return !_isAnswering.empty() && std::ranges::none_of(_isAnswering | std::views::values, std::identity());
 }
 
 void HttpClient::OnQuit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
     HttpCallPtr Send(HttpRequest request, Callback<const HttpResponse&> done = {});
 
     void Pump() override;
+    /// Every server asked since the start failed to answer its latest request (no reply at all, whatever the status):
+    /// the network is down for the app, whatever the device says. False before the first outcome.
+    bool ReachesNoServer() const;
     /// Gives the last posts a moment to leave.
     void OnQuit() override;
 
@@ -68,6 +72,8 @@ private:
     WorkQueue _workers = BackgroundQueue();
     std::unique_ptr<HttpTransport> _transport;
     std::vector<HttpCallPtr> _calls;
+    /// Whether its latest request had a reply, by server.
+    std::map<std::string, bool> _isAnswering;
 };
 
 }

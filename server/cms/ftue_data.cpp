@@ -49,3 +49,52 @@ JSON_RECORD(FTUEDataPage, (Language, "language"), (Version, "version"), (Screens
             (ErrorMessages, "errorMessages"), (GeneralConfig, "generalConfig"))
 
 }
+
+namespace Moonpebble::inline Backend
+{
+
+std::optional<std::string> FirstMissingText(const FTUEDataPage& page)
+{
+    const FTUEScreensData& screens = page.Screens;
+    const std::pair<const char*, const std::string*> shown[]{
+        {"pages/welcomePage/txtWelcome", &screens.WelcomeScreen.TxtWelcome},
+        {"pages/welcomePage/txtLearnEn", &screens.WelcomeScreen.TxtLearn},
+        {"pages/welcomePage/txtAccessAccount", &screens.WelcomeScreen.TxtAccessAccount},
+        {"pages/welcomePage/txtNewUser", &screens.WelcomeScreen.TxtNewUser},
+        {"pages/welcomePage/txtLink", &screens.WelcomeScreen.TxtLink},
+        {"pages/enterAgePage/txtInOrder", &screens.AgeScreen.TxtInOrder},
+        {"pages/enterAgePage/txtContinue", &screens.AgeScreen.TxtContinue},
+        {"pages/enterAgePage/txtAge", &screens.AgeScreen.TxtAge},
+        {"pages/enterAgePage/txtPrivacyPolicy", &screens.AgeScreen.TxtPrivacyPolicy},
+        {"pages/genderNamePage/txtErrorInput", &screens.GenderScreen.TxtErrorInput},
+        {"pages/genderNamePage/txtContinue", &screens.GenderScreen.TxtContinue},
+        {"pages/genderNamePage/txtKidsName", &screens.GenderScreen.TxtKidsName},
+        {"pages/genderNamePage/txtPleaseChoose", &screens.GenderScreen.TxtPleaseChoose},
+        {"pages/enterYourEmailPage/txtPleaseSignUp", &screens.EmailScreen.TxtPleaseSignUp},
+        {"pages/enterYourEmailPage/txtVerifyEmail", &screens.EmailScreen.TxtVerifyEmail},
+        {"pages/enterYourEmailPage/txtOr", &screens.EmailScreen.TxtOr},
+        {"pages/enterYourEmailPage/txtYourEmail", &screens.EmailScreen.TxtYourEmail},
+        {"pages/enterYourEmailPage/txtSkip", &screens.EmailScreen.TxtSkip},
+        {"pages/loginPage/txtAllreadyHaveAccount", &screens.LoginScreen.TxtAllreadyHaveAccount},
+        {"pages/loginPage/txtOr", &screens.LoginScreen.TxtOr},
+        {"pages/verificationCodePage/txtVerify", &screens.VerificationScreen.TxtVerify},
+        {"pages/verificationCodePage/txtWrongVerificationCode", &screens.VerificationScreen.TxtWrongVerificationCode},
+        {"pages/verificationCodePage/txtCheckSpamOr", &screens.VerificationScreen.TxtCheckSpamOr},
+        {"pages/verificationCodePage/txtDidntRecive", &screens.VerificationScreen.TxtDidntRecive},
+        {"pages/verificationCodePage/txtEnterSixDigit", &screens.VerificationScreen.TxtEnterSixDigit},
+        {"pages/verificationCodePage/txtResendCode", &screens.VerificationScreen.TxtResendCode},
+        {"pages/verificationCodePage/txtVerificationCodeSent", &screens.VerificationScreen.TxtVerificationCodeSent},
+        {"pages/verificationCodePage/txtVerificationSentTo", &screens.VerificationScreen.TxtVerificationSentTo},
+        {"pages/moviesPage/txtTitle", &screens.MoviesScreen.TxtTitle},
+        {"pages/moviesPage/txtDescription", &screens.MoviesScreen.TxtDescription},
+        {"pages/moviesPage/txtButton", &screens.MoviesScreen.TxtContinue},
+        {"popUps/notCorrectEmailPopUp/txtSignUp", &page.PopUps.NotCorrectEmailPopUp.TxtSignUp},
+        {"popUps/notCorrectEmailPopUp/txtWrongEmail", &page.PopUps.NotCorrectEmailPopUp.TxtWrongEmail},
+    };
+    for (const auto& [key, text] : shown)
+        if (text->empty())
+            return key;
+    return std::nullopt;
+}
+
+}

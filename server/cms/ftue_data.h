@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/cms/content_data_base.h"
@@ -164,5 +165,8 @@ struct FtueDataContainer : ContentDataBase
 
     FTUEDataPage Configuration;
 };
+
+/// Where the first text that the flow shows stands, when the record leaves it empty; none when it has them all.
+std::optional<std::string> FirstMissingText(const FTUEDataPage& page);
 
 }

@@ -26,3 +26,26 @@ JSON_DERIVED(PopupsDataContainer, ContentDataBase, (SummaryPopupConfigs, "summar
 JSON_RECORD(ContentDataBase, ContentTemplateId, (BackgroundResourceId, "BackgroundPage"))
 
 }
+
+namespace Moonpebble::inline Backend
+{
+
+std::optional<std::string> FirstMissingText(const PopupsDataContainer& popUps)
+{
+    const GDPRPopupData& consent = popUps.GdprPopupConfig;
+    const std::pair<const char*, bool> needed[]{
+        {"areYouGrownUp/txtMessage", !popUps.AreYouGrownUp.TxtMessage.empty()},
+        {"areYouGrownUp/answers", !popUps.AreYouGrownUp.Answers.empty()},
+        {"gdpr/txtTitle", !consent.IsNeedShowGDPR || !consent.TxtTitle.empty()},
+        {"gdpr/txtDescription", !consent.IsNeedShowGDPR || !consent.TxtDescription.empty()},
+        {"gdpr/txtCheckBox", !consent.IsNeedShowGDPR || !consent.TxtCheckBox.empty()},
+        {"gdpr/txtAccept", !consent.IsNeedShowGDPR || !consent.TxtAccept.empty()},
+        {"privacyPolicy/title", !consent.IsNeedShowGDPR || !popUps.PrivacyPolicyDataContainer.TitlePage.empty()},
+    };
+    for (const auto& [key, isThere] : needed)
+        if (!isThere)
+            return key;
+    return std::nullopt;
+}
+
+}

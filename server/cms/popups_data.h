@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,5 +95,10 @@ struct PopupsDataContainer : ContentDataBase
     VideoPopupContainer VideoPopupConfig;
     ForceUpdateData ForceUpdateConfig;
 };
+
+/// Where the first text or list stands that a pop-up cannot do without, when the record leaves it empty; none when it
+/// has them all. Those are the parental gate's question and answers, and the consent pop-up's texts while it is
+/// switched on. The no-internet pop-up has texts of its own, and the others lose no more than a title.
+std::optional<std::string> FirstMissingText(const PopupsDataContainer& popUps);
 
 }

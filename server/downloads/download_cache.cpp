@@ -36,6 +36,8 @@ void DownloadCache::LoadCachedData()
     QvDebug::Log(text ? "DownloadManager: Cache file exists" : "DownloadManager: Cache file doesn't exist");
 
     const auto index = Json::Read<CachedItemsData>(text.ValueOr(""));
+    if (!index && text)
+        QvDebug::LogError(fmt::format("DownloadManager: Cannot read {}: {}", CACHED_DATA, index.Error()));
     if (!index)
         QvDebug::Log("DownloadManager: CreateCachedItemsData");
     _index = index.ValueOr({});

@@ -85,6 +85,12 @@ void MoonPebbleResourceSystem::LoadJson(const std::string& id, Callback<> callba
     Load(id, ResourceType::Json, true, std::move(callback));
 }
 
+void MoonPebbleResourceSystem::KeepJson(const std::string& id, const std::string& text)
+{
+    if (_saver)
+        _saver->Save(text, id);
+}
+
 SpritePtr MoonPebbleResourceSystem::GetSprite(const std::string& id)
 {
     if (_resourceLocalStorage.IsExist(id))

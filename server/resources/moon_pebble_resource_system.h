@@ -33,6 +33,7 @@ public:
     /// Sounds and JSON always go to the front of the queue.
     void LoadAudio(const std::string& id, bool highPriority, Callback<> callback) override;
     void LoadJson(const std::string& id, Callback<> callback) override;
+    void KeepJson(const std::string& id, const std::string& text) override;
 
     SpritePtr GetSprite(const std::string& id) override;
     AudioClipPtr GetAudio(const std::string& id) override;

@@ -183,6 +183,8 @@ void Driver::Step(int frames)
         std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
     _elapsed += frames * FRAME;
     _runtime.value().Step(frames * FRAME);
+    if (_options.AfterEachStep)
+        _options.AfterEachStep();
 }
 
 void Driver::Send(InputEvent event)

@@ -25,6 +25,8 @@ struct DriverOptions : LaunchOptions
     std::optional<Deployment> RealServers;
     /// While no finger is down, a wait takes this many frames in one step. Long runs save time with it.
     int IdleStride = 1;
+    /// Runs after every step of the app, to watch for what must never be seen.
+    std::function<void()> AfterEachStep;
 };
 
 /// The whole app and the stand-in in one process, without a window, in virtual time. It touches the app only as a
@@ -68,6 +70,7 @@ public:
 
     /// Flight mode holds across runs of the app.
     void SetOnline(bool online) { _isOnline = online; }
+    bool IsOnline() const { return _isOnline; }
     void LowMemory();
     /// The links that the app has handed to the system since the last call.
     std::vector<std::string> TakeOpenedUrls() { return std::exchange(_openedUrls, {}); }

@@ -410,6 +410,17 @@ TEST_F(Journey, SettingsChangeTheLanguageOfEveryPage)
     EXPECT_EQ(AppManager::FullProductID(), "tirvexmoonpebble-pt");
 }
 
+TEST_F(Journey, SettingsOfferTheAppsOwnLanguagesWhenTheirListCannotBeRead)
+{
+    EditContent("LanguagesList.json", [](const std::string&) { return std::string("[]"); });
+    StartAtHome();
+    OpenSettings();
+    ChooseLanguage("Português");
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_EQ(AppManager::FullProductID(), "tirvexmoonpebble-pt");
+    EXPECT_TRUE(Logged.Contains("Cannot read LanguagesList: unexpected kind of value at the root"));
+}
+
 TEST_F(Journey, SettingsKeepTheLanguageWhenTheServerRefusesTheChange)
 {
     StartAtHome();

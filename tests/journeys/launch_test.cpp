@@ -97,22 +97,26 @@ TEST_F(Journey, LaunchGoesOnWithoutTheLaunchReplyAndTheSdkList)
     EXPECT_FALSE(SDKsUsage::IsSdkUsageAllowed(Model::SDKType::Facebook));
 }
 
-TEST_F(Journey, LaunchWithoutAFileThatItNeedsOffersANewLaunch)
+TEST_F(Journey, LaunchWithoutAFileThatItNeedsOffersToTryAgain)
 {
     StartAtHome();
-    for (const char* file : {"UserTypeSelectorPage_w.json", "Properties.json", "HP_Subscribed_W.json"})
+    // The server answers, so the network is not to blame. A page is asked for again, the version check with a launch.
+    for (const auto& [file, launches] :
+         {std::pair{"UserTypeSelectorPage_w.json", 1}, {"Properties.json", 2}, {"HP_Subscribed_W.json", 1}})
     {
         SCOPED_TRACE(file);
         Quit();
         ForgetRequests();
         Fail(file);
         Start();
-        Until("NoInternetPopUp");
+        Until("NotLoadedPopUp");
+        EXPECT_EQ(TextOf("NotLoadedPopUp/Card/BtnOk"), "Try again");
+        EXPECT_FALSE(IsShown("NoInternetPopUp"));
         Wait(1);
         Recover();
-        Tap("NoInternetPopUp/Card/BtnOk");
+        Tap("NotLoadedPopUp/Card/BtnOk");
         UntilPage(HOME_PAGE_ID);
-        EXPECT_THAT(Requests("launchapplication"), SizeIs(2));
+        EXPECT_THAT(Requests("launchapplication"), SizeIs(launches));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "app/signals/global_signals_manager.h"
 #include "host/audio/audio_engine.h"
 #include "host/scene/screen.h"
+#include "host/text/strings.h"
 #include "server/user/user_data_manager.h"
 #include "tests/journeys/journey.h"
 
@@ -16,6 +17,7 @@ namespace
 {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Shell : public Journey, public Tracked
 {
@@ -165,13 +167,30 @@ TEST_F(Shell, ThereIsOneNoInternetPopUpAndItLiesAboveEverything)
     EXPECT_TRUE(CanTap("BtnStickerBook"));
 }
 
-TEST_F(Shell, AGateWithoutItsRecordCountsAsFailed)
+TEST_F(Shell, PopUpTextsWithoutTheGateGiveWayToTheLastGoodOnesOrStopTheStart)
 {
+    // The stand-in serves the copy that this makes from its start on.
+    EditContent("popups.json", [](std::string text) { return text; });
+    StartAtHome();
+    Quit();
     EditContent("popups.json", "areYouGrownUp", "somethingElse");
     StartAtHome();
+    EXPECT_TRUE(Logged.Contains("The last copy of popups that could be read stands in for it"));
     IocContainer::Instance()->PopUpSystem->OpenYouGrowUpPopUp(Note("passed"), Note("failed"));
-    EXPECT_THAT(Noted, ElementsAre("failed"));
-    EXPECT_TRUE(Logged.Contains("has nothing for AreYouGrowUp"));
+    Until("ParentalGate");
+    EXPECT_THAT(Noted, IsEmpty());
+
+    Quit();
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder()))
+        if (Strings::Contains(file.path().filename().string(), ".cms."))
+            std::filesystem::remove(file);
+    Start();
+    Until("NotLoadedPopUp", 40);
+    EXPECT_EQ(TextOf("NotLoadedPopUp/Card/Description"), "The stories could not be loaded.");
+    RestoreContent();
+    Wait(1);
+    Tap("NotLoadedPopUp/Card/BtnOk");
+    UntilPage(HOME_PAGE_ID);
 }
 
 TEST_F(Shell, OfThePooledPopUpsOnlyTheNewestShowsAndAReusedOneForgetsItsCaller)

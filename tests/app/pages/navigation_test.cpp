@@ -1,10 +1,13 @@
 #include "app/audio/audio_manager.h"
+#include "app/audio/audio_system.h"
 #include "app/environments/multi_environments.h"
 #include "app/installers.h"
 #include "app/ioc_container.h"
 #include "app/launch/app_manager.h"
 #include "app/pages/template_catalog.h"
 #include "app/pages/view_manager.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
+#include "app/popups/one_button_pop_up_view.h"
 #include "app/signals/global_signals_manager.h"
 #include "host/device/device.h"
 #include "host/graphics/image_codec.h"
@@ -60,7 +63,13 @@ protected:
         DownloadManager::Instance()->Init({});
         Instantiate([this](Builder root) {
             const auto catalog = root.Add<TemplateCatalog>();
-            root.Add<IocContainer>()->TemplateCatalog = catalog;
+            const auto services = root.Add<IocContainer>();
+            services->TemplateCatalog = catalog;
+            PopUps = BuildPopUpSystem(root.Child("PopUps"));
+            PopUps->AlertParent = root.Child("Alerts");
+            PopUps->_popUpFactory->Catalog = PopUpTemplatesCatalog({{PopUpType::NotLoaded, BuildNotLoadedPopUp}});
+            services->PopUpSystem = PopUps;
+            services->Audio = BuildAudioSystem(root.Child("AudioSystem"));
             catalog->_franchisePageGeneric = catalog->_memoryGamePage = catalog->_videoPage =
                 catalog->_settingsPage = [](Builder page) { return page.Add<PlainPage>(); };
             BuildAudioManager(root.Child("Audio"));
@@ -135,8 +144,21 @@ protected:
                                      [&](const auto& request) { return request.Url.ends_with(file); });
     }
 
+    /// The message and the button of the open pop-up that says what could not be loaded, which the button closes.
+    std::string AnswerPopUp()
+    {
+        const auto view = PopUps->AlertParent->GetComponentInChildren<OneButtonPopUpView>();
+        if (!view)
+            return "none";
+        const std::string shown = view->_txtDescription->Value() + " / " + view->_txtButtonLabel->Value();
+        view->CloseButtons.at(0)->Clicked.Raise();
+        RunFor(1);
+        return shown;
+    }
+
     Ref<AppManager> App;
     Ref<ViewManager> Navigator;
+    Ref<MoonPebblePopUpSystem> PopUps;
 };
 
 TEST_F(Navigation, TheHistoryIsCutAtAPageThatComesAgain)
@@ -309,6 +331,8 @@ TEST_F(Navigation, APageThatCannotBeHadLeadsBackAndIsTriedAnewNextTime)
         Visit({"B"});
         EXPECT_EQ(Shown(), "A") << record;
         EXPECT_THAT(App->VisitedPages(), ElementsAre("A"));
+        EXPECT_EQ(AnswerPopUp(), "Não foi possível abrir esta página. / OK") << record;
+        EXPECT_EQ(Shown(), "A") << record;
     }
     EXPECT_TRUE(Logged.Contains("There is no template with ID 307"));
     EXPECT_THAT(Logged.TakeExceptions(), testing::SizeIs(1));
@@ -316,6 +340,18 @@ TEST_F(Navigation, APageThatCannotBeHadLeadsBackAndIsTriedAnewNextTime)
     Serve("B", KEPT);
     Visit({"B"});
     EXPECT_EQ(Shown(), "B");
+}
+
+TEST_F(Navigation, TheFirstPageThatCannotBeHadIsTriedAgainFromThePopUp)
+{
+    Network.Reply("/A.json", "[]");
+    Visit({"A"});
+    EXPECT_EQ(Shown(), "loading");
+    Serve("A", KEPT);
+    EXPECT_EQ(AnswerPopUp(), "Não foi possível abrir esta página. / Tentar de novo");
+    RunFor(1);
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(AnswerPopUp(), "none");
 }
 
 TEST_F(Navigation, APageWhoseDownloadsAVideoDroppedIsBuiltAgain)

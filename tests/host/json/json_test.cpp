@@ -98,6 +98,15 @@ TEST(Json, RefusesWhatIsNotTheRecord)
         EXPECT_FALSE(Json::Read<Shelf>(text)) << text.substr(0, 20);
 }
 
+TEST(Json, TakesOnlyWhiteSpaceAfterTheValue)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"123\0"s, "123\0 4"s, "{}\0"s, "{} \0 "s, "{\"a\0\":1}"s, "{}}"s, "123 4"s})
+        EXPECT_FALSE(Json::Read<std::int64_t>(text) || Json::Read<Shelf>(text)) << text;
+    EXPECT_EQ(Json::Read<std::int64_t>(" 123 \r\n\t").ValueOr(0), 123);
+    EXPECT_TRUE(Json::Read<Shelf>("{}\n"));
+}
+
 TEST(Json, MasksSecretsAtAnyDepth)
 {
     EXPECT_EQ(Json::Masked(R"({"a":[{"token":"x\"y"}],"b":"token"})", {"token"}),

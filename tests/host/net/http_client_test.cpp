@@ -94,6 +94,22 @@ TEST_F(HttpClientTest, ReadsFilesOnlyInsideTheAppsFolders)
     }
 }
 
+TEST_F(HttpClientTest, ReachesNoServerOnlyWhileNoneAnswersItsLatestRequest)
+{
+    EXPECT_FALSE(Client.ReachesNoServer());
+    Network.Fail("a.test");
+    Network.Reply("/missing", "", 404);
+    Network.Fail("/down");
+    Exchange(HttpRequest::Get("https://a.test/x"));
+    EXPECT_TRUE(Client.ReachesNoServer());
+    // Any reply counts, whatever its status; the files of the app are no server.
+    Exchange(HttpRequest::Get("https://b.test:8443/missing?q=1"));
+    Exchange(HttpRequest::Get(Url::FromPath(Service<Folders>().Data() / "none.json")));
+    EXPECT_FALSE(Client.ReachesNoServer());
+    Exchange(HttpRequest::Get("https://b.test:8443/down"));
+    EXPECT_TRUE(Client.ReachesNoServer());
+}
+
 TEST_F(HttpClientTest, SendsNothingUnsafeAndNothingOffline)
 {
     HttpRequest forged = HttpRequest::Get("https://a.test/");

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/launch/app_manager.h"
+#include "app/pages/view_manager.h"
 #include "host/files/files.h"
 #include "host/text/strings.h"
 #include "tests/journeys/faults/monkey.h"
@@ -184,6 +185,146 @@ private:
     Tour _tour{_child};
 };
 
+/// The whole file in a shape that a broken server, proxy or disk gives.
+struct Shape
+{
+    std::string_view Name;
+    std::string (*Make)(const std::string& good);
+};
+
+constexpr Shape SHAPES[]{
+    {"empty", [](const std::string&) { return std::string(); }},
+    {"an empty list", [](const std::string&) { return std::string("[]"); }},
+    {"null", [](const std::string&) { return std::string("null"); }},
+    {"a number", [](const std::string&) { return std::string("7"); }},
+    {"a string", [](const std::string&) { return std::string(R"("stories")"); }},
+    {"cut off", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"not UTF-8", [](const std::string& good) { return Strings::Replace(good, "e", "\xE9"); }},
+    {"an empty object", [](const std::string&) { return std::string("{}"); }},
+    {"a NUL after the value", [](const std::string& good) { return good + '\0'; }},
+};
+
+/// A file and where the child meets it: at the start without a page, on a page, or behind a button of the home page.
+struct WholeFile
+{
+    std::string File, Page;
+    const char* Button = nullptr;
+};
+
+class WholeFileTrials
+{
+public:
+    explicit WholeFileTrials(Journey& child) : _child(child) {}
+
+    void Run(const std::vector<WholeFile>& files)
+    {
+        std::map<std::string, Trial> trials;
+        for (const WholeFile& file : files)
+        {
+            // The stand-in serves the copy that this makes from its start on.
+            _child.EditContent(file.File, [](std::string text) { return text; });
+            for (const Shape& shape : SHAPES)
+                for (const bool isCopied : {false, true})
+                    trials[fmt::format("{} as {}, {} a good copy", file.File, shape.Name,
+                                       isCopied ? "with" : "without")] = {file, &shape, isCopied};
+        }
+        const auto names = trials | std::views::keys;
+        _tour.RunTrials(Sample({names.begin(), names.end()}, 3),
+                        [&](const std::string& name) { Try(trials.at(name)); });
+    }
+
+private:
+    struct Trial
+    {
+        WholeFile Source;
+        const Shape* Damage;
+        /// The app has met the good file at a start before.
+        bool IsCopied;
+    };
+
+    bool IsNewUser(const Trial& trial) const { return trial.Source.File == "ftue.json"; }
+
+    void Try(const Trial& trial)
+    {
+        _child.Quit();
+        _child.RestoreContent();
+        // The configurations that the app has kept, and their last good copies.
+        for (const fs::path& file : Files::FilesIn(_child.DataFolder()))
+            if (Strings::Contains(file.filename().string(), ".cms."))
+                fs::remove(file);
+        if (IsNewUser(trial))
+            fs::remove_all(_child.DataFolder());
+        if (trial.IsCopied)
+        {
+            StartAs(trial);
+            Meet(trial);
+            _child.Quit();
+        }
+
+        _child.EditContent(trial.Source.File, trial.Damage->Make);
+        StartAs(trial);
+        const bool isTold = Meet(trial);
+        if (trial.IsCopied && IsConfiguration(trial.Source.File))
+        {
+            EXPECT_FALSE(isTold) << "The last good copy should have stood in";
+        }
+        // What goes on on a damaged file has a way home; what stopped finds one once the file is mended.
+        if (!isTold)
+            _tour.FindWayHome();
+        _child.RestoreContent();
+        _tour.FindWayHome();
+    }
+
+    static bool IsConfiguration(const std::string& file)
+    {
+        return std::ranges::count(std::array{"popups.json", "ftue.json", "collections.json", "sticker-book.json"},
+                                  file) > 0;
+    }
+
+    void StartAs(const Trial& trial) { IsNewUser(trial) ? _child.Start() : _child.StartAsKnownUser(); }
+
+    /// Whether the child is told that something could not be loaded. Otherwise the app has gone on.
+    bool Meet(const Trial& trial)
+    {
+        const WholeFile& file = trial.Source;
+        if (!file.Page.empty())
+        {
+            _child.UntilPage(HOME_PAGE_ID);
+            file.Button ? _child.Tap(file.Button) : AppManager::Instance()->GoToPage(file.Page);
+        }
+        const auto isOn = [&] {
+            if (IsNewUser(trial))
+                return _child.CanTap("CheckBox") || _child.CanTap("NewUserButton");
+            return !_child.IsLoading() &&
+                   ViewManager::Instance()->CurrentPageId() == (file.Page.empty() ? HOME_PAGE_ID : file.Page);
+        };
+        _child.Until([&] { return _child.IsShown("NotLoadedPopUp") || isOn(); }, PATIENCE_AT_START);
+        if (_child.IsShown("NotLoadedPopUp"))
+        {
+            // The child stays where they were.
+            if (!file.Page.empty())
+            {
+                EXPECT_EQ(ViewManager::Instance()->CurrentlyShownPage()->Name(), HOME_PAGE_ID);
+            }
+            EXPECT_THAT(_child.TextOf("NotLoadedPopUp/Card/Description"), testing::Not(testing::IsEmpty()));
+            return true;
+        }
+        if (IsNewUser(trial) && _child.CanTap("NewUserButton"))
+        {
+            EXPECT_THAT(_child.TextOf("NewUserButton"), testing::Not(testing::IsEmpty()));
+        }
+        if (file.Page.empty())
+            std::ignore = _child.App().Tap(file.File == "popups.json" ? "BtnParentsZone" : "BtnStickerBook");
+        _child.Wait(PLAY_TIME / 2);
+        return false;
+    }
+
+    static constexpr double PATIENCE_AT_START = 90;
+
+    Journey& _child;
+    Tour _tour{_child};
+};
+
 TEST_F(Journey, BadContentAtTheStart)
 {
     ContentTrials(*this).Run({{"UserTypeSelectorPage_w.json"},
@@ -249,6 +390,46 @@ TEST_F(Journey, BadContentOfTheParentsPages)
                               RecordOf("Legal_W"),
                               RecordOf("AgeOptIn_W"),
                               {"LanguagesList.json", "Settings_Subscribed_W"}});
+}
+
+TEST_F(Journey, BadContentWholeFilesAtTheStart)
+{
+    WholeFileTrials(*this).Run({{"UserTypeSelectorPage_w.json"},
+                                {"Properties.json"},
+                                {"ExternalSDKsList.json"},
+                                {"ConfigSettings.json"},
+                                {"HP_Subscribed_W.json"},
+                                {"popups.json"},
+                                {"ftue.json"},
+                                {"collections.json"},
+                                {"sticker-book.json"}});
+}
+
+TEST_F(Journey, BadContentWholeFilesOfThePages)
+{
+    WholeFileTrials(*this).Run({{"Franchise_PebblePark.json", Tour::FRANCHISE, "pebble_park"},
+                                {"HP_Cinema_W.json", "HP_Cinema_W"},
+                                {"Video_ADayInThePark.json", "Video_ADayInThePark"},
+                                {"Memory_PebblePark.json", "Memory_PebblePark"},
+                                {"Words_PebblePark.json", "Memory_PebblePark"},
+                                {"Quiz_PebblePark.json", "Quiz_PebblePark"},
+                                {"Questions_PebblePark.json", "Quiz_PebblePark"},
+                                {"Wheel_PebblePark.json", "Wheel_PebblePark"},
+                                {"Jokers_PebblePark.json", "Wheel_PebblePark"},
+                                {"Settings_Subscribed_W.json", "Settings_Subscribed_W"},
+                                {"LanguagesList.json", "Settings_Subscribed_W"},
+                                {"SignUp_W.json", "SignUp_W"},
+                                {"LogIn_W.json", "LogIn_W"},
+                                {"LogInOperator_W.json", "LogInOperator_W"},
+                                {"ForgotPassword_W.json", "ForgotPassword_W"},
+                                {"FirstLogIn_W.json", "FirstLogIn_W"},
+                                {"ParentsZone_W.json", "ParentsZone_W"},
+                                {"ParentsWorlds_W.json", "ParentsWorlds_W"},
+                                {"ParentsFamily_W.json", "ParentsFamily_W"},
+                                {"ParentsVision_W.json", "ParentsVision_W"},
+                                {"Legal_W.json", "Legal_W"},
+                                {"AgeOptIn_W.json", "AgeOptIn_W"},
+                                {"ComingSoon_W.json", "ComingSoon_W"}});
 }
 
 }

@@ -168,15 +168,17 @@ TEST_F(Journey, EachRequestFailsAtFirstLaunch)
     RequestTrials(*this, &Tour::Register).Run();
 }
 
-TEST_F(Journey, EachRequestFailsForAConfigurationAndTheUserIsToldWhyNothingHappens)
+TEST_F(Journey, EachRequestFailsForAConfigurationAndTheUserIsToldTheTrueReason)
 {
     Tour tour(*this);
-    Fail("/collections?", Kind::Garbage);
+    Fail("/popups?", Kind::Garbage);
     Start();
-    Until("NoInternetPopUp");
-    Wait(1);
-    Tap("NoInternetPopUp/Card/BtnOk");
+    Until("NotLoadedPopUp");
+    EXPECT_EQ(TextOf("NotLoadedPopUp/Card/Description"), "The stories could not be loaded.");
+    EXPECT_EQ(TextOf("NotLoadedPopUp/Card/BtnOk"), "Try again");
     Recover();
+    Wait(1);
+    Tap("NotLoadedPopUp/Card/BtnOk");
     tour.Register();
 }
 

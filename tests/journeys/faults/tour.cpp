@@ -2,6 +2,7 @@
 
 #include "host/core/time.h"
 #include "host/text/strings.h"
+#include "host/ui/text.h"
 #include "server/downloads/download_manager.h"
 #include "tests/journeys/players/memory_player.h"
 #include "tests/journeys/players/quiz_player.h"
@@ -19,6 +20,7 @@ constexpr double LONGEST_LOADING = (DownloadManager::MAX_RETRIES + 1) * Download
 
 /// In the order in which they are tried.
 constexpr const char* WAYS_ON[]{"NoInternetPopUp/Card/BtnOk",
+                                "NotLoadedPopUp/Card/BtnOk",
                                 "Dropdown List/Outside",
                                 "BtnCancel",
                                 "YouGotStickerPopUp/BtnExit",
@@ -34,6 +36,31 @@ constexpr const char* WAYS_ON[]{"NoInternetPopUp/Card/BtnOk",
                                 "BtnSkip",
                                 "BtnPause",
                                 "BtnTapOnScreen"};
+
+/// The no-internet pop-up, or a page's own pop-up that says the same, with its text.
+std::optional<std::string> NetworkBlame()
+{
+    for (const Ref<SceneObject>& object : FindActive(""))
+    {
+        const auto label = object->GetComponent<Text>();
+        const auto says = [&](std::string_view words) { return Strings::Contains(label->Value(), words); };
+        if (object->Name() == "NoInternetPopUp" ||
+            (label && label->Enabled() && (says("connected to the Internet") || says("conectado à Internet"))))
+            return object->Path() + (label ? ": " + label->Value() : "");
+    }
+    return std::nullopt;
+}
+
+/// Fails the test when such a pop-up opens while the network is up. It may stay open once the network is back.
+std::function<void()> WatchForWrongBlame(Journey& child)
+{
+    return [&child, wasBlaming = false]() mutable {
+        const std::optional<std::string> blame = NetworkBlame();
+        if (blame && !wasBlaming && child.App().IsOnline())
+            ADD_FAILURE() << "The network is blamed while it is up, at " << child.App().Elapsed() << " s: " << *blame;
+        wasBlaming = blame.has_value();
+    };
+}
 
 std::string Setting(const char* name)
 {
@@ -66,6 +93,7 @@ std::vector<std::string> Sample(std::vector<std::string> names, std::size_t coun
 Tour::Tour(Journey& child) : _child(child)
 {
     _child.Options.IdleStride = IDLE_STRIDE;
+    _child.Options.AfterEachStep = WatchForWrongBlame(_child);
     _child.ShrinkPictures();
 }
 
@@ -172,7 +200,8 @@ void Tour::VisitSettings()
 void Tour::UntilAnswered(Place place)
 {
     const auto isAnswered = [&] {
-        return !_child.IsLoading() || _child.IsShown("NoInternetPopUp") || _child.IsShown("OneButtonPopUp");
+        return !_child.IsLoading() || _child.IsShown("NoInternetPopUp") || _child.IsShown("NotLoadedPopUp") ||
+               _child.IsShown("OneButtonPopUp");
     };
     if (!_child.App().Until(isAnswered, LONGEST_LOADING) && _child.App().IsRunning())
         _child.Abandon("The loading screen stays", place);

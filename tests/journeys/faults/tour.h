@@ -24,7 +24,8 @@ public:
 
     static constexpr char FRANCHISE[] = "Franchise_PebblePark";
 
-    /// Before the start: it sets the journey up for long runs.
+    /// Before the start: it sets the journey up for long runs, and to fail whenever a pop-up blames the network while
+    /// the network is up.
     explicit Tour(Journey& child);
 
     void Register();

@@ -1,4 +1,5 @@
 #include "app/environments/multi_environments.h"
+#include "host/config/sample_folders.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
 #include "server/cms/ftue_data.h"
@@ -91,9 +92,9 @@ struct ContentSystem : AppResources
             {"stringId":"farm","orderNo":1,"stickers":[{"id":7,"orderNo":9},{"id":8,"orderNo":3,"sticker_collection":4}]}])");
         Network.Reply("/sticker-book",
                       R"([{"id":1,"starsForJuiceBar":10,"guest_rarities":[{"id":2,"type":"rare","percentage":2.5}]}])");
-        Network.Reply("/popups", R"({"GDPR":{"enable":true},"forceUpdate":{"btnText":"Update"},"promoVideo":null,
-            "summary":{"titles_by_stars":[{"titles":["Try again"]}]}})");
-        Network.Reply("/ftue", R"({"pages":{"welcomePage":{"txtLearnEn":"Learn"},"moviesPage":{"txtButton":"Go"}}})");
+        // Those of the sample content hold every text that their pop-ups and screens show.
+        Network.Reply("/popups", *Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN/popups.json"));
+        Network.Reply("/ftue", *Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN/ftue.json"));
     }
 
     void Load()
@@ -129,13 +130,14 @@ TEST_F(ContentSystem, BuildsItsRecordsAndFetchesOnlyThePopUpsAgain)
     const auto popups = Content->GetData<PopupsDataContainer>();
     EXPECT_TRUE(popups->GdprPopupConfig.IsNeedShowGDPR);
     EXPECT_EQ(popups->ForceUpdateConfig.ButtonOk, "Update");
-    EXPECT_THAT(popups->SummaryPopupConfigs.TitleByStars.at(0).Titles, ElementsAre("Try again"));
+    EXPECT_EQ(popups->SummaryPopupConfigs.TitleByStars.at(0).Titles.at(0), "Good try!");
     const auto& screens = Content->GetData<FtueDataContainer>()->Configuration.Screens;
-    EXPECT_EQ(screens.WelcomeScreen.TxtLearn + screens.MoviesScreen.TxtContinue, "LearnGo");
+    EXPECT_EQ(screens.WelcomeScreen.TxtLearn + "/" + screens.MoviesScreen.TxtContinue,
+              "Learn English with stories and games/Continue");
     EXPECT_FALSE(Content->GetData<ContentDataBase>());
 }
 
-TEST_F(ContentSystem, WaitsOutAServerThatFailsOrSendsNonsense)
+TEST_F(ContentSystem, WaitsOutAServerThatFailsButNotOneThatSendsNonsense)
 {
     Network.Fail("/popups");
     Network.Reply("/ftue", "<html>Log in to this network</html>");
@@ -146,9 +148,43 @@ TEST_F(ContentSystem, WaitsOutAServerThatFailsOrSendsNonsense)
     EXPECT_FALSE(Content->GetData<PopupsDataContainer>());
     EXPECT_TRUE(Logged.Contains("Cannot find PopupsDataContainer on config"));
 
-    Network.Reply("cms.test", "{}");
+    Network.Reply("/popups", *Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN/popups.json"));
     RunFor(30);
     EXPECT_EQ(Completions, 1);
+    EXPECT_TRUE(Content->GetData<PopupsDataContainer>());
+    EXPECT_FALSE(Content->GetData<FtueDataContainer>());
+    EXPECT_TRUE(Logged.Contains(
+        "Cannot read the configuration ftue (https://qa.cms.test/ftue?language=PT): the text is not JSON"));
+}
+
+TEST_F(ContentSystem, TheLastCopyThatCouldBeReadStandsInForOneThatCannot)
+{
+    Start();
+    Load();
+    // The pop-up texts are fetched at every start; a reply that lacks what the pop-ups show is no better than none.
+    for (const char* damaged : {"{}", "[]", R"({"areYouGrownUp":{"txtMessage":"Ask a grown-up"}})"})
+    {
+        SCOPED_TRACE(damaged);
+        Network.Reply("/popups", damaged);
+        Start();
+        Load();
+        ASSERT_EQ(Completions, 1);
+        EXPECT_EQ(Content->GetData<PopupsDataContainer>()->ForceUpdateConfig.ButtonOk, "Update");
+        EXPECT_TRUE(Logged.Contains("The last copy of popups that could be read stands in for it"));
+    }
+
+    // Another content version has nothing kept. The sticker book goes without, the pop-ups and the flow not at all.
+    Network.Reply("/collections", "[]");
+    Network.Reply("/ftue", R"({"pages":{"welcomePage":{"txtLearnEn":"Learn"}}})");
+    Start("https://cdn.test/2/");
+    Load();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_FALSE(Content->GetData<PopupsDataContainer>());
+    EXPECT_FALSE(Content->GetData<FtueDataContainer>());
+    EXPECT_THAT(Content->GetData<StickerBookDataContainer>()->Collections, IsEmpty());
+    EXPECT_TRUE(Logged.Contains("collections?language=PT): the list is empty"));
+    EXPECT_TRUE(Logged.Contains("ftue?language=PT): pages/welcomePage/txtWelcome is empty"));
+    EXPECT_TRUE(Logged.Contains("popups?language=PT): areYouGrownUp/answers is empty"));
 }
 
 TEST_F(ContentSystem, ADamagedCachedCopyIsFetchedAgain)
