@@ -71,7 +71,7 @@ void AppManager::GoToPreviousPage()
     }
 }
 
-void AppManager::OnError(const std::string& msg)
+void AppManager::OnError(const std::string& msg, bool isToldAlready)
 {
     QvDebug::LogError(msg, "AppManager.OnError");
     const auto popUps = IocContainer::Instance()->PopUpSystem;
@@ -80,9 +80,13 @@ void AppManager::OnError(const std::string& msg)
     if (_visitedPagesList.size() >= 2)
     {
         GoToPreviousPage();
+        if (isToldAlready)
+            return;
         return isNetworkDown ? popUps->OpenNoInternetConnectionPopUp({})
                              : popUps->OpenNotLoadedPopUp(NotLoaded::Page, {});
     }
+    if (isToldAlready)
+        return;
     if (isNetworkDown)
         return ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
     const auto tryAgain = [this, pageID = ViewManager::Instance()->CurrentPageId()] { GoToPage(pageID); };

@@ -58,8 +58,9 @@ public:
     void GoToPage(std::string targetPageID);
     /// With nowhere to go, the home page offers to leave the app.
     void GoToPreviousPage();
-    /// Logs, and leaves the current page: back, or with nowhere to go, by the offer of a new launch.
-    void OnError(const std::string& msg);
+    /// Logs, and leaves the current page: back, or with nowhere to go, by the offer of a new launch. The child is told
+    /// why, unless the page has told them already.
+    void OnError(const std::string& msg, bool isToldAlready = false);
     void CleanVisitedPages() { _visitedPagesList.clear(); }
     /// Keeps only the last settings page.
     void CleanVisitedFromMenu();

@@ -48,10 +48,10 @@ void Page::Init(const std::string&, int templateID, const std::string& pageID, b
     ShowPage(false);
 }
 
-void Page::Abandon(const std::string& reason)
+void Page::Abandon(const std::string& reason, bool isToldAlready)
 {
     if (!std::exchange(_isAbandoned, true))
-        ViewManager::Instance()->OnPageFailed(this, reason);
+        ViewManager::Instance()->OnPageFailed(this, reason, isToldAlready);
 }
 
 void Page::OnPageBaseBuilt()

@@ -86,7 +86,7 @@ protected:
 
     /// For a page that cannot work with its content: it is dropped from the cache, and if the child is here or on the
     /// way here, left through `AppManager::OnError`.
-    void Abandon(const std::string& reason);
+    void Abandon(const std::string& reason, bool isToldAlready = false);
 
     void OnPageBaseBuilt();
     virtual void OnItemDownloaded();

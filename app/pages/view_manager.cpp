@@ -206,12 +206,12 @@ void ViewManager::HideOtherPages()
     }
 }
 
-void ViewManager::OnPageFailed(const Ref<Page>& page, const std::string& reason)
+void ViewManager::OnPageFailed(const Ref<Page>& page, const std::string& reason, bool isToldAlready)
 {
     _failedPage = page;
     _cache.RetireIf([&](const SavedPage& entry) { return entry.pageComponent == page; });
     if (page == _pageThatMustBeShowed)
-        return AppManager::Instance()->OnError(reason);
+        return AppManager::Instance()->OnError(reason, isToldAlready);
     QvDebug::LogError(reason, "ViewManager.OnPageFailed");
     OnPagePrebuild(page->PageID(), false);
 }

@@ -45,7 +45,7 @@ public:
     void OnPageLoaded(const Ref<SceneObject>& pageObject, int templateID, const std::string& pageID,
                       const std::vector<std::string>& nextPages);
     void OnPagePrebuild(const std::string& pageID, bool isInited);
-    void OnPageFailed(const Ref<Page>& page, const std::string& reason);
+    void OnPageFailed(const Ref<Page>& page, const std::string& reason, bool isToldAlready = false);
 
     std::optional<SavedPage> GetSavedPage(const std::string& pageID) const { return _cache.Find(pageID); }
     bool isPageExist(const std::string& pageID) const { return GetSavedPage(pageID).has_value(); }

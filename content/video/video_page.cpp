@@ -233,7 +233,8 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
                      OnButtonItemClickSilent(videoPageData.btnBack.ID, WayOut(videoPageData.btnBack).targetPageID);
                  }};
     else
-        Abandon(fmt::format("Cannot play the video of {}: {}", PageID(), error));
+        // The pop-up below says why, in the video's own words.
+        Abandon(fmt::format("Cannot play the video of {}: {}", PageID(), error), true);
 
     const auto popUps = IocContainer::Instance()->PopUpSystem;
     if (!Service<Device>().IsInternetReachable())
