@@ -32,7 +32,11 @@ constexpr std::size_t BINS = WINDOW / 2 + 1;
 constexpr double NOISE_SHARE = 0.2;
 /// Noise is taken away down to this share of the sound at most.
 constexpr double GAIN_FLOOR = 0.2;
-constexpr double KEPT_WEIGHT = 0.98;
+/// How much a bin's ratio of voice to noise follows what the previous spectrum kept of it: steadily where the voice is
+/// looked for, so that the noise left does not warble like speech, and more quickly in what the recogniser hears, so
+/// that the voice's onsets and fast changes come through.
+constexpr double STEADY_WEIGHT = 0.98;
+constexpr double QUICK_WEIGHT = 0.8;
 constexpr double TINY = 1e-20;
 
 /// A voice repeats itself at 70 to 600 Hz.
@@ -108,7 +112,7 @@ std::vector<float> Hann()
 }
 
 /// The sound with the room's steady noise taken out of it, by the spectrum of its quietest moments.
-std::vector<float> WithoutNoise(Sound sound)
+std::vector<float> WithoutNoise(Sound sound, double keptWeight)
 {
     static const std::vector<float> window = Hann();
     std::vector<Spectrum> spectra;
@@ -137,9 +141,9 @@ std::vector<float> WithoutNoise(Sound sound)
         for (std::size_t bin = 0; bin < BINS; ++bin)
             noise[bin] += std::norm(spectra[quietest[frame]][bin]) / quiet;
 
-    // A bin's ratio of voice to noise is judged mostly by what the previous spectrum kept of it, so that the noise left
-    // stays steady: a noise that warbles is what a recogniser takes for speech. Hann windows a quarter apart add up to
-    // twice the sound.
+    // A bin's ratio of voice to noise is judged partly by what the previous spectrum kept of it, so that the noise left
+    // stays steady: a noise that warbles is what a voice detector takes for speech. Hann windows a quarter apart add up
+    // to twice the sound.
     std::vector<float> cleaned(sound.size());
     std::vector<double> kept(BINS);
     for (std::size_t frame = 0; frame < spectra.size(); ++frame)
@@ -150,7 +154,7 @@ std::vector<float> WithoutNoise(Sound sound)
             const double power = std::norm(spectrum[bin]);
             const double heard = power / (noise[bin] + TINY);
             const double judged =
-                KEPT_WEIGHT * kept[bin] / (noise[bin] + TINY) + (1 - KEPT_WEIGHT) * std::max(heard - 1, 0.0);
+                keptWeight * kept[bin] / (noise[bin] + TINY) + (1 - keptWeight) * std::max(heard - 1, 0.0);
             const double gain = std::max(GAIN_FLOOR, judged / (1 + judged));
             kept[bin] = gain * gain * power;
             spectrum[bin] *= static_cast<float>(gain);
@@ -346,8 +350,8 @@ Utterance Recording::Utterance(double speed) const
 
     // The recogniser hears the sound without the room's steady noise, and its features are undefined on digital
     // silence, to which a little dither is added.
-    const std::vector<float> cleaned = WithoutNoise(sound);
-    const Stretch stretch = SpokenStretch(cleaned);
+    const Stretch stretch = SpokenStretch(WithoutNoise(sound, STEADY_WEIGHT));
+    const std::vector<float> cleaned = WithoutNoise(sound, QUICK_WEIGHT);
     StandIn::Utterance utterance{.SignalToNoise = SignalToNoise(sound, stretch)};
     std::minstd_rand dither;
     for (const float sample : Sound(cleaned).subspan(stretch.Start, stretch.Length))

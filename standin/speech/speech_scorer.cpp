@@ -21,20 +21,27 @@ constexpr char EVERYDAY_WORDS[] =
     "fish five flower frog green hand happy hello horse house juice lion milk monkey moon mother mouse no nose one "
     "orange pig rabbit rain red sheep shoe star sun table three tiger train tree two water window yellow yes";
 
-/// Slowed down, a child sounds like the grown-ups on whom the model was trained.
-constexpr double SPEEDS[]{1.0, 0.8};
+/// Slowed down, a child sounds like the grown-ups on whom the model was trained. A slowed sound is heard a second time,
+/// and must be explained by a clearer margin, so that the second chance does not let other words through.
+struct Speed
+{
+    double Factor;
+    double StricterBy;
+};
+constexpr Speed SPEEDS[]{{1.0, 0}, {0.8, 4}};
 /// The score at which the app lets a word pass, and the distance that scores it where the voice stands well above the
 /// room's noise.
 constexpr double APP_PASS_SCORE = 21;
-constexpr double PASSING_DISTANCE = 22;
+constexpr double PASSING_DISTANCE = 24;
 /// In a noisier room every hypothesis explains the sound about as badly, and the distances shrink.
 constexpr double QUIET_ROOM_DB = 20;
-constexpr double PASSING_DISTANCE_PER_DB = 0.5;
+constexpr double PASSING_DISTANCE_PER_DB = 0.75;
 
 /// From the distance by which the wanted words explain the sound worse than their rivals, a frame on average.
-double ScoreOf(double distance, double signalToNoise)
+double ScoreOf(double distance, double signalToNoise, const Speed& speed)
 {
-    const double passing = PASSING_DISTANCE + PASSING_DISTANCE_PER_DB * std::max(0.0, QUIET_ROOM_DB - signalToNoise);
+    const double passing =
+        PASSING_DISTANCE - speed.StricterBy + PASSING_DISTANCE_PER_DB * std::max(0.0, QUIET_ROOM_DB - signalToNoise);
     return 100 - (100 - APP_PASS_SCORE) * distance / passing;
 }
 
@@ -53,10 +60,12 @@ std::vector<std::string> WordsOf(const std::string& phrase)
 
 SpeechScorer::SpeechScorer() : _decoder(nullptr, ps_free)
 {
+    // The recording comes without most of the room's steady noise; the model's own noise removal takes what is left
+    // out of its filter bank.
     err_set_logfp(nullptr);
     cmd_ln_t* settings = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", MOONPEBBLE_SPEECH_MODELS "/en-us/en-us", "-dict",
                                      MOONPEBBLE_SPEECH_MODELS "/en-us/cmudict-en-us.dict", "-compallsen", "yes",
-                                     "-bestpath", "no", "-remove_silence", "no", "-remove_noise", "no", "-beam",
+                                     "-bestpath", "no", "-remove_silence", "no", "-remove_noise", "yes", "-beam",
                                      "1e-80", "-pbeam", "1e-80", "-wbeam", "1e-60", nullptr);
     _decoder.reset(ps_init(settings));
     cmd_ln_free_r(settings);
@@ -82,9 +91,9 @@ Result<SpeechScorer::Verdict> SpeechScorer::Score(const Recording& recording, co
     DefineGrammar("wanted", Strings::Join(words, " "));
 
     Verdict verdict{.Transcription = Strings::ToLower(Strings::Join(pronunciations, " "))};
-    for (const double speed : SPEEDS)
+    for (const Speed& speed : SPEEDS)
     {
-        const Utterance utterance = recording.Utterance(speed);
+        const Utterance utterance = recording.Utterance(speed.Factor);
         const std::optional<double> wanted =
             utterance.Samples.empty() ? std::nullopt : Decode("wanted", utterance.Samples);
         if (!wanted)
@@ -92,7 +101,7 @@ Result<SpeechScorer::Verdict> SpeechScorer::Score(const Recording& recording, co
         const double rivals =
             Decode("loop", utterance.Samples).value_or(*wanted) + Decode("choice", utterance.Samples).value_or(*wanted);
         const double distance = (rivals - 2 * *wanted) / ps_get_n_frames(_decoder.get());
-        verdict.Score = std::clamp(ScoreOf(distance, utterance.SignalToNoise), verdict.Score, 100.0);
+        verdict.Score = std::clamp(ScoreOf(distance, utterance.SignalToNoise, speed), verdict.Score, 100.0);
     }
     return verdict;
 }

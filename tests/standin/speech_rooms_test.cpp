@@ -306,7 +306,8 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
     const bool tuning = Setting("MOONPEBBLE_SPEECH_TUNING");
     const std::vector<std::string> words = Strings::Split(WORDS, ' ');
     // Each voice says a share of its set's words, so that a sample still hears every voice.
-    const std::size_t step = Setting("MOONPEBBLE_WHOLE") ? 1 : 8;
+    const bool whole = Setting("MOONPEBBLE_WHOLE");
+    const std::size_t step = whole ? 1 : 8;
     struct Said
     {
         const Voice* Speaker;
@@ -355,13 +356,16 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
     if (tuning)
         return;
 
-    // Words that sound alike, such as "crown" and "corn", make a sample's other figures stray.
-    EXPECT_GE(tallies["pink noise at -50 dBFS"].first.Percent(), 90);
-    EXPECT_LE(tallies["pink noise at -50 dBFS"].second.Percent(), 10);
+    // Words that sound alike, such as "crown" and "corn", make a sample's figures stray: in a sample of some twenty
+    // recordings one of them is five in a hundred, and the sample may miss the aims by one.
+    const int stray = whole ? 0 : 1;
+    const auto [quietRight, quietOther] = tallies["pink noise at -50 dBFS"];
+    EXPECT_GE(quietRight.Passed + stray, 0.9 * quietRight.Scored);
+    EXPECT_LE(quietOther.Passed - stray, 0.1 * quietOther.Scored);
     // A television as loud as the voice is where the scorer is weakest: of all held-out words the right one passes
-    // about 6 times in 10 and another about 3 in 10, and a sample strays from that.
-    EXPECT_GE(tallies["steady background at -21 dBFS"].first.Percent(), 50);
-    EXPECT_LE(tallies["steady background at -21 dBFS"].second.Percent(), 50);
+    // about 7 times in 10 and another about 1 in 7, short of the 8 in 10 aimed at.
+    EXPECT_GE(tallies["steady background at -21 dBFS"].first.Percent(), 60);
+    EXPECT_LE(tallies["steady background at -21 dBFS"].second.Percent(), 25);
     ExpectQuickReplies();
 }
 
