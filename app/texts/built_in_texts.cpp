@@ -19,6 +19,9 @@ constexpr Spoken TEXTS[]{
     {"This page could not be opened.", "Não foi possível abrir esta página.", "לא הצלחנו לפתוח את הדף הזה."},
     {"Try again", "Tentar de novo", "נסו שוב"},
     {"OK", "OK", "אישור"},
+    {"This story cannot be played just now. Please try again in a little while.",
+     "Esta história não pode passar agora. Tente de novo daqui a pouco.",
+     "אי אפשר להציג את הסיפור הזה עכשיו. נסו שוב עוד מעט."},
 };
 
 }

@@ -4,15 +4,14 @@
 #include "app/launch/app_manager.h"
 #include "app/pages/way_out.h"
 #include "app/popups/moon_pebble_pop_up_system.h"
+#include "app/texts/built_in_texts.h"
 #include "content/video/interactive_video_player_controller.h"
 #include "content/video/main_video_player_contoller.h"
-#include "content/video/unplayable_video_texts.h"
 #include "content/video/video_rules.h"
 #include "host/core/log.h"
 #include "host/device/device.h"
 #include "host/text/strings.h"
 #include "server/downloads/download_manager.h"
-#include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -239,8 +238,7 @@ void VideoPage::OnMainVideoFailed(const std::string& error)
     const auto popUps = IocContainer::Instance()->PopUpSystem;
     if (!Service<Device>().IsInternetReachable())
         return popUps->OpenNoInternetConnectionPopUp(leave);
-    const auto texts = UnplayableVideoTexts::For(UserDataManager::Instance()->AppLanguage());
-    popUps->OpenOneButtonPopUp(texts.Message, texts.ButtonOk, leave);
+    popUps->OpenOneButtonPopUp(BuiltIn(BuiltInText::VideoNotPlayable), BuiltIn(BuiltInText::Ok), leave);
 }
 
 void VideoPage::FinishVideoPage()
