@@ -1,6 +1,8 @@
 #include "host/graphics/mipmaps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Moonpebble::Mipmaps
 {
@@ -126,6 +128,16 @@ private:
     int _rowsIn = 0;
 };
 
+}
+
+int LevelFor(float shrink, float bias, std::optional<int> current, int lowest)
+{
+    // How far past the middle between two levels the factor goes before the level changes, in levels.
+    constexpr float KEPT_PAST_MIDDLE = 0.25f;
+    const float level = shrink > 0 ? std::log2(shrink) + bias : 0;
+    if (current && *current <= lowest && std::abs(level - static_cast<float>(*current)) < 0.5f + KEPT_PAST_MIDDLE)
+        return *current;
+    return std::clamp(static_cast<int>(std::lround(level)), 0, lowest);
 }
 
 std::vector<PixelSize> Sizes(PixelSize size)

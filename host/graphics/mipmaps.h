@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/core/result.h"
@@ -13,6 +14,12 @@ namespace Moonpebble::Mipmaps
 
 /// Of the levels below the picture, largest first. None for a single pixel.
 std::vector<PixelSize> Sizes(PixelSize size);
+
+/// The one level from which a picture whose edges are shrunk by that factor (texels per pixel) is drawn, bilinearly:
+/// the one that trilinear filtering, sharpened by `bias` (negative), would lean on most. Once a level is in use it is
+/// kept until the factor is well past the middle between two levels, so that a picture that grows and shrinks a
+/// little, as one that pulses, does not jump between two.
+int LevelFor(float shrink, float bias, std::optional<int> current, int lowest);
 
 /// Plain pixels of every level below the picture, which `produce` hands over in bands.
 Result<std::vector<Bytes>> Make(PixelSize size, const std::function<Result<>(const BandSink&)>& produce);

@@ -17,8 +17,11 @@ constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
 /// The share of the screen that a video fills at least when the frames follow its pictures.
 constexpr float LEADING_VIDEO_SHARE = 0.5f;
-/// Plain trilinear filtering is softer than it needs to be.
+/// Plain trilinear filtering is softer than it needs to be: a level is chosen as if the picture were shrunk this many
+/// levels less.
 constexpr float MIPMAP_BIAS = -0.6f;
+/// Less shrunk than this, a picture is drawn from itself.
+const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
 
 SDL_BlendMode PremultipliedMode(Blend blend)
 {
@@ -103,22 +106,26 @@ bool Fills(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen
     return !seen.IsEmpty() && seen.Width() * seen.Height() >= share * whole.Width() * whole.Height();
 }
 
-/// Whether some edge of the batch shrinks its picture so much that a mipmap would be read.
-bool NeedsMipmaps(const DrawList& list, const DrawList::Batch& batch)
+/// The most that an edge of the batch shrinks its picture, in texels per pixel; none for a picture without mipmaps.
+float Shrink(const DrawList& list, const DrawList::Batch& batch)
 {
     // The cells of an atlas would run together.
     if (const auto format = batch.Texture->Format(); format == TextureFormat::Atlas || format == TextureFormat::Yuv420)
-        return false;
+        return 0;
     const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
-    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
-        const float texels = glm::length((to.Uv - from.Uv) * batch.Texture->Size());
-        return texels > std::exp2(-MIPMAP_BIAS) * glm::length(to.Position - from.Position) + 1;
-    };
     const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    float most = 0;
     for (std::size_t i = 0; i < indices.size(); ++i)
-        if (i % 3 != 0 && isShrunk(vertices[indices[i - 1]], vertices[indices[i]]))
-            return true;
-    return false;
+        if (i % 3 != 0)
+        {
+            const Vertex& from = vertices[indices[i - 1]];
+            const Vertex& to = vertices[indices[i]];
+            // A texel's slack, so that a picture drawn at its own size to the pixel counts as not shrunk.
+            const float texels = glm::length((to.Uv - from.Uv) * batch.Texture->Size()) - 1;
+            if (const float pixels = glm::length(to.Position - from.Position); pixels > 0)
+                most = std::max(most, texels / pixels);
+        }
+    return most;
 }
 
 /// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
@@ -228,14 +235,17 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
+        const float shrink = Shrink(list, batch);
+        if (!upload.HasMipmaps && (upload.HasMipmaps = shrink > MIPMAPS_FROM))
         {
-            UploadMipmaps(*batch.Texture, *handle);
+            upload.LowestLevel = UploadMipmaps(*batch.Texture, *handle);
             // The levels below add a third.
             _uploadedBytes += upload.Bytes / 3;
             upload.Bytes += upload.Bytes / 3;
             upload.ChangedIn = _frameCount;
         }
+        if (upload.HasMipmaps)
+            DrawFromLevel(upload, shrink);
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -321,10 +331,10 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
     return true;
 }
 
-void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
+int Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
 {
     if (!_mipmaps.AreFound() || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
-        return;
+        return 0;
     // A picture that was not decoded here, such as one drawn by the app, has its mipmaps made now.
     std::vector<Bytes> made;
     if (texture.LevelCount() == 1)
@@ -358,12 +368,26 @@ void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
         ++levels;
     }
     _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-    if (levels > 0)
-    {
-        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    }
     SDL_GL_UnbindTexture(&handle);
+    return levels;
+}
+
+void Renderer::DrawFromLevel(Upload& upload, float shrink)
+{
+    // Several draws of one picture in a frame share its level: the sharpest that one of them asks for.
+    int level = Mipmaps::LevelFor(shrink, MIPMAP_BIAS, upload.Level, upload.LowestLevel);
+    if (upload.LevelChosenIn == _frameCount && upload.Level)
+        level = std::min(level, *upload.Level);
+    upload.LevelChosenIn = _frameCount;
+    if (level == upload.Level || !_mipmaps.AreFound() || SDL_GL_BindTexture(upload.Handle.get(), nullptr, nullptr) != 0)
+        return;
+    // The filter that reads no mipmaps reads the base level alone.
+    _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+    SDL_GL_UnbindTexture(upload.Handle.get());
+    upload.Level = level;
+    upload.ChangedIn = _frameCount;
+    for (Call& call : _frame.Calls)
+        call.IsFresh = call.IsFresh || call.Texture == upload.Handle.get();
 }
 
 void Renderer::ReleaseUnusedTextures()

@@ -67,6 +67,11 @@ private:
         SdlPtr<SDL_Texture> Handle;
         std::optional<std::int64_t> Version;
         bool HasMipmaps = false;
+        /// The level below the picture that is drawn from, and the lowest that was uploaded. Each draw reads one level
+        /// bilinearly, which costs a software driver much less for each pixel than blending two.
+        std::optional<int> Level;
+        int LowestLevel = 0;
+        std::int64_t LevelChosenIn = 0;
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
@@ -99,7 +104,9 @@ private:
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
-    void UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
+    /// Returns the lowest level that it uploaded.
+    int UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
+    void DrawFromLevel(Upload& upload, float shrink);
     void ReleaseUnusedTextures();
 
     SdlPtr<SDL_Renderer> _renderer;

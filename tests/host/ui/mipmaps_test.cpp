@@ -90,5 +90,38 @@ TEST(Mipmaps, AreMadeAcrossBandsAndKeptWithTheDecodedPicture)
     EXPECT_FALSE(Texture::FromRawBytes(size.Width, size.Height, texture->Format(), raw));
 }
 
+TEST(Mipmaps, AShrunkPictureIsDrawnFromTheLevelNearestItsSizeAndKeepsItWhileItPulses)
+{
+    constexpr float BIAS = -0.6f;
+    struct Case
+    {
+        float Shrink;
+        std::optional<int> Current;
+        int Expected;
+    };
+    // The side cards at 1280x720 are shrunk 2.4 times (level 0.66 after the bias), the play button 2.25 (0.57).
+    const Case cases[] = {
+        {2.4f, std::nullopt, 1},
+        {1.6f, std::nullopt, 0},
+        {7, std::nullopt, 2},
+        {0.5f, std::nullopt, 0},
+        {0, std::nullopt, 0},
+        {1000, std::nullopt, 3},
+        // Pulsing across the middle between levels 0 and 1 keeps the level it had, from either side.
+        {2.25f, 1, 1},
+        {2.1f, 1, 1},
+        {2.1f, 0, 0},
+        {2.5f, 0, 0},
+        // Well past the middle, or a level that is gone, it changes.
+        {1.6f, 1, 0},
+        {3.4f, 0, 1},
+        {7, 1, 2},
+        {7, 5, 2},
+    };
+    for (const auto& [shrink, current, expected] : cases)
+        EXPECT_EQ(Mipmaps::LevelFor(shrink, BIAS, current, 3), expected)
+            << shrink << " from " << (current ? *current : -1);
+}
+
 }
 }
