@@ -1,5 +1,7 @@
 #include "host/graphics/renderer.h"
 
+#include <limits>
+
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
@@ -22,6 +24,8 @@ constexpr float LEADING_VIDEO_SHARE = 0.5f;
 constexpr float MIPMAP_BIAS = -0.6f;
 /// Less shrunk than this, a picture is drawn from itself.
 const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
+/// Trilinear filtering, which reads the two levels nearest each pixel's size.
+constexpr int BETWEEN_LEVELS = -1;
 
 SDL_BlendMode PremultipliedMode(Blend blend)
 {
@@ -106,26 +110,29 @@ bool Fills(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen
     return !seen.IsEmpty() && seen.Width() * seen.Height() >= share * whole.Width() * whole.Height();
 }
 
-/// The most that an edge of the batch shrinks its picture, in texels per pixel; none for a picture without mipmaps.
-float Shrink(const DrawList& list, const DrawList::Batch& batch)
+/// How much the batch's triangles shrink its picture, in texels per pixel, each by the edge that shrinks it most: the
+/// least and the most of them. None for a picture without mipmaps.
+std::pair<float, float> Shrinks(const DrawList& list, const DrawList::Batch& batch)
 {
     // The cells of an atlas would run together.
     if (const auto format = batch.Texture->Format(); format == TextureFormat::Atlas || format == TextureFormat::Yuv420)
-        return 0;
+        return {};
     const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
     const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
-    float most = 0;
-    for (std::size_t i = 0; i < indices.size(); ++i)
-        if (i % 3 != 0)
-        {
-            const Vertex& from = vertices[indices[i - 1]];
-            const Vertex& to = vertices[indices[i]];
-            // A texel's slack, so that a picture drawn at its own size to the pixel counts as not shrunk.
-            const float texels = glm::length((to.Uv - from.Uv) * batch.Texture->Size()) - 1;
-            if (const float pixels = glm::length(to.Position - from.Position); pixels > 0)
-                most = std::max(most, texels / pixels);
-        }
-    return most;
+    const auto shrink = [&](int from, int to) {
+        // A texel's slack, so that a picture drawn at its own size to the pixel counts as not shrunk.
+        const float texels = glm::length((vertices[to].Uv - vertices[from].Uv) * batch.Texture->Size()) - 1;
+        const float pixels = glm::length(vertices[to].Position - vertices[from].Position);
+        return pixels > 0 ? texels / pixels : 0;
+    };
+    std::pair<float, float> range{std::numeric_limits<float>::max(), 0};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const float most = std::max({shrink(a, b), shrink(b, c), shrink(c, a)});
+        range = {std::min(range.first, most), std::max(range.second, most)};
+    }
+    return range.second > 0 ? range : std::pair<float, float>{};
 }
 
 /// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
@@ -186,6 +193,7 @@ bool Renderer::Prepare(const DrawList& list)
     _pace = {};
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
+    SetLevels();
     ReleaseUnusedTextures();
     _still.Follow(_frame.Calls);
     return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
@@ -235,8 +243,8 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        const float shrink = Shrink(list, batch);
-        if (!upload.HasMipmaps && (upload.HasMipmaps = shrink > MIPMAPS_FROM))
+        const auto [least, most] = Shrinks(list, batch);
+        if (!upload.HasMipmaps && (upload.HasMipmaps = most > MIPMAPS_FROM))
         {
             upload.LowestLevel = UploadMipmaps(*batch.Texture, *handle);
             // The levels below add a third.
@@ -245,7 +253,10 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             upload.ChangedIn = _frameCount;
         }
         if (upload.HasMipmaps)
-            DrawFromLevel(upload, shrink);
+        {
+            AskForLevel(upload, most);
+            AskForLevel(upload, least);
+        }
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -368,26 +379,44 @@ int Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
         ++levels;
     }
     _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     SDL_GL_UnbindTexture(&handle);
     return levels;
 }
 
-void Renderer::DrawFromLevel(Upload& upload, float shrink)
+void Renderer::AskForLevel(Upload& upload, float shrink)
 {
-    // Several draws of one picture in a frame share its level: the sharpest that one of them asks for.
-    int level = Mipmaps::LevelFor(shrink, MIPMAP_BIAS, upload.Level, upload.LowestLevel);
-    if (upload.LevelChosenIn == _frameCount && upload.Level)
-        level = std::min(level, *upload.Level);
-    upload.LevelChosenIn = _frameCount;
-    if (level == upload.Level || !_mipmaps.AreFound() || SDL_GL_BindTexture(upload.Handle.get(), nullptr, nullptr) != 0)
-        return;
-    // The filter that reads no mipmaps reads the base level alone.
-    _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
-    SDL_GL_UnbindTexture(upload.Handle.get());
-    upload.Level = level;
-    upload.ChangedIn = _frameCount;
-    for (Call& call : _frame.Calls)
-        call.IsFresh = call.IsFresh || call.Texture == upload.Handle.get();
+    const std::optional<int> current = upload.Level == BETWEEN_LEVELS ? std::nullopt : upload.Level;
+    const int level = Mipmaps::LevelFor(shrink, MIPMAP_BIAS, current, upload.LowestLevel);
+    if (std::exchange(upload.WantedIn, _frameCount) != _frameCount)
+    {
+        upload.WantedLevel = level;
+        _leveled.push_back(&upload);
+    }
+    // A picture drawn at two sizes reads between the levels, as each pixel needs.
+    else if (upload.WantedLevel != level)
+        upload.WantedLevel = BETWEEN_LEVELS;
+}
+
+void Renderer::SetLevels()
+{
+    for (Upload* upload : _leveled)
+    {
+        const int level = upload->WantedLevel;
+        if (level == upload->Level || !_mipmaps.AreFound() ||
+            SDL_GL_BindTexture(upload->Handle.get(), nullptr, nullptr) != 0)
+            continue;
+        // The filter that reads no mipmaps reads the base level alone.
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                              level == BETWEEN_LEVELS ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(level, 0));
+        SDL_GL_UnbindTexture(upload->Handle.get());
+        upload->Level = level;
+        upload->ChangedIn = _frameCount;
+        for (Call& call : _frame.Calls)
+            call.IsFresh = call.IsFresh || call.Texture == upload->Handle.get();
+    }
+    _leveled.clear();
 }
 
 void Renderer::ReleaseUnusedTextures()

@@ -67,11 +67,13 @@ private:
         SdlPtr<SDL_Texture> Handle;
         std::optional<std::int64_t> Version;
         bool HasMipmaps = false;
-        /// The level below the picture that is drawn from, and the lowest that was uploaded. Each draw reads one level
-        /// bilinearly, which costs a software driver much less for each pixel than blending two.
+        /// The mipmap level that the picture is drawn from, bilinearly, which costs a software driver much less for
+        /// each pixel than blending two levels; or `BETWEEN_LEVELS`. None before its mipmaps are first read.
         std::optional<int> Level;
         int LowestLevel = 0;
-        std::int64_t LevelChosenIn = 0;
+        /// What this frame's draws ask for, and the frame.
+        int WantedLevel = 0;
+        std::int64_t WantedIn = 0;
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
@@ -106,7 +108,9 @@ private:
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
     /// Returns the lowest level that it uploaded.
     int UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
-    void DrawFromLevel(Upload& upload, float shrink);
+    void AskForLevel(Upload& upload, float shrink);
+    /// Once all the frame's calls have asked.
+    void SetLevels();
     void ReleaseUnusedTextures();
 
     SdlPtr<SDL_Renderer> _renderer;
@@ -114,6 +118,8 @@ private:
     bool _premultiplies = false;
     MipmapCalls _mipmaps;
     std::unordered_map<const Texture*, Upload> _uploads;
+    /// Those whose mipmaps this frame reads.
+    std::vector<Upload*> _leveled;
     std::size_t _budget;
     std::size_t _uploadedBytes = 0;
     bool _hasUploaded = false;
