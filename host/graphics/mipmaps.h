@@ -15,11 +15,12 @@ namespace Moonpebble::Mipmaps
 /// Of the levels below the picture, largest first. None for a single pixel.
 std::vector<PixelSize> Sizes(PixelSize size);
 
-/// The one level from which a picture whose edges are shrunk by that factor (texels per pixel) is drawn, bilinearly:
-/// the one that trilinear filtering, sharpened by `bias` (negative), would lean on most. Once a level is in use it is
-/// kept until the factor is well past the middle between two levels, so that a picture that grows and shrinks a
+/// The one level from which the draws of a picture that shrink it by factors in that range (texels per pixel) read it,
+/// bilinearly: the nearest, for each of them, to the one that trilinear filtering sharpened by `bias` (negative) would
+/// read. None when they are too far apart to share one, and each pixel should read between two levels. The level in
+/// use is kept until a draw is well past the middle between two levels, so that a picture that grows and shrinks a
 /// little, as one that pulses, does not jump between two.
-int LevelFor(float shrink, float bias, std::optional<int> current, int lowest);
+std::optional<int> LevelFor(float leastShrink, float mostShrink, float bias, std::optional<int> current, int lowest);
 
 /// Plain pixels of every level below the picture, which `produce` hands over in bands.
 Result<std::vector<Bytes>> Make(PixelSize size, const std::function<Result<>(const BandSink&)>& produce);

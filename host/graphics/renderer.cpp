@@ -243,8 +243,8 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        const auto [least, most] = Shrinks(list, batch);
-        if (!upload.HasMipmaps && (upload.HasMipmaps = most > MIPMAPS_FROM))
+        const std::pair<float, float> shrinks = Shrinks(list, batch);
+        if (!upload.HasMipmaps && (upload.HasMipmaps = shrinks.second > MIPMAPS_FROM))
         {
             upload.LowestLevel = UploadMipmaps(*batch.Texture, *handle);
             // The levels below add a third.
@@ -253,10 +253,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             upload.ChangedIn = _frameCount;
         }
         if (upload.HasMipmaps)
-        {
-            AskForLevel(upload, most);
-            AskForLevel(upload, least);
-        }
+            NoteShrinks(upload, shrinks);
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -384,25 +381,26 @@ int Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
     return levels;
 }
 
-void Renderer::AskForLevel(Upload& upload, float shrink)
+void Renderer::NoteShrinks(Upload& upload, std::pair<float, float> shrinks)
 {
-    const std::optional<int> current = upload.Level == BETWEEN_LEVELS ? std::nullopt : upload.Level;
-    const int level = Mipmaps::LevelFor(shrink, MIPMAP_BIAS, current, upload.LowestLevel);
-    if (std::exchange(upload.WantedIn, _frameCount) != _frameCount)
+    if (std::exchange(upload.ShrunkIn, _frameCount) != _frameCount)
     {
-        upload.WantedLevel = level;
+        upload.Shrinks = shrinks;
         _leveled.push_back(&upload);
     }
-    // A picture drawn at two sizes reads between the levels, as each pixel needs.
-    else if (upload.WantedLevel != level)
-        upload.WantedLevel = BETWEEN_LEVELS;
+    else
+        upload.Shrinks = {std::min(upload.Shrinks.first, shrinks.first),
+                          std::max(upload.Shrinks.second, shrinks.second)};
 }
 
 void Renderer::SetLevels()
 {
     for (Upload* upload : _leveled)
     {
-        const int level = upload->WantedLevel;
+        const std::optional<int> current = upload->Level == BETWEEN_LEVELS ? std::nullopt : upload->Level;
+        const int level =
+            Mipmaps::LevelFor(upload->Shrinks.first, upload->Shrinks.second, MIPMAP_BIAS, current, upload->LowestLevel)
+                .value_or(BETWEEN_LEVELS);
         if (level == upload->Level || !_mipmaps.AreFound() ||
             SDL_GL_BindTexture(upload->Handle.get(), nullptr, nullptr) != 0)
             continue;

@@ -71,9 +71,9 @@ private:
         /// each pixel than blending two levels; or `BETWEEN_LEVELS`. None before its mipmaps are first read.
         std::optional<int> Level;
         int LowestLevel = 0;
-        /// What this frame's draws ask for, and the frame.
-        int WantedLevel = 0;
-        std::int64_t WantedIn = 0;
+        /// The least and the most that this frame's draws shrink it, and the frame.
+        std::pair<float, float> Shrinks;
+        std::int64_t ShrunkIn = 0;
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
@@ -108,8 +108,8 @@ private:
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
     /// Returns the lowest level that it uploaded.
     int UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
-    void AskForLevel(Upload& upload, float shrink);
-    /// Once all the frame's calls have asked.
+    void NoteShrinks(Upload& upload, std::pair<float, float> shrinks);
+    /// Once all the frame's calls are made, for the pictures that they shrink.
     void SetLevels();
     void ReleaseUnusedTextures();
 
