@@ -19,8 +19,8 @@ constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
 /// The share of the screen that a video fills at least when the frames follow its pictures.
 constexpr float LEADING_VIDEO_SHARE = 0.5f;
-/// Plain trilinear filtering is softer than it needs to be: a level is chosen as if the picture were shrunk this many
-/// levels less.
+/// Plain trilinear filtering is softer than it needs to be: the level read lies this far from the one that the
+/// picture's size asks for.
 constexpr float MIPMAP_BIAS = -0.6f;
 /// Less shrunk than this, a picture is drawn from itself.
 const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
