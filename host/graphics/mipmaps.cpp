@@ -1,6 +1,8 @@
 #include "host/graphics/mipmaps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Moonpebble::Mipmaps
 {
@@ -126,6 +128,24 @@ private:
     int _rowsIn = 0;
 };
 
+}
+
+std::optional<int> LevelFor(float leastShrink, float mostShrink, float bias, std::optional<int> current, int lowest)
+{
+    // How far from a draw's own level the level that it reads may lie: a quarter past the middle between two.
+    constexpr float REACH = 0.75f;
+    // A picture that is not shrunk reads the picture, as trilinear filtering does, and none reads below the lowest.
+    const auto levelOf = [&](float shrink) {
+        return std::clamp(shrink > 0 ? std::log2(shrink) + bias : 0, 0.0f, static_cast<float>(lowest));
+    };
+    const float least = levelOf(leastShrink), most = levelOf(mostShrink);
+    const auto reachesAll = [&](int level) {
+        return most - static_cast<float>(level) < REACH && static_cast<float>(level) - least < REACH;
+    };
+    if (current && *current <= lowest && reachesAll(*current))
+        return current;
+    const int middle = static_cast<int>(std::lround((least + most) / 2));
+    return reachesAll(middle) ? std::optional(middle) : std::nullopt;
 }
 
 std::vector<PixelSize> Sizes(PixelSize size)

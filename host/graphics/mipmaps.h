@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/core/result.h"
@@ -13,6 +14,13 @@ namespace Moonpebble::Mipmaps
 
 /// Of the levels below the picture, largest first. None for a single pixel.
 std::vector<PixelSize> Sizes(PixelSize size);
+
+/// The one level from which the draws of a picture that shrink it by factors in that range (texels per pixel) read it,
+/// bilinearly: the nearest, for each of them, to the one that trilinear filtering sharpened by `bias` (negative) would
+/// read. None when they are too far apart to share one, and each pixel should read between two levels. The level in
+/// use is kept until a draw is well past the middle between two levels, so that a picture that grows and shrinks a
+/// little, as one that pulses, does not jump between two.
+std::optional<int> LevelFor(float leastShrink, float mostShrink, float bias, std::optional<int> current, int lowest);
 
 /// Plain pixels of every level below the picture, which `produce` hands over in bands.
 Result<std::vector<Bytes>> Make(PixelSize size, const std::function<Result<>(const BandSink&)>& produce);

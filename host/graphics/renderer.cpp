@@ -1,5 +1,7 @@
 #include "host/graphics/renderer.h"
 
+#include <limits>
+
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
@@ -17,8 +19,13 @@ constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
 /// The share of the screen that a video fills at least when the frames follow its pictures.
 constexpr float LEADING_VIDEO_SHARE = 0.5f;
-/// Plain trilinear filtering is softer than it needs to be.
+/// Plain trilinear filtering is softer than it needs to be: the level read lies this far from the one that the
+/// picture's size asks for.
 constexpr float MIPMAP_BIAS = -0.6f;
+/// Less shrunk than this, a picture is drawn from itself.
+const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
+/// Trilinear filtering, which reads the two levels nearest each pixel's size.
+constexpr int BETWEEN_LEVELS = -1;
 
 SDL_BlendMode PremultipliedMode(Blend blend)
 {
@@ -103,22 +110,29 @@ bool Fills(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen
     return !seen.IsEmpty() && seen.Width() * seen.Height() >= share * whole.Width() * whole.Height();
 }
 
-/// Whether some edge of the batch shrinks its picture so much that a mipmap would be read.
-bool NeedsMipmaps(const DrawList& list, const DrawList::Batch& batch)
+/// How much the batch's triangles shrink its picture, in texels per pixel, each by the edge that shrinks it most: the
+/// least and the most of them. None for a picture without mipmaps.
+std::pair<float, float> Shrinks(const DrawList& list, const DrawList::Batch& batch)
 {
     // The cells of an atlas would run together.
     if (const auto format = batch.Texture->Format(); format == TextureFormat::Atlas || format == TextureFormat::Yuv420)
-        return false;
+        return {};
     const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
-    const auto isShrunk = [&](const Vertex& from, const Vertex& to) {
-        const float texels = glm::length((to.Uv - from.Uv) * batch.Texture->Size());
-        return texels > std::exp2(-MIPMAP_BIAS) * glm::length(to.Position - from.Position) + 1;
-    };
     const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
-    for (std::size_t i = 0; i < indices.size(); ++i)
-        if (i % 3 != 0 && isShrunk(vertices[indices[i - 1]], vertices[indices[i]]))
-            return true;
-    return false;
+    const auto shrink = [&](int from, int to) {
+        // A texel's slack, so that a picture drawn at its own size to the pixel counts as not shrunk.
+        const float texels = glm::length((vertices[to].Uv - vertices[from].Uv) * batch.Texture->Size()) - 1;
+        const float pixels = glm::length(vertices[to].Position - vertices[from].Position);
+        return pixels > 0 ? texels / pixels : 0;
+    };
+    std::pair<float, float> range{std::numeric_limits<float>::max(), 0};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        const float most = std::max({shrink(a, b), shrink(b, c), shrink(c, a)});
+        range = {std::min(range.first, most), std::max(range.second, most)};
+    }
+    return range.second > 0 ? range : std::pair<float, float>{};
 }
 
 /// Pictures are kept uploaded within the budget. Whatever changes or streams is uploaded again anyway.
@@ -179,6 +193,7 @@ bool Renderer::Prepare(const DrawList& list)
     _pace = {};
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
+    SetLevels();
     ReleaseUnusedTextures();
     _still.Follow(_frame.Calls);
     return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
@@ -228,14 +243,17 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
+        const std::pair<float, float> shrinks = Shrinks(list, batch);
+        if (!upload.HasMipmaps && (upload.HasMipmaps = shrinks.second > MIPMAPS_FROM))
         {
-            UploadMipmaps(*batch.Texture, *handle);
+            upload.LowestLevel = UploadMipmaps(*batch.Texture, *handle);
             // The levels below add a third.
             _uploadedBytes += upload.Bytes / 3;
             upload.Bytes += upload.Bytes / 3;
             upload.ChangedIn = _frameCount;
         }
+        if (upload.HasMipmaps)
+            NoteShrinks(upload, shrinks);
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -321,10 +339,10 @@ bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format
     return true;
 }
 
-void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
+int Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
 {
     if (!_mipmaps.AreFound() || SDL_GL_BindTexture(&handle, nullptr, nullptr) != 0)
-        return;
+        return 0;
     // A picture that was not decoded here, such as one drawn by the app, has its mipmaps made now.
     std::vector<Bytes> made;
     if (texture.LevelCount() == 1)
@@ -358,12 +376,45 @@ void Renderer::UploadMipmaps(const Texture& texture, SDL_Texture& handle) const
         ++levels;
     }
     _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
-    if (levels > 0)
-    {
-        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    }
+    _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     SDL_GL_UnbindTexture(&handle);
+    return levels;
+}
+
+void Renderer::NoteShrinks(Upload& upload, std::pair<float, float> shrinks)
+{
+    if (std::exchange(upload.ShrunkIn, _frameCount) != _frameCount)
+    {
+        upload.Shrinks = shrinks;
+        _leveled.push_back(&upload);
+    }
+    else
+        upload.Shrinks = {std::min(upload.Shrinks.first, shrinks.first),
+                          std::max(upload.Shrinks.second, shrinks.second)};
+}
+
+void Renderer::SetLevels()
+{
+    for (Upload* upload : _leveled)
+    {
+        const std::optional<int> current = upload->Level == BETWEEN_LEVELS ? std::nullopt : upload->Level;
+        const int level =
+            Mipmaps::LevelFor(upload->Shrinks.first, upload->Shrinks.second, MIPMAP_BIAS, current, upload->LowestLevel)
+                .value_or(BETWEEN_LEVELS);
+        if (level == upload->Level || !_mipmaps.AreFound() ||
+            SDL_GL_BindTexture(upload->Handle.get(), nullptr, nullptr) != 0)
+            continue;
+        // The filter that reads no mipmaps reads the base level alone.
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                              level == BETWEEN_LEVELS ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(level, 0));
+        SDL_GL_UnbindTexture(upload->Handle.get());
+        upload->Level = level;
+        upload->ChangedIn = _frameCount;
+        for (Call& call : _frame.Calls)
+            call.IsFresh = call.IsFresh || call.Texture == upload->Handle.get();
+    }
+    _leveled.clear();
 }
 
 void Renderer::ReleaseUnusedTextures()

@@ -67,6 +67,13 @@ private:
         SdlPtr<SDL_Texture> Handle;
         std::optional<std::int64_t> Version;
         bool HasMipmaps = false;
+        /// The mipmap level that the picture is drawn from, bilinearly, which costs a software driver much less for
+        /// each pixel than blending two levels; or `BETWEEN_LEVELS`. None before its mipmaps are first read.
+        std::optional<int> Level;
+        int LowestLevel = 0;
+        /// The least and the most that this frame's draws shrink it, and the frame.
+        std::pair<float, float> Shrinks;
+        std::int64_t ShrunkIn = 0;
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
@@ -99,7 +106,11 @@ private:
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
-    void UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
+    /// Returns the lowest level that it uploaded.
+    int UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
+    void NoteShrinks(Upload& upload, std::pair<float, float> shrinks);
+    /// Once all the frame's calls are made, for the pictures that they shrink.
+    void SetLevels();
     void ReleaseUnusedTextures();
 
     SdlPtr<SDL_Renderer> _renderer;
@@ -107,6 +118,8 @@ private:
     bool _premultiplies = false;
     MipmapCalls _mipmaps;
     std::unordered_map<const Texture*, Upload> _uploads;
+    /// Those whose mipmaps this frame reads.
+    std::vector<Upload*> _leveled;
     std::size_t _budget;
     std::size_t _uploadedBytes = 0;
     bool _hasUploaded = false;

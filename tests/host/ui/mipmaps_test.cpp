@@ -90,5 +90,46 @@ TEST(Mipmaps, AreMadeAcrossBandsAndKeptWithTheDecodedPicture)
     EXPECT_FALSE(Texture::FromRawBytes(size.Width, size.Height, texture->Format(), raw));
 }
 
+TEST(Mipmaps, ShrunkDrawsReadTheOneLevelNearestTheirSizeAndKeepItWhileTheyPulse)
+{
+    constexpr float BIAS = -0.6f;
+    constexpr int LOWEST = 3;
+    struct Case
+    {
+        float Least, Most;
+        std::optional<int> Current;
+        std::optional<int> Expected;
+    };
+    // The side cards at 1280x720 are shrunk 2.4 times (level 0.66 after the bias), the play button 2.25 (0.57).
+    const Case cases[] = {
+        {2.4f, 2.4f, std::nullopt, 1},
+        {1.6f, 1.6f, std::nullopt, 0},
+        {7, 7, std::nullopt, 2},
+        {0.5f, 0.5f, std::nullopt, 0},
+        {0, 0, std::nullopt, 0},
+        {1000, 1000, std::nullopt, LOWEST},
+        // Pulsing across the middle between levels 0 and 1 keeps the level it had, from either side.
+        {2.25f, 2.25f, 1, 1},
+        {2.1f, 2.1f, 1, 1},
+        {2.1f, 2.1f, 0, 0},
+        {2.5f, 2.5f, 0, 0},
+        // Well past the middle, or a level that is gone, it changes.
+        {1.6f, 1.6f, 1, 0},
+        {3.4f, 3.4f, 0, 1},
+        {7, 7, 1, 2},
+        {7, 7, 5, 2},
+        // Draws of one picture at sizes near one level share it, as three clouds do (levels 0.88 to 1.6); a picture
+        // drawn at its own size and shrunk sevenfold reads between levels; magnified reads as at its own size.
+        {2.8f, 4.6f, std::nullopt, 1},
+        {2.8f, 4.6f, 2, 1},
+        {1, 7, std::nullopt, std::nullopt},
+        {1, 7, 1, std::nullopt},
+        {0.2f, 1.5f, std::nullopt, 0},
+    };
+    for (const auto& [least, most, current, expected] : cases)
+        EXPECT_EQ(Mipmaps::LevelFor(least, most, BIAS, current, LOWEST), expected)
+            << least << " to " << most << " from " << current.value_or(-1);
+}
+
 }
 }

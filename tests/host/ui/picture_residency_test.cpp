@@ -76,14 +76,22 @@ TEST_F(PictureResidency, AKeptPictureLivesOnlyAsLongAsItsUpload)
     EXPECT_TRUE(watched.expired());
 }
 
-TEST_F(PictureResidency, AShrunkPictureIsDrawnFromItsMipmaps)
+/// Stripes one pixel wide, seven times the side of a picture.
+constexpr int WIDE = 7 * SIDE;
+
+TexturePtr Stripes()
 {
-    // Stripes one pixel wide, shrunk sevenfold: plain filtering would find one stripe or the other.
-    constexpr int WIDE = 7 * SIDE;
     Bytes stripes(4 * WIDE * WIDE, 0xFF);
     for (std::size_t pixel = 0; pixel < stripes.size() / 4; ++pixel)
         if (pixel % 2 == 1)
             std::fill_n(&stripes[4 * pixel], 3, 0);
+    return Texture::FromRgba(WIDE, WIDE, std::move(stripes));
+}
+
+TEST_F(PictureResidency, AShrunkPictureIsDrawnFromItsMipmaps)
+{
+    // Shrunk sevenfold, plain filtering would find one stripe or the other.
+    const Bytes stripes = *Stripes()->ToRgba();
     // A picture that was decoded comes with its mipmaps; one that the app drew has them made when it is first shrunk.
     for (const bool isDecoded : {true, false})
     {
@@ -102,6 +110,32 @@ TEST_F(PictureResidency, AShrunkPictureIsDrawnFromItsMipmaps)
             for (int x = 2; x < SIDE - 2; x += 5)
                 EXPECT_NEAR(screen[4 * (y * 64 + x)], 128, 12) << x << ", " << y << (isDecoded ? " decoded" : "");
     }
+}
+
+TEST_F(PictureResidency, APictureDrawnAtTwoSizesIsFilteredForEach)
+{
+    // Shrunk sevenfold at the left of the bottom row, and a corner of it at its own size at the right.
+    const TexturePtr stripes = Stripes();
+    constexpr float CORNER = static_cast<float>(SIDE) / WIDE;
+    DrawList list;
+    list.AddQuad(stripes, {Vertex{{0, 0}, {}, {0, 0}}, Vertex{{0, SIDE}, {}, {0, 1}}, Vertex{{SIDE, SIDE}, {}, {1, 1}},
+                           Vertex{{SIDE, 0}, {}, {1, 0}}});
+    list.AddQuad(stripes, {Vertex{{SIDE, 0}, {}, {0, 0}}, Vertex{{SIDE, SIDE}, {}, {0, CORNER}},
+                           Vertex{{2 * SIDE, SIDE}, {}, {CORNER, CORNER}}, Vertex{{2 * SIDE, 0}, {}, {CORNER, 0}}});
+    // The second frame draws from the levels chosen in the first.
+    for (int frame = 0; frame < 2; ++frame)
+        Rendering().Prepare(list);
+    Rendering().Draw();
+    const Bytes screen = *Rendering().ReadPixels();
+    if (SDL_GL_GetCurrentContext() == nullptr)
+        GTEST_SKIP() << "This renderer has no mipmaps";
+    const auto red = [&](int x, int y) { return static_cast<int>(screen[4 * (y * 64 + x)]); };
+    for (int y = 64 - SIDE + 2; y < 64 - 2; y += 5)
+        for (int x = 2; x < SIDE - 2; x += 5)
+        {
+            EXPECT_NEAR(red(x, y), 128, 12) << x << ", " << y;
+            EXPECT_GT(std::abs(red(SIDE + x, y) - red(SIDE + x + 1, y)), 200) << SIDE + x << ", " << y;
+        }
 }
 
 }
