@@ -15,6 +15,7 @@
 #include "host/net/http_client.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
+#include "host/ui/scene_walk.h"
 #include "server/cms/cms_constants.h"
 #include "server/downloads/download_manager.h"
 #include "server/user/user_data_manager.h"
@@ -86,10 +87,24 @@ void ViewManager::GoToPage(const std::string& pageID)
         if (page->IsPageLoaded())
             page->ShowPage(true);
     }
+    // The record asked for ahead serves the navigation when it comes.
+    else if (_currentlyLoadingPageName == pageID && std::exchange(_pageLoadingAhead, {}) == pageID)
+        return;
     else if (_currentlyLoadingPageName == pageID)
         Log::Error(ALREADY_LOADING + pageID);
     else
+    {
+        _pageLoadingAhead.clear();
         LoadPage(pageID);
+    }
+}
+
+void ViewManager::LoadPageAhead(const std::string& pageID)
+{
+    if (isPageExist(pageID) || !_currentlyLoadingPageName.empty())
+        return;
+    _pageLoadingAhead = pageID;
+    LoadPage(pageID);
 }
 
 void ViewManager::LoadPage(const std::string& pageID)
@@ -109,6 +124,18 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
 {
     if (_currentlyLoadingPageName == pageID)
         _currentlyLoadingPageName.clear();
+    // Nobody has gone to it yet: it is built hidden, if it is one that is kept. A record that did not come is asked
+    // for again by the navigation.
+    if (pageID == _pageLoadingAhead && pageID != CurrentPageId())
+    {
+        _pageLoadingAhead.clear();
+        const Result<int> templateID = GetTemplateID(dataAsJson);
+        if (templateID && PageCache::IsPageToSave(*templateID) && !isPageExist(pageID))
+            InitPage(pageID, dataAsJson, *templateID, false);
+        if (const auto built = GetSavedPage(pageID))
+            DrawAhead(built->go);
+        return;
+    }
     // The child has gone elsewhere meanwhile, or an earlier request has served this navigation.
     if (pageID != CurrentPageId() || _pageThatMustBeShowed)
         return;
@@ -291,6 +318,7 @@ void ViewManager::RetireAllPages()
     Leave(_pageThatMustBeShowed);
     _recordRequests = std::make_unique<Tracked>();
     _currentlyLoadingPageName.clear();
+    _pageLoadingAhead.clear();
     _pagesToPrebuildList.clear();
     _cache.RetireIf([](const SavedPage&) { return true; });
     DeleteAllPages();

@@ -15,6 +15,8 @@ namespace
 constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 /// Enough for the pictures of the page before, beside what is on screen.
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
+/// What a frame uploads at most of the pictures that are to be shown soon, beside its own, so that it keeps its time.
+constexpr std::size_t AHEAD_BYTES_A_FRAME = 4 << 20;
 /// The share of the screen that a video fills at least when the frames follow its pictures.
 constexpr float LEADING_VIDEO_SHARE = 0.5f;
 /// Plain trilinear filtering is softer than it needs to be.
@@ -179,6 +181,8 @@ bool Renderer::Prepare(const DrawList& list)
     _pace = {};
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
+    if (const DrawList* ahead = list.FindAhead())
+        UploadAhead(*ahead);
     ReleaseUnusedTextures();
     _still.Follow(_frame.Calls);
     return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
@@ -228,14 +232,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
-        {
-            UploadMipmaps(*batch.Texture, *handle);
-            // The levels below add a third.
-            _uploadedBytes += upload.Bytes / 3;
-            upload.Bytes += upload.Bytes / 3;
-            upload.ChangedIn = _frameCount;
-        }
+        UploadMipmapsIfShrunk(list, batch, upload);
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -252,6 +249,37 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         first += count;
         isSolid = !isSolid;
     }
+}
+
+void Renderer::UploadAhead(const DrawList& ahead)
+{
+    // Nothing on screen changes for them, and nothing that is held makes room for them.
+    const bool hasUploaded = _hasUploaded;
+    std::size_t sent = 0;
+    for (const DrawList::Batch& batch : ahead.Batches())
+    {
+        if (sent >= AHEAD_BYTES_A_FRAME || _uploadedBytes >= _budget)
+            break;
+        if (!batch.Texture || !IsKept(*batch.Texture))
+            continue;
+        const std::size_t before = _uploadedBytes;
+        Upload& upload = Uploaded(batch.Texture);
+        if (upload.Handle)
+            UploadMipmapsIfShrunk(ahead, batch, upload);
+        sent += _uploadedBytes - std::min(before, _uploadedBytes);
+    }
+    _hasUploaded = hasUploaded;
+}
+
+void Renderer::UploadMipmapsIfShrunk(const DrawList& list, const DrawList::Batch& batch, Upload& upload)
+{
+    if (upload.HasMipmaps || !(upload.HasMipmaps = NeedsMipmaps(list, batch)))
+        return;
+    UploadMipmaps(*batch.Texture, *upload.Handle);
+    // The levels below add a third.
+    _uploadedBytes += upload.Bytes / 3;
+    upload.Bytes += upload.Bytes / 3;
+    upload.ChangedIn = _frameCount;
 }
 
 Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)

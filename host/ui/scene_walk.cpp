@@ -19,6 +19,19 @@ void ForEachActive(const SceneObject& object, Visit visit)
             visit(*wanted);
 }
 
+/// The hidden objects whose pictures are wanted soon, each for a few seconds at most.
+struct DrawnAhead
+{
+    static constexpr int FRAMES = 180;
+
+    struct Entry
+    {
+        Ref<SceneObject> Object;
+        int FramesLeft = FRAMES;
+    };
+    std::vector<Entry> Entries;
+};
+
 Inheritance Inherit(const SceneObject& object, Inheritance inherited)
 {
     ForEachActive<Visual>(object, [&](const Visual& visual) { visual.Affect(inherited); });
@@ -49,6 +62,28 @@ void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& li
         Draw(child, inherited, list);
 }
 
+/// Draws a hidden object and its active children as if it were shown, whatever its fade.
+void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList& list)
+{
+    Inheritance inherited = fromParent;
+    std::vector<Visual*> visuals;
+    for (Component& component : object.EachComponent())
+        if (auto* visual = component.Enabled() ? dynamic_cast<Visual*>(&component) : nullptr)
+            visuals.push_back(visual);
+    for (const Visual* visual : visuals)
+        visual->Affect(inherited);
+    inherited.Tint.a = 1;
+    if (inherited.Clip && inherited.Clip->IsEmpty())
+        return;
+
+    list.SetClip(inherited.Clip);
+    for (Visual* visual : visuals)
+        Log::Guarded([&] { visual->Draw(list, inherited.Tint); });
+    for (const SceneObject& child : object.EachChild())
+        if (child.IsActiveSelf())
+            Rehearse(child, inherited, list);
+}
+
 SceneObject* Hit(SceneObject& object, const Inheritance& fromParent, Vec2 point)
 {
     if (!object.IsActiveSelf())
@@ -73,6 +108,20 @@ void DrawScene(DrawList& list)
     for (const Ref<SceneObject>& object : TopObjectsBackToFront())
         Draw(*object, {}, list);
     list.SetClip({});
+
+    std::vector<DrawnAhead::Entry>& ahead = Service<DrawnAhead>().Entries;
+    std::erase_if(ahead, [](DrawnAhead::Entry& entry) {
+        return !entry.Object || entry.Object->IsActiveInHierarchy() || --entry.FramesLeft < 0;
+    });
+    for (const DrawnAhead::Entry& entry : ahead)
+        Rehearse(*entry.Object, {}, list.Ahead());
+    if (!ahead.empty())
+        list.Ahead().SetClip({});
+}
+
+void DrawAhead(const Ref<SceneObject>& hidden)
+{
+    Service<DrawnAhead>().Entries.push_back({hidden});
 }
 
 Ref<SceneObject> HitTest(Vec2 screenPoint)
