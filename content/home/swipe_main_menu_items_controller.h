@@ -21,6 +21,9 @@ public:
     void AddMainMenuItem(Ref<MainMenuItemHolder> holder) { mainMenuItemslist.push_back(std::move(holder)); }
     /// At each show of the page.
     void Init();
+    /// The item that the page first shows stands as its idle turn will leave it, while the page is still hidden, so
+    /// that its pictures are ready when it is shown.
+    void ReadyFirstItem() const;
     void Swipe(SwipeDirection direction);
     void OnVideoEnded();
     void StopAutoSwipeRoutine() { AutoSwipeAfterDefaultTimeRoutine.Stop(); }
