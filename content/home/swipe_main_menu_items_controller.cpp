@@ -53,7 +53,7 @@ void SwipeMainMenuItemsController::Init()
 void SwipeMainMenuItemsController::ReadyFirstItem() const
 {
     if (!mainMenuItemslist.empty())
-        CurrentItem().Body->SetActive(true);
+        DrawAhead(CurrentItem().Body);
 }
 
 void SwipeMainMenuItemsController::OnPointer(const PointerInput& pointer)
