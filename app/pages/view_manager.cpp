@@ -76,6 +76,9 @@ void ViewManager::GoToPage(const std::string& pageID)
     Leave(_pageThatMustBeShowed);
     _viewManagerModel->CurrentPageId = pageID;
     _currentState = State::NextPageLoading;
+    // Gone to before it had all its files, it is shown when they are in.
+    if (pageID == _pageBuiltAhead)
+        _pageBuiltAhead.clear();
     _cache.CountNavigation();
 
     if (const auto saved = GetSavedPage(pageID); saved && PageCache::IsPageToSave(saved->pageComponent->TemplateID()))
@@ -131,7 +134,10 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
         _pageLoadingAhead.clear();
         const Result<int> templateID = GetTemplateID(dataAsJson);
         if (templateID && PageCache::IsPageToSave(*templateID) && !isPageExist(pageID))
+        {
+            _pageBuiltAhead = pageID;
             InitPage(pageID, dataAsJson, *templateID, false);
+        }
         if (const auto built = GetSavedPage(pageID))
             DrawAhead(built->go);
         return;
@@ -296,6 +302,13 @@ void ViewManager::PrebuildPage(const std::string& pageID, const std::string& dat
 
 void ViewManager::OnPagePrebuild(const std::string& pageID, bool isInited)
 {
+    // A page loaded ahead of a navigation is no step in building the next pages, which may be under way.
+    if (!_pageBuiltAhead.empty() && pageID == _pageBuiltAhead)
+    {
+        _pageBuiltAhead.clear();
+        if (_currentState != State::PagePrebuild)
+            return;
+    }
     _currentState = State::ReadyForPagesPrebuild;
     if (!isInited)
         return;
@@ -319,6 +332,7 @@ void ViewManager::RetireAllPages()
     _recordRequests = std::make_unique<Tracked>();
     _currentlyLoadingPageName.clear();
     _pageLoadingAhead.clear();
+    _pageBuiltAhead.clear();
     _pagesToPrebuildList.clear();
     _cache.RetireIf([](const SavedPage&) { return true; });
     DeleteAllPages();

@@ -102,6 +102,7 @@ private:
     /// The page whose record is being fetched for a navigation, or ahead of one.
     std::string _currentlyLoadingPageName;
     std::string _pageLoadingAhead;
+    std::string _pageBuiltAhead;
     Ref<Container> _diContainer;
     Ref<ViewManagerModel> _viewManagerModel;
     State _currentState = State::PageView;
