@@ -232,7 +232,14 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         Upload& upload = Uploaded(batch.Texture);
         if (!(handle = upload.Handle.get()))
             return;
-        UploadMipmapsIfShrunk(list, batch, upload);
+        if (!upload.HasMipmaps && (upload.HasMipmaps = NeedsMipmaps(list, batch)))
+        {
+            UploadMipmaps(*batch.Texture, *handle);
+            // The levels below add a third.
+            _uploadedBytes += upload.Bytes / 3;
+            upload.Bytes += upload.Bytes / 3;
+            upload.ChangedIn = _frameCount;
+        }
         isFresh = upload.ChangedIn > _drawnIn;
         if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
             _pace = {true, _pace.HasNewPicture || isFresh};
@@ -253,7 +260,8 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
 
 void Renderer::UploadAhead(const DrawList& ahead)
 {
-    // Nothing on screen changes for them, and nothing that is held makes room for them.
+    // Nothing on screen changes for them, and nothing that is held makes room for them. Their mipmaps wait for the
+    // frame that draws them: until a page is shown its layout may not be the one it is drawn with.
     const bool hasUploaded = _hasUploaded;
     std::size_t sent = 0;
     for (const DrawList::Batch& batch : ahead.Batches())
@@ -263,23 +271,10 @@ void Renderer::UploadAhead(const DrawList& ahead)
         if (!batch.Texture || !IsKept(*batch.Texture))
             continue;
         const std::size_t before = _uploadedBytes;
-        Upload& upload = Uploaded(batch.Texture);
-        if (upload.Handle)
-            UploadMipmapsIfShrunk(ahead, batch, upload);
+        Uploaded(batch.Texture);
         sent += _uploadedBytes - std::min(before, _uploadedBytes);
     }
     _hasUploaded = hasUploaded;
-}
-
-void Renderer::UploadMipmapsIfShrunk(const DrawList& list, const DrawList::Batch& batch, Upload& upload)
-{
-    if (upload.HasMipmaps || !(upload.HasMipmaps = NeedsMipmaps(list, batch)))
-        return;
-    UploadMipmaps(*batch.Texture, *upload.Handle);
-    // The levels below add a third.
-    _uploadedBytes += upload.Bytes / 3;
-    upload.Bytes += upload.Bytes / 3;
-    upload.ChangedIn = _frameCount;
 }
 
 Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)

@@ -96,7 +96,6 @@ private:
 
     void AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen);
     void UploadAhead(const DrawList& ahead);
-    void UploadMipmapsIfShrunk(const DrawList& list, const DrawList::Batch& batch, Upload& upload);
     Upload& Uploaded(const TexturePtr& texture);
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);

@@ -62,8 +62,9 @@ void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& li
         Draw(child, inherited, list);
 }
 
-/// Draws a hidden object and its active children as if it were shown, whatever its fade.
-void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList& list)
+/// Draws a hidden object and its active children as if it were shown. The hidden object itself counts as faded in,
+/// as it is once it has been shown a while; what is transparent below it is left out, as it is from the screen.
+void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList& list, bool isHidden = true)
 {
     Inheritance inherited = fromParent;
     std::vector<Visual*> visuals;
@@ -72,8 +73,9 @@ void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList
             visuals.push_back(visual);
     for (const Visual* visual : visuals)
         visual->Affect(inherited);
-    inherited.Tint.a = 1;
-    if (inherited.Clip && inherited.Clip->IsEmpty())
+    if (isHidden)
+        inherited.Tint.a = fromParent.Tint.a;
+    if (inherited.Tint.a <= 0 || (inherited.Clip && inherited.Clip->IsEmpty()))
         return;
 
     list.SetClip(inherited.Clip);
@@ -81,7 +83,7 @@ void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList
         Log::Guarded([&] { visual->Draw(list, inherited.Tint); });
     for (const SceneObject& child : object.EachChild())
         if (child.IsActiveSelf())
-            Rehearse(child, inherited, list);
+            Rehearse(child, inherited, list, false);
 }
 
 SceneObject* Hit(SceneObject& object, const Inheritance& fromParent, Vec2 point)

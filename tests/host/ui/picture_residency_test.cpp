@@ -90,13 +90,17 @@ TEST_F(PictureResidency, PicturesWantedSoonAreUploadedAheadWithinTheBudgetAndCha
     Rendering().Draw();
     EXPECT_FALSE(Show({shown}, {soon, later}));
 
-    // A picture that is to be shown shrunk comes with its mipmaps, which add a third.
+    // The mipmaps of a picture that is to be shown shrunk, which add a third, wait until it is drawn so.
     Rendering().SetBudget(std::size_t{1} << 30);
     const TexturePtr large = Texture::FromRgba(4 * SIDE, 4 * SIDE, Bytes(16 * PICTURE_BYTES, 0xFF));
     ASSERT_TRUE(large->Compress());
     const std::size_t before = Rendering().UploadedBytes();
     DrawList list;
     AddPicture(list.Ahead(), large);
+    Rendering().Prepare(list);
+    EXPECT_EQ(Rendering().UploadedBytes() - before, 16 * PICTURE_BYTES);
+    list.Clear();
+    AddPicture(list, large);
     Rendering().Prepare(list);
     EXPECT_EQ(Rendering().UploadedBytes() - before, 16 * PICTURE_BYTES * 4 / 3);
 }
@@ -143,12 +147,15 @@ TEST_F(PictureResidency, AShrunkPictureIsDrawnFromItsMipmaps)
 
 using DrawingAhead = HostTest;
 
-TEST_F(DrawingAhead, AHiddenObjectIsDrawnAheadWhateverItsFadeUntilItIsShown)
+TEST_F(DrawingAhead, AHiddenObjectIsDrawnAheadWhateverItsFadeUntilItIsShownButWhatIsInvisibleInItIsNot)
 {
-    const TexturePtr soon = Picture(), later = Picture();
+    const TexturePtr soon = Picture(), later = Picture(), unseen = Picture();
     const Ref<SceneObject> page = Instantiate([&](Builder root) {
         root.Child("Soon").Size(SIDE).Add<RawImage>()->Texture = soon;
         root.Child("Later").Size(SIDE).Inactive().Add<RawImage>()->Texture = later;
+        const Builder faded = root.Child("Faded").Size(SIDE);
+        faded.Add<CanvasGroup>(0.0f);
+        faded.Add<RawImage>()->Texture = unseen;
         root.Add<CanvasGroup>(0.0f);
         return root.Stretch().Inactive().Object();
     });
