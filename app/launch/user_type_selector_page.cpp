@@ -98,7 +98,11 @@ void UserTypeSelectorPage::ParseAppProperties(const std::string& dataAsJson)
         ForceUpdate();
     }
     else
+    {
+        // Read and built behind the loading screen while the delay runs, and shown when it ends.
+        ViewManager::Instance()->LoadPageAhead(userTypeSelectorPageData.btnSubscribed.targetPageID);
         OnButtonItemClickAfterDelay(userTypeSelectorPageData.btnSubscribed);
+    }
     SafeRaise(GlobalSignalsManager::Instance().AccountEvents.CheckedAppVersion);
 }
 

@@ -15,6 +15,7 @@
 #include "host/net/http_client.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
+#include "host/ui/scene_walk.h"
 #include "server/cms/cms_constants.h"
 #include "server/downloads/download_manager.h"
 #include "server/user/user_data_manager.h"
@@ -75,6 +76,9 @@ void ViewManager::GoToPage(const std::string& pageID)
     Leave(_pageThatMustBeShowed);
     _viewManagerModel->CurrentPageId = pageID;
     _currentState = State::NextPageLoading;
+    // Gone to before it had all its files, it is shown when they are in.
+    if (pageID == _pageBuiltAhead)
+        _pageBuiltAhead.clear();
     _cache.CountNavigation();
 
     if (const auto saved = GetSavedPage(pageID); saved && PageCache::IsPageToSave(saved->pageComponent->TemplateID()))
@@ -86,10 +90,24 @@ void ViewManager::GoToPage(const std::string& pageID)
         if (page->IsPageLoaded())
             page->ShowPage(true);
     }
+    // The record asked for ahead serves the navigation when it comes.
+    else if (_currentlyLoadingPageName == pageID && std::exchange(_pageLoadingAhead, {}) == pageID)
+        return;
     else if (_currentlyLoadingPageName == pageID)
         Log::Error(ALREADY_LOADING + pageID);
     else
+    {
+        _pageLoadingAhead.clear();
         LoadPage(pageID);
+    }
+}
+
+void ViewManager::LoadPageAhead(const std::string& pageID)
+{
+    if (isPageExist(pageID) || !_currentlyLoadingPageName.empty())
+        return;
+    _pageLoadingAhead = pageID;
+    LoadPage(pageID);
 }
 
 void ViewManager::LoadPage(const std::string& pageID)
@@ -109,6 +127,21 @@ void ViewManager::OnPageDataLoaded(const std::string& pageID, const std::string&
 {
     if (_currentlyLoadingPageName == pageID)
         _currentlyLoadingPageName.clear();
+    // Nobody has gone to it yet: it is built hidden, if it is one that is kept. A record that did not come is asked
+    // for again by the navigation.
+    if (pageID == _pageLoadingAhead && pageID != CurrentPageId())
+    {
+        _pageLoadingAhead.clear();
+        const Result<int> templateID = GetTemplateID(dataAsJson);
+        if (templateID && PageCache::IsPageToSave(*templateID) && !isPageExist(pageID))
+        {
+            _pageBuiltAhead = pageID;
+            InitPage(pageID, dataAsJson, *templateID, false);
+        }
+        if (const auto built = GetSavedPage(pageID))
+            DrawAhead(built->go);
+        return;
+    }
     // The child has gone elsewhere meanwhile, or an earlier request has served this navigation.
     if (pageID != CurrentPageId() || _pageThatMustBeShowed)
         return;
@@ -269,6 +302,13 @@ void ViewManager::PrebuildPage(const std::string& pageID, const std::string& dat
 
 void ViewManager::OnPagePrebuild(const std::string& pageID, bool isInited)
 {
+    // A page loaded ahead of a navigation is no step in building the next pages, which may be under way.
+    if (!_pageBuiltAhead.empty() && pageID == _pageBuiltAhead)
+    {
+        _pageBuiltAhead.clear();
+        if (_currentState != State::PagePrebuild)
+            return;
+    }
     _currentState = State::ReadyForPagesPrebuild;
     if (!isInited)
         return;
@@ -291,6 +331,8 @@ void ViewManager::RetireAllPages()
     Leave(_pageThatMustBeShowed);
     _recordRequests = std::make_unique<Tracked>();
     _currentlyLoadingPageName.clear();
+    _pageLoadingAhead.clear();
+    _pageBuiltAhead.clear();
     _pagesToPrebuildList.clear();
     _cache.RetireIf([](const SavedPage&) { return true; });
     DeleteAllPages();

@@ -35,6 +35,9 @@ public:
     /// For the app manager, which keeps the history; everybody else goes through that.
     void GoToPage(const std::string& pageID);
     void PrebuildPage(const std::string& pageID, const std::string& dataAsJson);
+    /// Fetches and builds a page that is to be kept, hidden, before it is gone to: `GoToPage` then shows it as soon as
+    /// it has all its files, and a navigation that comes while its record is on its way waits for that record.
+    void LoadPageAhead(const std::string& pageID);
     void DeleteAllPages();
     /// No page built or requested so far is shown again: they speak another language.
     void RetireAllPages();
@@ -96,8 +99,10 @@ private:
     PageCache _cache;
     std::deque<std::string> _pagesToPrebuildList;
     double _timeNextPagePreLoadingStart = 0;
-    /// The page whose record is being fetched for a navigation.
+    /// The page whose record is being fetched for a navigation, or ahead of one.
     std::string _currentlyLoadingPageName;
+    std::string _pageLoadingAhead;
+    std::string _pageBuiltAhead;
     Ref<Container> _diContainer;
     Ref<ViewManagerModel> _viewManagerModel;
     State _currentState = State::PageView;

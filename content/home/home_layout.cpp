@@ -39,6 +39,7 @@ Ref<MainMenuItemHolder> BuildMainMenuItem(Builder root, Vec2 picture)
     const auto holder =
         root.Named("MainMenuItem").Size(picture + 2 * RIM).With<BoxCollider>().Add<MainMenuItemHolder>();
     const Builder body = root.Child("Body").Stretch().Inactive();
+    holder->Body = body.Object();
     holder->Left = BuildSideCard(body, "Left", -1);
     holder->Right = BuildSideCard(body, "Right", 1);
 

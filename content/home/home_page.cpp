@@ -59,6 +59,7 @@ void HomePage::BuildMainMenu()
     const bool isWide = homePageData.templateID == static_cast<int>(Model::TemplateType::HOME_PAGE_SINGLE);
     for (const MainMenuItem& item : menu.mainMenuItemsList)
         BuildMainMenuItem(item, isWide);
+    swipeMainMenuItemsController->ReadyFirstItem();
 }
 
 void HomePage::BuildMainMenuItem(const MainMenuItem& item, bool isWide)

@@ -18,6 +18,8 @@ enum class SwipeDirection
 class MainMenuItemHolder : public Component
 {
 public:
+    /// What the turns move, fade in and out, and take off the stage; all below is the item.
+    Ref<SceneObject> Body;
     /// Has an `ImageItemController`.
     Ref<SceneObject> Middle;
     /// Each carries a button.

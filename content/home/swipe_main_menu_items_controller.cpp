@@ -50,6 +50,12 @@ void SwipeMainMenuItemsController::Init()
     CurrentItem().EnableBoxColliderAndButtons(true);
 }
 
+void SwipeMainMenuItemsController::ReadyFirstItem() const
+{
+    if (!mainMenuItemslist.empty())
+        DrawAhead(CurrentItem().Body);
+}
+
 void SwipeMainMenuItemsController::OnPointer(const PointerInput& pointer)
 {
     const bool isFollowed = _touch && _touch->Pointer == pointer.Id;

@@ -21,6 +21,9 @@ public:
     void AddMainMenuItem(Ref<MainMenuItemHolder> holder) { mainMenuItemslist.push_back(std::move(holder)); }
     /// At each show of the page.
     void Init();
+    /// The item that the page first shows, which its idle turn brings on stage only then, has its pictures uploaded
+    /// while the page is hidden.
+    void ReadyFirstItem() const;
     void Swipe(SwipeDirection direction);
     void OnVideoEnded();
     void StopAutoSwipeRoutine() { AutoSwipeAfterDefaultTimeRoutine.Stop(); }

@@ -51,6 +51,15 @@ void DrawList::Clear()
     _indices.clear();
     _batches.clear();
     _clip.reset();
+    if (_ahead)
+        _ahead->Clear();
+}
+
+DrawList& DrawList::Ahead()
+{
+    if (!_ahead)
+        _ahead = std::make_shared<DrawList>();
+    return *_ahead;
 }
 
 bool DrawList::CanBeSeen(std::span<const Vertex> vertices) const

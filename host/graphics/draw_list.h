@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,6 +55,9 @@ public:
                       Blend blend = Blend::Alpha);
     /// Announces an opaque picture in that upright rectangle. If it fills the screen, all before it is left out.
     void Cover(const Rect& area, const Rect& screen);
+    /// What is not shown yet but soon will be, drawn as it would be, so that its pictures may be uploaded ahead.
+    DrawList& Ahead();
+    const DrawList* FindAhead() const { return _ahead.get(); }
     void Clear();
 
     std::span<const Vertex> Vertices() const { return _vertices; }
@@ -66,6 +70,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
+    std::shared_ptr<DrawList> _ahead;
     std::optional<Rect> _clip;
 };
 

@@ -17,6 +17,8 @@ namespace
 constexpr std::int64_t FRAMES_KEPT_UNDRAWN = 60;
 /// Enough for the pictures of the page before, beside what is on screen.
 constexpr std::size_t DEFAULT_BUDGET = 48 << 20;
+/// What a frame uploads at most of the pictures that are to be shown soon, beside its own, so that it keeps its time.
+constexpr std::size_t AHEAD_BYTES_A_FRAME = 4 << 20;
 /// The share of the screen that a video fills at least when the frames follow its pictures.
 constexpr float LEADING_VIDEO_SHARE = 0.5f;
 /// Plain trilinear filtering is softer than it needs to be: the level read lies this far from the one that the
@@ -194,6 +196,8 @@ bool Renderer::Prepare(const DrawList& list)
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
     SetLevels();
+    if (const DrawList* ahead = list.FindAhead())
+        UploadAhead(*ahead);
     ReleaseUnusedTextures();
     _still.Follow(_frame.Calls);
     return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
@@ -270,6 +274,25 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         first += count;
         isSolid = !isSolid;
     }
+}
+
+void Renderer::UploadAhead(const DrawList& ahead)
+{
+    // Nothing on screen changes for them, and nothing that is held makes room for them. Their mipmaps wait for the
+    // frame that draws them: until a page is shown its layout may not be the one it is drawn with.
+    const bool hasUploaded = _hasUploaded;
+    std::size_t sent = 0;
+    for (const DrawList::Batch& batch : ahead.Batches())
+    {
+        if (sent >= AHEAD_BYTES_A_FRAME || _uploadedBytes >= _budget)
+            break;
+        if (!batch.Texture || !IsKept(*batch.Texture))
+            continue;
+        const std::size_t before = _uploadedBytes;
+        Uploaded(batch.Texture);
+        sent += _uploadedBytes - std::min(before, _uploadedBytes);
+    }
+    _hasUploaded = hasUploaded;
 }
 
 Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)

@@ -102,6 +102,7 @@ private:
     };
 
     void AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen);
+    void UploadAhead(const DrawList& ahead);
     Upload& Uploaded(const TexturePtr& texture);
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);

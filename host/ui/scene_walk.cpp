@@ -19,6 +19,19 @@ void ForEachActive(const SceneObject& object, Visit visit)
             visit(*wanted);
 }
 
+/// The hidden objects whose pictures are wanted soon, each for a few seconds at most.
+struct DrawnAhead
+{
+    static constexpr int FRAMES = 180;
+
+    struct Entry
+    {
+        Ref<SceneObject> Object;
+        int FramesLeft = FRAMES;
+    };
+    std::vector<Entry> Entries;
+};
+
 Inheritance Inherit(const SceneObject& object, Inheritance inherited)
 {
     ForEachActive<Visual>(object, [&](const Visual& visual) { visual.Affect(inherited); });
@@ -49,6 +62,30 @@ void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& li
         Draw(child, inherited, list);
 }
 
+/// Draws a hidden object and its active children as if it were shown. The hidden object itself counts as faded in,
+/// as it is once it has been shown a while; what is transparent below it is left out, as it is from the screen.
+void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList& list, bool isHidden = true)
+{
+    Inheritance inherited = fromParent;
+    std::vector<Visual*> visuals;
+    for (Component& component : object.EachComponent())
+        if (auto* visual = component.Enabled() ? dynamic_cast<Visual*>(&component) : nullptr)
+            visuals.push_back(visual);
+    for (const Visual* visual : visuals)
+        visual->Affect(inherited);
+    if (isHidden)
+        inherited.Tint.a = fromParent.Tint.a;
+    if (inherited.Tint.a <= 0 || (inherited.Clip && inherited.Clip->IsEmpty()))
+        return;
+
+    list.SetClip(inherited.Clip);
+    for (Visual* visual : visuals)
+        Log::Guarded([&] { visual->Draw(list, inherited.Tint); });
+    for (const SceneObject& child : object.EachChild())
+        if (child.IsActiveSelf())
+            Rehearse(child, inherited, list, false);
+}
+
 SceneObject* Hit(SceneObject& object, const Inheritance& fromParent, Vec2 point)
 {
     if (!object.IsActiveSelf())
@@ -73,6 +110,20 @@ void DrawScene(DrawList& list)
     for (const Ref<SceneObject>& object : TopObjectsBackToFront())
         Draw(*object, {}, list);
     list.SetClip({});
+
+    std::vector<DrawnAhead::Entry>& ahead = Service<DrawnAhead>().Entries;
+    std::erase_if(ahead, [](DrawnAhead::Entry& entry) {
+        return !entry.Object || entry.Object->IsActiveInHierarchy() || --entry.FramesLeft < 0;
+    });
+    for (const DrawnAhead::Entry& entry : ahead)
+        Rehearse(*entry.Object, {}, list.Ahead());
+    if (!ahead.empty())
+        list.Ahead().SetClip({});
+}
+
+void DrawAhead(const Ref<SceneObject>& hidden)
+{
+    Service<DrawnAhead>().Entries.push_back({hidden});
 }
 
 Ref<SceneObject> HitTest(Vec2 screenPoint)

@@ -281,6 +281,35 @@ TEST_F(Navigation, APageOnItsWayIsFetchedOnceAndShownWhenItsItemsAreIn)
     EXPECT_EQ(Fetches("/A.json") + Fetches("/B.json"), 2);
 }
 
+TEST_F(Navigation, APageLoadedAheadIsShownAtOnceAndItsRecordIsFetchedOnce)
+{
+    Visit({"C"});
+    // Its record and pictures come while the page that is shown stays.
+    Navigator->LoadPageAhead("A");
+    RunFor(1);
+    EXPECT_EQ(Shown(), "C");
+    ASSERT_TRUE(Navigator->isPageExist("A"));
+    App->GoToPage("A");
+    EXPECT_EQ(Shown(), "A");
+
+    // A navigation that comes while the record is on its way waits for it instead of asking again.
+    Navigator->LoadPageAhead("B");
+    App->GoToPage("B");
+    RunFor(1);
+    EXPECT_EQ(Shown(), "B");
+
+    // A page that is not kept is not built ahead: the navigation builds it.
+    Navigator->LoadPageAhead("Game");
+    RunFor(1);
+    EXPECT_FALSE(Navigator->isPageExist("Game"));
+    Visit({"Game"});
+    EXPECT_EQ(Shown(), "Game");
+
+    EXPECT_EQ(Fetches("/A.json") + Fetches("/B.json"), 2);
+    EXPECT_EQ(Fetches("/A.png") + Fetches("/B.png"), 2);
+    EXPECT_FALSE(Logged.Contains("already loading"));
+}
+
 TEST_F(Navigation, APageThatWasLeftDoesNotComeBackWithALateRecordOrItem)
 {
     Visit({"A"});

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "host/runtime.h"
+#include "host/ui/image.h"
+#include "host/ui/scene_walk.h"
 #include "host/window/display.h"
+#include "tests/support/host_test.h"
 
 namespace Moonpebble
 {
@@ -17,16 +21,25 @@ TexturePtr Picture()
     return texture;
 }
 
+/// At the bottom left, as large as that.
+void AddPicture(DrawList& list, const TexturePtr& picture, float side = SIDE)
+{
+    list.AddQuad(picture, {Vertex{{0, 0}, {}, {0, 0}}, Vertex{{0, side}, {}, {0, 1}}, Vertex{{side, side}, {}, {1, 1}},
+                           Vertex{{side, 0}, {}, {1, 0}}});
+}
+
 class PictureResidency : public testing::Test
 {
 protected:
-    void Show(std::initializer_list<TexturePtr> pictures)
+    /// Whether the frame has changed.
+    bool Show(std::initializer_list<TexturePtr> pictures, std::initializer_list<TexturePtr> soon = {})
     {
         DrawList list;
         for (const TexturePtr& picture : pictures)
-            list.AddQuad(picture, {Vertex{{0, 0}, {}, {0, 0}}, Vertex{{0, SIDE}, {}, {0, 1}},
-                                   Vertex{{SIDE, SIDE}, {}, {1, 1}}, Vertex{{SIDE, 0}, {}, {1, 0}}});
-        _display.Renderer().Prepare(list);
+            AddPicture(list, picture);
+        for (const TexturePtr& picture : soon)
+            AddPicture(list.Ahead(), picture);
+        return _display.Renderer().Prepare(list);
     }
 
     bool IsUploaded(const TexturePtr& picture) { return _display.Renderer().IsUploaded(*picture); }
@@ -62,6 +75,34 @@ TEST_F(PictureResidency, PicturesOffScreenStayWithinTheBudgetTheLeastRecentlySho
     EXPECT_TRUE(IsUploaded(second) && IsUploaded(third));
     EXPECT_FALSE(IsUploaded(fourth));
     EXPECT_EQ(Rendering().UploadedBytes(), 2 * PICTURE_BYTES);
+}
+
+TEST_F(PictureResidency, PicturesWantedSoonAreUploadedAheadWithinTheBudgetAndChangeNoFrame)
+{
+    Rendering().SetBudget(3 * PICTURE_BYTES);
+    const TexturePtr shown = Picture(), soon = Picture(), later = Picture(), beyond = Picture();
+    EXPECT_FALSE(Show({}, {soon}));
+    EXPECT_TRUE(IsUploaded(soon));
+    // Nothing that is held makes room for them.
+    EXPECT_TRUE(Show({shown}, {soon, later, beyond}));
+    EXPECT_TRUE(IsUploaded(shown) && IsUploaded(soon) && IsUploaded(later));
+    EXPECT_FALSE(IsUploaded(beyond));
+    Rendering().Draw();
+    EXPECT_FALSE(Show({shown}, {soon, later}));
+
+    // The mipmaps of a picture that is to be shown shrunk, which add a third, wait until it is drawn so.
+    Rendering().SetBudget(std::size_t{1} << 30);
+    const TexturePtr large = Texture::FromRgba(4 * SIDE, 4 * SIDE, Bytes(16 * PICTURE_BYTES, 0xFF));
+    ASSERT_TRUE(large->Compress());
+    const std::size_t before = Rendering().UploadedBytes();
+    DrawList list;
+    AddPicture(list.Ahead(), large);
+    Rendering().Prepare(list);
+    EXPECT_EQ(Rendering().UploadedBytes() - before, 16 * PICTURE_BYTES);
+    list.Clear();
+    AddPicture(list, large);
+    Rendering().Prepare(list);
+    EXPECT_EQ(Rendering().UploadedBytes() - before, 16 * PICTURE_BYTES * 4 / 3);
 }
 
 TEST_F(PictureResidency, AKeptPictureLivesOnlyAsLongAsItsUpload)
@@ -136,6 +177,38 @@ TEST_F(PictureResidency, APictureDrawnAtTwoSizesIsFilteredForEach)
             EXPECT_NEAR(red(x, y), 128, 12) << x << ", " << y;
             EXPECT_GT(std::abs(red(SIDE + x, y) - red(SIDE + x + 1, y)), 200) << SIDE + x << ", " << y;
         }
+}
+
+using DrawingAhead = HostTest;
+
+TEST_F(DrawingAhead, AHiddenObjectIsDrawnAheadWhateverItsFadeUntilItIsShownButWhatIsInvisibleInItIsNot)
+{
+    const TexturePtr soon = Picture(), later = Picture(), unseen = Picture();
+    const Ref<SceneObject> page = Instantiate([&](Builder root) {
+        root.Child("Soon").Size(SIDE).Add<RawImage>()->Texture = soon;
+        root.Child("Later").Size(SIDE).Inactive().Add<RawImage>()->Texture = later;
+        const Builder faded = root.Child("Faded").Size(SIDE);
+        faded.Add<CanvasGroup>(0.0f);
+        faded.Add<RawImage>()->Texture = unseen;
+        root.Add<CanvasGroup>(0.0f);
+        return root.Stretch().Inactive().Object();
+    });
+    const auto drawnAhead = [] {
+        DrawList list;
+        Runtime::Current().Draw(list);
+        std::vector<TexturePtr> pictures;
+        if (const DrawList* ahead = list.FindAhead())
+            for (const DrawList::Batch& batch : ahead->Batches())
+                pictures.push_back(batch.Texture);
+        return pictures;
+    };
+    EXPECT_THAT(drawnAhead(), testing::IsEmpty());
+    DrawAhead(page);
+    EXPECT_THAT(drawnAhead(), testing::ElementsAre(soon));
+    page->SetActive(true);
+    EXPECT_THAT(drawnAhead(), testing::IsEmpty());
+    page->SetActive(false);
+    EXPECT_THAT(drawnAhead(), testing::IsEmpty());
 }
 
 }
