@@ -24,21 +24,26 @@ constexpr char EVERYDAY_WORDS[] =
     "fish five flower frog green hand happy hello horse house juice lion milk monkey moon mother mouse no nose one "
     "orange pig rabbit rain red sheep shoe star sun table three tiger train tree two water window yellow yes";
 
-/// Slowed down, a child sounds like the grown-ups on whom the model was trained. A slowed sound is heard a second time,
-/// and must be explained by a clearer margin, so that the second chance does not let other words through.
+/// Slowed down, a child sounds like the grown-ups on whom the model was trained: at three quarters of its speed, a
+/// voice 500 cents higher is theirs again. A slowed sound is heard a second time, and must be explained by a clearer
+/// margin, so that the second chance does not let other words through.
 struct Speed
 {
     double Factor;
     double StricterBy;
 };
-constexpr Speed SPEEDS[]{{1.0, 0}, {0.8, 4}};
+constexpr Speed SPEEDS[]{{1.0, 0}, {0.75, 4}};
+/// Where the voice stands less far above the room's noise, it is the noise that keeps a word from being heard, not the
+/// pitch, and the second hearing would only let other words through.
+constexpr double SLOWED_ABOVE_NOISE_DB = 15;
 /// The score at which the app lets a word pass, and the distance that scores it where the voice stands well above the
 /// room's noise.
 constexpr double APP_PASS_SCORE = 21;
 constexpr double PASSING_DISTANCE = 24;
-/// In a noisier room every hypothesis explains the sound about as badly, and the distances shrink.
-constexpr double QUIET_ROOM_DB = 20;
-constexpr double PASSING_DISTANCE_PER_DB = 0.75;
+/// In a noisier room the free sounds explain the noise left in a word better than any word does, and the right word
+/// passes at a greater distance.
+constexpr double QUIET_ROOM_DB = 15;
+constexpr double PASSING_DISTANCE_PER_DB = 1.5;
 
 /// From the distance by which the wanted words explain the sound worse than their rivals, a frame on average.
 double ScoreOf(double distance, double signalToNoise, const Speed& speed)
@@ -138,11 +143,15 @@ Result<SpeechScorer::Verdict> SpeechScorer::Score(const Recording& recording, co
     DefineGrammar(_listener.get(), "wanted", Strings::Join(words, " "));
 
     Verdict verdict{.Transcription = Strings::ToLower(Strings::Join(pronunciations, " "))};
+    std::optional<double> heardAboveNoise;
     for (const Speed& speed : SPEEDS)
     {
+        if (speed.Factor < 1 && heardAboveNoise && *heardAboveNoise < SLOWED_ABOVE_NOISE_DB)
+            break;
         const Utterance utterance = recording.Utterance(speed.Factor);
         if (utterance.Samples.empty())
             continue;
+        heardAboveNoise = heardAboveNoise.value_or(utterance.SignalToNoise);
         const std::optional<Likelihoods> heard = Hear(utterance.Samples);
         if (!heard)
             continue;
