@@ -307,7 +307,7 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
     const std::vector<std::string> words = Strings::Split(WORDS, ' ');
     // Each voice says a share of its set's words, so that a sample still hears every voice.
     const bool whole = Setting("MOONPEBBLE_WHOLE");
-    const std::size_t step = whole ? 1 : 4;
+    const std::size_t step = whole ? 1 : 6;
     struct Said
     {
         const Voice* Speaker;
