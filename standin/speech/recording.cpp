@@ -72,6 +72,12 @@ double Decibels(double power)
     return 10 * std::log10(power + 4e-9);
 }
 
+/// The product written out: the library's also handles infinities, at several times the cost.
+std::complex<float> Times(std::complex<float> a, std::complex<float> b)
+{
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
 /// In place, for a power of two.
 void Transform(std::vector<std::complex<float>>& values, bool inverse)
 {
@@ -92,10 +98,10 @@ void Transform(std::vector<std::complex<float>>& values, bool inverse)
         for (std::size_t start = 0; start < count; start += length)
         {
             std::complex<float> turn = 1;
-            for (std::size_t k = 0; k < length / 2; ++k, turn *= step)
+            for (std::size_t k = 0; k < length / 2; ++k, turn = Times(turn, step))
             {
                 const std::complex<float> even = values[start + k];
-                const std::complex<float> odd = values[start + k + length / 2] * turn;
+                const std::complex<float> odd = Times(values[start + k + length / 2], turn);
                 values[start + k] = even + odd;
                 values[start + k + length / 2] = even - odd;
             }
@@ -111,15 +117,22 @@ std::vector<float> Hann()
     return window;
 }
 
-/// The sound with the room's steady noise taken out of it, by the spectrum of its quietest moments.
-std::vector<float> WithoutNoise(Sound sound, double keptWeight)
+/// The overlapping spectra of a sound, and the spectrum of its quietest moments, taken as the room's steady noise.
+struct Analysis
+{
+    std::vector<Spectrum> Spectra;
+    std::vector<double> Noise;
+    std::size_t Length = 0;
+};
+
+Analysis Analysed(Sound sound)
 {
     static const std::vector<float> window = Hann();
-    std::vector<Spectrum> spectra;
+    Analysis analysis{.Noise = std::vector<double>(BINS), .Length = sound.size()};
     std::vector<double> powers;
     for (std::size_t at = 0; at + WINDOW <= sound.size(); at += HOP)
     {
-        Spectrum& spectrum = spectra.emplace_back(WINDOW);
+        Spectrum& spectrum = analysis.Spectra.emplace_back(WINDOW);
         for (std::size_t i = 0; i < WINDOW; ++i)
             spectrum[i] = sound[at + i] * window[i];
         Transform(spectrum, false);
@@ -128,27 +141,33 @@ std::vector<float> WithoutNoise(Sound sound, double keptWeight)
             power += std::norm(spectrum[bin]);
         powers.push_back(power);
     }
-    if (spectra.empty())
-        return {sound.begin(), sound.end()};
+    if (analysis.Spectra.empty())
+        return analysis;
 
-    std::vector<std::size_t> quietest(spectra.size());
+    std::vector<std::size_t> quietest(analysis.Spectra.size());
     std::iota(quietest.begin(), quietest.end(), 0);
-    const std::size_t quiet = std::max<std::size_t>(1, static_cast<std::size_t>(spectra.size() * NOISE_SHARE));
+    const std::size_t quiet = std::max<std::size_t>(1, static_cast<std::size_t>(quietest.size() * NOISE_SHARE));
     std::ranges::nth_element(quietest, quietest.begin() + quiet - 1,
                              [&](std::size_t a, std::size_t b) { return powers[a] < powers[b]; });
-    std::vector<double> noise(BINS);
     for (std::size_t frame = 0; frame < quiet; ++frame)
         for (std::size_t bin = 0; bin < BINS; ++bin)
-            noise[bin] += std::norm(spectra[quietest[frame]][bin]) / quiet;
+            analysis.Noise[bin] += std::norm(analysis.Spectra[quietest[frame]][bin]) / quiet;
+    return analysis;
+}
 
+/// The sound with the room's steady noise taken out of it.
+std::vector<float> WithoutNoise(const Analysis& analysis, double keptWeight)
+{
     // A bin's ratio of voice to noise is judged partly by what the previous spectrum kept of it, so that the noise left
     // stays steady: a noise that warbles is what a voice detector takes for speech. Hann windows a quarter apart add up
     // to twice the sound.
-    std::vector<float> cleaned(sound.size());
+    const std::vector<double>& noise = analysis.Noise;
+    std::vector<float> cleaned(analysis.Length);
     std::vector<double> kept(BINS);
-    for (std::size_t frame = 0; frame < spectra.size(); ++frame)
+    Spectrum spectrum;
+    for (std::size_t frame = 0; frame < analysis.Spectra.size(); ++frame)
     {
-        Spectrum& spectrum = spectra[frame];
+        spectrum = analysis.Spectra[frame];
         for (std::size_t bin = 0; bin < BINS; ++bin)
         {
             const double power = std::norm(spectrum[bin]);
@@ -350,8 +369,9 @@ Utterance Recording::Utterance(double speed) const
 
     // The recogniser hears the sound without the room's steady noise, and its features are undefined on digital
     // silence, to which a little dither is added.
-    const Stretch stretch = SpokenStretch(WithoutNoise(sound, STEADY_WEIGHT));
-    const std::vector<float> cleaned = WithoutNoise(sound, QUICK_WEIGHT);
+    const Analysis analysis = Analysed(sound);
+    const std::vector<float> cleaned = analysis.Spectra.empty() ? sound : WithoutNoise(analysis, QUICK_WEIGHT);
+    const Stretch stretch = SpokenStretch(analysis.Spectra.empty() ? sound : WithoutNoise(analysis, STEADY_WEIGHT));
     StandIn::Utterance utterance{.SignalToNoise = SignalToNoise(sound, stretch)};
     std::minstd_rand dither;
     for (const float sample : Sound(cleaned).subspan(stretch.Start, stretch.Length))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,16 +26,31 @@ public:
 
     /// Loads the model, which takes a moment; throws when it is missing.
     SpeechScorer();
+    SpeechScorer(const SpeechScorer&) = delete;
+    SpeechScorer& operator=(const SpeechScorer&) = delete;
+    ~SpeechScorer();
 
     /// Fails when the dictionary lacks one of the words.
     Result<Verdict> Score(const Recording& recording, const std::string& phrase);
 
 private:
-    void DefineGrammar(const char* name, const std::string& rule);
-    /// The log-likelihood of the grammar's best path; none when no path reaches the end.
-    std::optional<double> Decode(const char* grammar, const std::vector<std::int16_t>& samples);
+    using Decoder = std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)>;
 
-    std::unique_ptr<ps_decoder_s, int (*)(ps_decoder_s*)> _decoder;
+    struct Likelihoods
+    {
+        double Wanted = 0;
+        double Rivals = 0;
+        int Frames = 0;
+    };
+
+    /// How well the wanted words and their rivals explain the sound; none when the wanted words cannot.
+    std::optional<Likelihoods> Hear(const std::vector<std::int16_t>& samples);
+
+    /// `_listener` works out how well each of the model's sounds fits each frame, which is most of the work, and
+    /// leaves that in `_heard`, from which `_judge` finds the rivals' best paths.
+    std::filesystem::path _heard;
+    Decoder _listener;
+    Decoder _judge;
 };
 
 }

@@ -289,7 +289,7 @@ protected:
     void ExpectQuickReplies() const
     {
 #ifdef NDEBUG
-        EXPECT_LE(SecondsPerRequest(), 0.5);
+        EXPECT_LE(_slowest, 0.5);
 #endif
     }
 
@@ -307,7 +307,7 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
     const std::vector<std::string> words = Strings::Split(WORDS, ' ');
     // Each voice says a share of its set's words, so that a sample still hears every voice.
     const bool whole = Setting("MOONPEBBLE_WHOLE");
-    const std::size_t step = whole ? 1 : 8;
+    const std::size_t step = whole ? 1 : 6;
     struct Said
     {
         const Voice* Speaker;
@@ -359,24 +359,32 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
     // Words that sound alike, such as "crown" and "corn", make a sample's figures stray: in a sample of some twenty
     // recordings one of them is five in a hundred, and the sample may miss the aims by one.
     const int stray = whole ? 0 : 1;
-    const auto [quietRight, quietOther] = tallies["pink noise at -50 dBFS"];
-    EXPECT_GE(quietRight.Passed + stray, 0.9 * quietRight.Scored);
-    EXPECT_LE(quietOther.Passed - stray, 0.1 * quietOther.Scored);
+    // A child's pitch is held to the quiet room's aims, as the same quiet room is under it.
+    for (const char* quiet : {"pink noise at -50 dBFS", "300 cents higher, pink noise at -50 dBFS",
+                              "600 cents higher, pink noise at -50 dBFS"})
+    {
+        const auto [right, other] = tallies[quiet];
+        EXPECT_GE(right.Passed + stray, 0.9 * right.Scored) << quiet;
+        EXPECT_LE(other.Passed - stray, 0.1 * other.Scored) << quiet;
+    }
     // A television as loud as the voice is where the scorer is weakest: of all held-out words the right one passes
-    // about 7 times in 10 and another about 1 in 7, short of the 8 in 10 aimed at.
-    EXPECT_GE(tallies["steady background at -21 dBFS"].first.Percent(), 60);
-    EXPECT_LE(tallies["steady background at -21 dBFS"].second.Percent(), 25);
+    // about 7 times in 10 and another about 1 in 5, short of the 8 in 10 aimed at.
+    const auto [loudRight, loudOther] = tallies["steady background at -21 dBFS"];
+    EXPECT_GE(loudRight.Passed + stray, 0.6 * loudRight.Scored);
+    EXPECT_LE(loudOther.Passed - stray, 0.25 * loudOther.Scored);
     ExpectQuickReplies();
 }
 
 TEST_F(SpeechRooms, AScoreDoesNotDependOnTheRecordingsBefore)
 {
-    // A word under the television, scored again after sounds of every kind.
-    const Recording word = ROOMS[4].Around(Spoken(VOICES[3], "giraffe", 0, -9, 0), 1);
+    // A word under the television, scored again after sounds of every kind. Its score is one that no bound holds.
+    const Recording word = ROOMS[4].Around(Spoken(VOICES[5], "giraffe", 0, -9, 0), 1);
     const double first = Score(0, word, "giraffe");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 100);
     for (const auto& [name, sound] : NoWords())
         Score(0, sound, "giraffe");
-    Score(0, ROOMS[3].Around(Spoken(VOICES[5], "banana", 600, -3, 0), 2), "banana");
+    Score(0, ROOMS[3].Around(Spoken(VOICES[3], "banana", 600, -3, 0), 2), "banana");
     EXPECT_EQ(Score(0, word, "giraffe"), first);
 }
 
