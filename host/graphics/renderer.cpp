@@ -177,6 +177,7 @@ bool Renderer::Prepare(const DrawList& list)
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
     _pace = {};
+    _videos.clear();
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
     ReleaseUnusedTextures();
@@ -186,6 +187,11 @@ bool Renderer::Prepare(const DrawList& list)
 
 void Renderer::Draw()
 {
+    for (Upload* video : _videos)
+    {
+        video->Copy.Refresh(*_renderer, *video->Handle);
+        video->Copy.NoteDrawn(*video->Version);
+    }
     _still.Draw(*_renderer, _frame.Calls, Size());
     // The calls keep pointing into the vectors, whose buffers the swap hands over.
     std::swap(_frame, _drawnFrame);
@@ -202,6 +208,12 @@ Result<Bytes> Renderer::ReadPixels() const
     return pixels;
 }
 
+int Renderer::Conversions(const Texture& video) const
+{
+    const auto upload = _uploads.find(&video);
+    return upload != _uploads.end() ? upload->second.Copy.Conversions() : 0;
+}
+
 void Renderer::Present()
 {
     SDL_RenderPresent(_renderer.get());
@@ -211,6 +223,7 @@ void Renderer::ReleaseTextures()
 {
     _frame.Calls.clear();
     _drawnFrame.Calls.clear();
+    _videos.clear();
     _still.Release();
     _uploads.clear();
     _uploadedBytes = 0;
@@ -221,6 +234,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
     const SDL_Rect clip = ToSdl(batch.Clip, screen);
     if (SDL_RectEmpty(&clip))
         return;
+    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
     SDL_Texture* handle = nullptr;
     bool isFresh = false;
     if (batch.Texture)
@@ -237,12 +251,27 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             upload.ChangedIn = _frameCount;
         }
         isFresh = upload.ChangedIn > _drawnIn;
-        if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
-            _pace = {true, _pace.HasNewPicture || isFresh};
+        if (batch.Texture->Format() == TextureFormat::Yuv420)
+        {
+            if (Fills(list, batch, screen, LEADING_VIDEO_SHARE))
+                _pace = {true, _pace.HasNewPicture || isFresh};
+            // Its first batch only; another would move the copy back and forth.
+            if (std::ranges::find(_videos, &upload) == _videos.end())
+            {
+                _videos.push_back(&upload);
+                const auto indices = std::span(_frame.Indices).subspan(batch.FirstIndex, batch.IndexCount);
+                if (upload.Copy.Follow(*_renderer, vertices, indices, screen, *upload.Version))
+                {
+                    handle = upload.Copy.Texture();
+                    // Converted again, it may differ from what the same calls drew before.
+                    if (upload.Copy.IsStale())
+                        isFresh = _hasUploaded = true;
+                }
+            }
+        }
     }
 
     const SDL_BlendMode blended = _premultiplies ? PremultipliedMode(batch.Blending) : StraightMode(batch.Blending);
-    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
     std::size_t first = batch.FirstIndex;
     for (bool isSolid = true; const std::size_t count : SolidAndBlendedRuns(list, batch))
     {

@@ -215,6 +215,61 @@ TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
     }
 }
 
+TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureWithoutChangingAPixel)
+{
+    constexpr glm::ivec2 SIZE{64, 36};
+    std::int64_t picture = 0;
+    std::vector<std::uint8_t> luma(SIZE.x * SIZE.y), chroma(SIZE.x * SIZE.y / 2);
+    const TexturePtr video = Texture::Streaming(SIZE.x, SIZE.y, [&] {
+        // Each picture shifts the pattern, so that a copy of the one before shows.
+        for (int i = 0; i < SIZE.x * SIZE.y; ++i)
+            luma[i] = static_cast<std::uint8_t>(5 * (i % SIZE.x) + 11 * (i / SIZE.x) + 40 * picture);
+        for (std::size_t i = 0; i < chroma.size(); ++i)
+            chroma[i] = static_cast<std::uint8_t>(60 + 3 * i + 25 * picture);
+        const int half = SIZE.x / 2;
+        return YuvFrame{{luma.data(), chroma.data(), chroma.data() + chroma.size() / 2}, {SIZE.x, half, half}, picture};
+    });
+    const TexturePtr sky = Stripes(SCREEN, 255), cloud = Plain({16, 16}, {255, 255, 255, 90});
+
+    struct Step
+    {
+        int Frames;
+        /// Frames drawn with each picture.
+        int FramesAPicture;
+        bool Moves;
+        /// Times converted by the end of it.
+        int Conversions;
+    };
+    const Step steps[]{
+        // Three frames a picture: the first one's second frame and each picture after it.
+        {12, 3, false, 4},
+        // Moving, it is drawn from its picture.
+        {4, 3, true, 4},
+        // Standing still again: its first picture there is converted in its second frame.
+        {6, 3, false, 6},
+        // A picture in every frame is drawn straight from it.
+        {6, 1, false, 7},
+    };
+    Vec2 at{40.3f, 30.6f};
+    for (int frame = 0; const Step& step : steps)
+    {
+        for (int i = 0; i < step.Frames; ++i, ++frame)
+        {
+            if (i % step.FramesAPicture == 0)
+                ++picture;
+            if (step.Moves)
+                at += Vec2(1.7f, 0.4f);
+            DrawList list;
+            AddPicture(list, sky, {{0, 0}, SCREEN});
+            AddPicture(list, video, {at, {128.4f, 72.2f}});
+            // Over the video and moving in every frame, so that each frame is drawn.
+            AddPicture(list, cloud, {{30.0f + static_cast<float>(frame), 60}, {16, 16}});
+            DrawBoth(list);
+        }
+        EXPECT_EQ(_composing.Renderer().Conversions(*video), step.Conversions) << "after frame " << frame;
+    }
+}
+
 /// A video of 25 pictures a second over the whole screen, with controls whose fade changes in every frame at 60.
 class Playback
 {
