@@ -188,10 +188,7 @@ bool Renderer::Prepare(const DrawList& list)
 void Renderer::Draw()
 {
     for (Upload* video : _videos)
-    {
-        video->Copy.Refresh(*_renderer, *video->Handle);
         video->Copy.NoteDrawn(*video->Version);
-    }
     _still.Draw(*_renderer, _frame.Calls, Size());
     // The calls keep pointing into the vectors, whose buffers the swap hands over.
     std::swap(_frame, _drawnFrame);
@@ -259,12 +256,12 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
             if (std::ranges::find(_videos, &upload) == _videos.end())
             {
                 _videos.push_back(&upload);
-                const auto indices = std::span(_frame.Indices).subspan(batch.FirstIndex, batch.IndexCount);
-                if (upload.Copy.Follow(*_renderer, vertices, indices, screen, *upload.Version))
+                if (upload.Picture && upload.Copy.Follow(*_renderer, vertices, *upload.Picture,
+                                                         {batch.Texture->Width(), batch.Texture->Height()}, screen))
                 {
                     handle = upload.Copy.Texture();
                     // Converted again, it may differ from what the same calls drew before.
-                    if (upload.Copy.IsStale())
+                    if (upload.Copy.IsFresh())
                         isFresh = _hasUploaded = true;
                 }
             }
@@ -324,7 +321,7 @@ void Renderer::UploadPicture(const Texture& texture, Upload& upload)
 
 void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
 {
-    const std::optional<YuvFrame> frame = texture.PullFrame();
+    const std::optional<YuvFrame> frame = upload.Picture = texture.PullFrame();
     if (!frame || std::exchange(upload.Version, frame->Serial) == frame->Serial ||
         !BeginUpload(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
         return;

@@ -73,7 +73,8 @@ private:
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
-        /// Of a video.
+        /// Of a video: its picture of this frame, and its copy.
+        std::optional<YuvFrame> Picture;
         VideoCopy Copy;
     };
 

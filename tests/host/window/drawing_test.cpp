@@ -41,8 +41,9 @@ void AddPicture(DrawList& list, const TexturePtr& texture, const Rect& area, Col
 class Drawing : public testing::Test
 {
 protected:
-    /// Draws the list with both, and gives the composing one's pixels, which must be the other's.
-    Bytes DrawBoth(const DrawList& list)
+    /// Draws the list with both, and gives the composing one's pixels, which must be the other's, or differ from them
+    /// by rounding only: by at most that much in each channel.
+    Bytes DrawBoth(const DrawList& list, int rounding = 0)
     {
         _plain.Renderer().ReleaseTextures();
         // A pixel that the composing one leaves undrawn shows, instead of keeping the frame before's.
@@ -58,7 +59,10 @@ protected:
         const Result<Bytes> composed = _composing.Renderer().ReadPixels(), plain = _plain.Renderer().ReadPixels();
         EXPECT_TRUE(composed && plain);
         EXPECT_EQ(_plain.Renderer().Still().Size(), 0U);
-        EXPECT_TRUE(*composed == *plain) << "The composed frame differs from the one drawn call by call";
+        int most = 0;
+        for (std::size_t i = 0; i < composed->size(); ++i)
+            most = std::max(most, std::abs((*composed)[i] - (*plain)[i]));
+        EXPECT_LE(most, rounding) << "The composed frame differs from the one drawn call by call";
         return *composed;
     }
 
@@ -215,17 +219,18 @@ TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
     }
 }
 
-TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureWithoutChangingAPixel)
+TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksTheSame)
 {
     constexpr glm::ivec2 SIZE{64, 36};
     std::int64_t picture = 0;
     std::vector<std::uint8_t> luma(SIZE.x * SIZE.y), chroma(SIZE.x * SIZE.y / 2);
     const TexturePtr video = Texture::Streaming(SIZE.x, SIZE.y, [&] {
-        // Each picture shifts the pattern, so that a copy of the one before shows.
+        // Steep slopes, which show a copy shifted by a pixel, and each picture moves them, so that a copy of the one
+        // before shows too.
         for (int i = 0; i < SIZE.x * SIZE.y; ++i)
-            luma[i] = static_cast<std::uint8_t>(5 * (i % SIZE.x) + 11 * (i / SIZE.x) + 40 * picture);
+            luma[i] = static_cast<std::uint8_t>(29 * (i % SIZE.x) + 11 * (i / SIZE.x) + 40 * picture);
         for (std::size_t i = 0; i < chroma.size(); ++i)
-            chroma[i] = static_cast<std::uint8_t>(60 + 3 * i + 25 * picture);
+            chroma[i] = static_cast<std::uint8_t>(60 + 13 * i + 25 * picture);
         const int half = SIZE.x / 2;
         return YuvFrame{{luma.data(), chroma.data(), chroma.data() + chroma.size() / 2}, {SIZE.x, half, half}, picture};
     });
@@ -264,7 +269,8 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureWithoutCh
             AddPicture(list, video, {at, {128.4f, 72.2f}});
             // Over the video and moving in every frame, so that each frame is drawn.
             AddPicture(list, cloud, {{30.0f + static_cast<float>(frame), 60}, {16, 16}});
-            DrawBoth(list);
+            // The processor filters and converts as the driver does, but for rounding.
+            DrawBoth(list, 2);
         }
         EXPECT_EQ(_composing.Renderer().Conversions(*video), step.Conversions) << "after frame " << frame;
     }
