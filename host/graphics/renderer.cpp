@@ -188,7 +188,10 @@ bool Renderer::Prepare(const DrawList& list)
 void Renderer::Draw()
 {
     for (Upload* video : _videos)
+    {
+        video->Copy.Refresh();
         video->Copy.NoteDrawn(*video->Version);
+    }
     _still.Draw(*_renderer, _frame.Calls, Size());
     // The calls keep pointing into the vectors, whose buffers the swap hands over.
     std::swap(_frame, _drawnFrame);
@@ -261,7 +264,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
                 {
                     handle = upload.Copy.Texture();
                     // Converted again, it may differ from what the same calls drew before.
-                    if (upload.Copy.IsFresh())
+                    if (upload.Copy.IsStale())
                         isFresh = _hasUploaded = true;
                 }
             }

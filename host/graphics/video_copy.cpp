@@ -189,7 +189,9 @@ bool VideoCopy::Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, c
     std::optional<Placement> placement = Place(vertices, pictureSize, screen);
     const bool isSteady = placement && _placement && *placement == *_placement;
     _placement = placement;
-    _isFresh = false;
+    _picture = picture;
+    _pictureSize = pictureSize;
+    _isFollowed = false;
     // A picture that comes with every frame drawn would be converted and then copied once.
     const bool isShownAgain = _drawnPicture == picture.Serial || _draws >= 2;
     if (!isSteady || !isShownAgain)
@@ -205,24 +207,31 @@ bool VideoCopy::Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, c
             return false;
         SDL_SetTextureScaleMode(_copy.get(), SDL_ScaleModeNearest);
     }
-    if (!_converted || *_converted != *placement || _convertedPicture != picture.Serial)
-    {
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(_copy.get(), nullptr, &pixels, &pitch) != 0)
-            return false;
-        Convert(picture, pictureSize, *placement, static_cast<std::uint8_t*>(pixels), pitch);
-        SDL_UnlockTexture(_copy.get());
-        _converted = placement;
-        _convertedPicture = picture.Serial;
-        _isFresh = true;
-        ++_conversions;
-    }
     // The centre of each pixel falls on the centre of its texel.
     for (SDL_Vertex& vertex : vertices)
         vertex.tex_coord = {(vertex.position.x - static_cast<float>(area.x)) / static_cast<float>(area.w),
                             (vertex.position.y - static_cast<float>(area.y)) / static_cast<float>(area.h)};
-    return true;
+    return _isFollowed = true;
+}
+
+bool VideoCopy::IsStale() const
+{
+    return !_converted || *_converted != *_placement || _convertedPicture != _picture.Serial;
+}
+
+void VideoCopy::Refresh()
+{
+    if (!_isFollowed || !IsStale())
+        return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_copy.get(), nullptr, &pixels, &pitch) != 0)
+        return;
+    Convert(_picture, _pictureSize, *_placement, static_cast<std::uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(_copy.get());
+    _converted = _placement;
+    _convertedPicture = _picture.Serial;
+    ++_conversions;
 }
 
 void VideoCopy::NoteDrawn(std::int64_t picture)

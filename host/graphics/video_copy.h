@@ -20,14 +20,18 @@ namespace Moonpebble
 class VideoCopy
 {
 public:
-    /// Called as the calls of a frame are made, for the video's first batch, with its picture. True when the batch is
-    /// to be drawn from the copy, and its vertices then point at it: the picture stands upright where it stood in the
-    /// frame before, within the screen, and the frames show each picture more than once.
+    /// Called as the calls of a frame are made, for the video's first batch, with its picture, whose planes stay valid
+    /// until the frame is drawn. True when the batch is to be drawn from the copy, and its vertices then point at it:
+    /// the picture stands upright where it stood in the frame before, within the screen, and the frames show each
+    /// picture more than once.
     bool Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, const YuvFrame& picture, glm::ivec2 pictureSize,
                 glm::ivec2 screen);
-    /// Whether `Follow` converted the picture, so that the same calls draw other pixels.
-    bool IsFresh() const { return _isFresh; }
+    /// Whether the copy is to be converted again before it is drawn, so that the same calls draw other pixels.
+    bool IsStale() const;
     SDL_Texture* Texture() const { return _copy.get(); }
+    /// Converts the picture into the copy, if `Follow` gave true and it is stale. Only for a frame that is drawn, so
+    /// that the frames that a video's pace leaves out convert nothing.
+    void Refresh();
     /// Called for each frame drawn that shows the video, with its picture.
     void NoteDrawn(std::int64_t picture);
 
@@ -57,11 +61,13 @@ private:
 
     SdlPtr<SDL_Texture> _copy;
     glm::ivec2 _copySize{};
-    /// Where the video was in the frame prepared last, and what the copy holds.
+    /// What the video showed in the frame prepared last, and what the copy holds.
     std::optional<Placement> _placement;
+    YuvFrame _picture;
+    glm::ivec2 _pictureSize{};
+    bool _isFollowed = false;
     std::optional<Placement> _converted;
     std::int64_t _convertedPicture = 0;
-    bool _isFresh = false;
     /// The picture drawn last, and the frames drawn with it.
     std::optional<std::int64_t> _drawnPicture;
     int _draws = 0;

@@ -317,6 +317,8 @@ public:
         return drawn;
     }
 
+    int Conversions() { return _display.Renderer().Conversions(*_video); }
+
 private:
     static constexpr auto PICTURE = 40ms;
 
@@ -333,7 +335,10 @@ private:
 
 TEST(Playback, AFrameIsDrawnForEachPictureAndTheControlsStepWithThem)
 {
-    EXPECT_EQ(Playback().Run(2s, true), 50);
+    Playback playback;
+    EXPECT_EQ(playback.Run(2s, true), 50);
+    EXPECT_EQ(playback.Conversions(), 0)
+        << "A picture drawn once is drawn from its planes, whatever the frames between";
 }
 
 TEST(Playback, OnceTheVideoStopsEveryChangeIsDrawnAgain)
