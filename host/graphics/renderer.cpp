@@ -193,6 +193,7 @@ bool Renderer::Prepare(const DrawList& list)
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
     _pace = {};
+    _videos.clear();
     for (const DrawList::Batch& batch : list.Batches())
         AddCall(list, batch, screen);
     SetLevels();
@@ -205,6 +206,11 @@ bool Renderer::Prepare(const DrawList& list)
 
 void Renderer::Draw()
 {
+    for (Upload* video : _videos)
+    {
+        video->Copy.Refresh();
+        video->Copy.NoteDrawn(*video->Version);
+    }
     _still.Draw(*_renderer, _frame.Calls, Size());
     // The calls keep pointing into the vectors, whose buffers the swap hands over.
     std::swap(_frame, _drawnFrame);
@@ -221,6 +227,12 @@ Result<Bytes> Renderer::ReadPixels() const
     return pixels;
 }
 
+int Renderer::Conversions(const Texture& video) const
+{
+    const auto upload = _uploads.find(&video);
+    return upload != _uploads.end() ? upload->second.Copy.Conversions() : 0;
+}
+
 void Renderer::Present()
 {
     SDL_RenderPresent(_renderer.get());
@@ -230,6 +242,7 @@ void Renderer::ReleaseTextures()
 {
     _frame.Calls.clear();
     _drawnFrame.Calls.clear();
+    _videos.clear();
     _still.Release();
     _uploads.clear();
     _uploadedBytes = 0;
@@ -240,6 +253,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
     const SDL_Rect clip = ToSdl(batch.Clip, screen);
     if (SDL_RectEmpty(&clip))
         return;
+    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
     SDL_Texture* handle = nullptr;
     bool isFresh = false;
     if (batch.Texture)
@@ -259,12 +273,27 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
         if (upload.HasMipmaps)
             NoteShrinks(upload, shrinks);
         isFresh = upload.ChangedIn > _drawnIn;
-        if (batch.Texture->Format() == TextureFormat::Yuv420 && Fills(list, batch, screen, LEADING_VIDEO_SHARE))
-            _pace = {true, _pace.HasNewPicture || isFresh};
+        if (batch.Texture->Format() == TextureFormat::Yuv420)
+        {
+            if (Fills(list, batch, screen, LEADING_VIDEO_SHARE))
+                _pace = {true, _pace.HasNewPicture || isFresh};
+            // Its first batch only; another would move the copy back and forth.
+            if (std::ranges::find(_videos, &upload) == _videos.end())
+            {
+                _videos.push_back(&upload);
+                if (upload.Picture && upload.Copy.Follow(*_renderer, vertices, *upload.Picture,
+                                                         {batch.Texture->Width(), batch.Texture->Height()}, screen))
+                {
+                    handle = upload.Copy.Texture();
+                    // Converted again, it may differ from what the same calls drew before.
+                    if (upload.Copy.IsStale())
+                        isFresh = _hasUploaded = true;
+                }
+            }
+        }
     }
 
     const SDL_BlendMode blended = _premultiplies ? PremultipliedMode(batch.Blending) : StraightMode(batch.Blending);
-    const auto vertices = std::span(_frame.Vertices).subspan(batch.FirstVertex, batch.VertexCount);
     std::size_t first = batch.FirstIndex;
     for (bool isSolid = true; const std::size_t count : SolidAndBlendedRuns(list, batch))
     {
@@ -336,7 +365,7 @@ void Renderer::UploadPicture(const Texture& texture, Upload& upload)
 
 void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
 {
-    const std::optional<YuvFrame> frame = texture.PullFrame();
+    const std::optional<YuvFrame> frame = upload.Picture = texture.PullFrame();
     if (!frame || std::exchange(upload.Version, frame->Serial) == frame->Serial ||
         !BeginUpload(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
         return;

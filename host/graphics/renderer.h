@@ -6,6 +6,7 @@
 #include "host/graphics/draw_list.h"
 #include "host/graphics/sdl.h"
 #include "host/graphics/still_layer.h"
+#include "host/graphics/video_copy.h"
 
 namespace Moonpebble
 {
@@ -48,6 +49,8 @@ public:
     std::size_t UploadedBytes() const { return _uploadedBytes; }
     /// Whether the texture is uploaded, for tests.
     bool IsUploaded(const Texture& texture) const { return _uploads.contains(&texture); }
+    /// Times that the video's pictures have been converted for frames that show them again, for tests.
+    int Conversions(const Texture& video) const;
 
     // For the benchmark, which replays a frame, and for tests.
     SDL_Renderer& Handle() const { return *_renderer; }
@@ -77,6 +80,9 @@ private:
         std::int64_t LastDrawn = 0;
         /// The last frame in which its pixels changed, so that calls are known to draw them differently.
         std::int64_t ChangedIn = 0;
+        /// Of a video: its picture of this frame, and its copy.
+        std::optional<YuvFrame> Picture;
+        VideoCopy Copy;
     };
 
     /// OpenGL's mipmaps, which SDL does not offer. They are made by the processor, so that the driver has no program
@@ -126,6 +132,8 @@ private:
     bool _hasUploaded = false;
     Frame _frame;
     Frame _drawnFrame;
+    /// Those of the videos in the frame prepared last.
+    std::vector<Upload*> _videos;
     StillLayer _still;
     VideoPace _pace;
     std::int64_t _frameCount = 0;

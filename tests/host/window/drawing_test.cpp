@@ -41,8 +41,9 @@ void AddPicture(DrawList& list, const TexturePtr& texture, const Rect& area, Col
 class Drawing : public testing::Test
 {
 protected:
-    /// Draws the list with both, and gives the composing one's pixels, which must be the other's.
-    Bytes DrawBoth(const DrawList& list)
+    /// Draws the list with both, and gives the composing one's pixels, which must be the other's, or differ from them
+    /// by rounding only: by at most that much in each channel.
+    Bytes DrawBoth(const DrawList& list, int rounding = 0)
     {
         _plain.Renderer().ReleaseTextures();
         // A pixel that the composing one leaves undrawn shows, instead of keeping the frame before's.
@@ -58,7 +59,10 @@ protected:
         const Result<Bytes> composed = _composing.Renderer().ReadPixels(), plain = _plain.Renderer().ReadPixels();
         EXPECT_TRUE(composed && plain);
         EXPECT_EQ(_plain.Renderer().Still().Size(), 0U);
-        EXPECT_TRUE(*composed == *plain) << "The composed frame differs from the one drawn call by call";
+        int most = 0;
+        for (std::size_t i = 0; i < composed->size(); ++i)
+            most = std::max(most, std::abs((*composed)[i] - (*plain)[i]));
+        EXPECT_LE(most, rounding) << "The composed frame differs from the one drawn call by call";
         return *composed;
     }
 
@@ -215,6 +219,63 @@ TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
     }
 }
 
+TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksTheSame)
+{
+    constexpr glm::ivec2 SIZE{64, 36};
+    std::int64_t picture = 0;
+    std::vector<std::uint8_t> luma(SIZE.x * SIZE.y), chroma(SIZE.x * SIZE.y / 2);
+    const TexturePtr video = Texture::Streaming(SIZE.x, SIZE.y, [&] {
+        // Steep slopes, which show a copy shifted by a pixel, and each picture moves them, so that a copy of the one
+        // before shows too.
+        for (int i = 0; i < SIZE.x * SIZE.y; ++i)
+            luma[i] = static_cast<std::uint8_t>(29 * (i % SIZE.x) + 11 * (i / SIZE.x) + 40 * picture);
+        for (std::size_t i = 0; i < chroma.size(); ++i)
+            chroma[i] = static_cast<std::uint8_t>(60 + 13 * i + 25 * picture);
+        const int half = SIZE.x / 2;
+        return YuvFrame{{luma.data(), chroma.data(), chroma.data() + chroma.size() / 2}, {SIZE.x, half, half}, picture};
+    });
+    const TexturePtr sky = Stripes(SCREEN, 255), cloud = Plain({16, 16}, {255, 255, 255, 90});
+
+    struct Step
+    {
+        int Frames;
+        /// Frames drawn with each picture.
+        int FramesAPicture;
+        bool Moves;
+        /// Times converted by the end of it.
+        int Conversions;
+    };
+    const Step steps[]{
+        // Three frames a picture: the first one's second frame and each picture after it.
+        {12, 3, false, 4},
+        // Moving, it is drawn from its picture.
+        {4, 3, true, 4},
+        // Standing still again: its first picture there is converted in its second frame.
+        {6, 3, false, 6},
+        // A picture in every frame is drawn straight from it.
+        {6, 1, false, 7},
+    };
+    Vec2 at{40.3f, 30.6f};
+    for (int frame = 0; const Step& step : steps)
+    {
+        for (int i = 0; i < step.Frames; ++i, ++frame)
+        {
+            if (i % step.FramesAPicture == 0)
+                ++picture;
+            if (step.Moves)
+                at += Vec2(1.7f, 0.4f);
+            DrawList list;
+            AddPicture(list, sky, {{0, 0}, SCREEN});
+            AddPicture(list, video, {at, {128.4f, 72.2f}});
+            // Over the video and moving in every frame, so that each frame is drawn.
+            AddPicture(list, cloud, {{30.0f + static_cast<float>(frame), 60}, {16, 16}});
+            // The processor filters and converts as the driver does, but for rounding.
+            DrawBoth(list, 2);
+        }
+        EXPECT_EQ(_composing.Renderer().Conversions(*video), step.Conversions) << "after frame " << frame;
+    }
+}
+
 /// A video of 25 pictures a second over the whole screen, with controls whose fade changes in every frame at 60.
 class Playback
 {
@@ -256,6 +317,8 @@ public:
         return drawn;
     }
 
+    int Conversions() { return _display.Renderer().Conversions(*_video); }
+
 private:
     static constexpr auto PICTURE = 40ms;
 
@@ -272,7 +335,10 @@ private:
 
 TEST(Playback, AFrameIsDrawnForEachPictureAndTheControlsStepWithThem)
 {
-    EXPECT_EQ(Playback().Run(2s, true), 50);
+    Playback playback;
+    EXPECT_EQ(playback.Run(2s, true), 50);
+    EXPECT_EQ(playback.Conversions(), 0)
+        << "A picture drawn once is drawn from its planes, whatever the frames between";
 }
 
 TEST(Playback, OnceTheVideoStopsEveryChangeIsDrawnAgain)
