@@ -41,9 +41,10 @@ constexpr double SLOWED_ABOVE_NOISE_DB = 15;
 constexpr double APP_PASS_SCORE = 21;
 constexpr double PASSING_DISTANCE = 24;
 /// In a noisier room the free sounds explain the noise left in a word better than any word does, and the right word
-/// passes at a greater distance.
+/// passes at a greater distance. Under a television as loud as the voice, other words pass more often too: a child in a
+/// noisy room had better pass too easily than never.
 constexpr double QUIET_ROOM_DB = 15;
-constexpr double PASSING_DISTANCE_PER_DB = 1.5;
+constexpr double PASSING_DISTANCE_PER_DB = 2.5;
 
 /// From the distance by which the wanted words explain the sound worse than their rivals, a frame on average.
 double ScoreOf(double distance, double signalToNoise, const Speed& speed)

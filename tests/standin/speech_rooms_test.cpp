@@ -58,6 +58,9 @@ constexpr Voice VOICES[]{
     {"flite awb", "flite -voice awb -t '{}' -o said.wav", true},
     {"flite rms", "flite -voice rms -t '{}' -o said.wav", true},
     {"espeak-ng en-gb+f3", "espeak-ng -v en-gb+f3 -w said.wav '{}'", true},
+    {"espeak-ng en-us+m3", "espeak-ng -v en-us+m3 -w said.wav '{}'", false},
+    {"espeak-ng en-gb-scotland", "espeak-ng -v en-gb-scotland -w said.wav '{}'", false},
+    {"espeak-ng en-gb-x-rp+f4", "espeak-ng -v en-gb-x-rp+f4 -w said.wav '{}'", false},
 };
 
 using Sound = std::vector<float>;
@@ -367,11 +370,12 @@ TEST_F(SpeechRooms, TheRightWordPassesAndAnotherFailsInEveryRoom)
         EXPECT_GE(right.Passed + stray, 0.9 * right.Scored) << quiet;
         EXPECT_LE(other.Passed - stray, 0.1 * other.Scored) << quiet;
     }
-    // A television as loud as the voice is where the scorer is weakest: of all held-out words the right one passes
-    // about 7 times in 10 and another about 1 in 5, short of the 8 in 10 aimed at.
+    // Under a television as loud as the voice the right word passes at least 8 times in 10, and the price is paid in
+    // other words: of all held-out words about 4 in 10 pass there, and more would mean the leniency has run away. At
+    // such a share a sample strays further than by one.
     const auto [loudRight, loudOther] = tallies["steady background at -21 dBFS"];
-    EXPECT_GE(loudRight.Passed + stray, 0.6 * loudRight.Scored);
-    EXPECT_LE(loudOther.Passed - stray, 0.25 * loudOther.Scored);
+    EXPECT_GE(loudRight.Passed + stray, 0.8 * loudRight.Scored);
+    EXPECT_LE(loudOther.Passed, (whole ? 0.45 : 0.55) * loudOther.Scored);
     ExpectQuickReplies();
 }
 
