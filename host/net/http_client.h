@@ -42,7 +42,8 @@ private:
 
 using HttpCallPtr = std::shared_ptr<HttpCall>;
 
-/// `Service<HttpClient>()`. No call blocks, and no reply arrives before the next frame.
+/// `Service<HttpClient>()`. No call blocks, and no reply arrives before the next frame but that of a call taken between
+/// frames.
 class HttpClient final : public FrameService
 {
 public:
