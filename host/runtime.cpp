@@ -3,6 +3,7 @@
 #include <random>
 
 #include "host/animation/tween.h"
+#include "host/core/frame_gap.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/time.h"
@@ -70,6 +71,12 @@ void Runtime::Step(double seconds)
     }
     if (_isQuitRequested)
         NotifyQuit();
+}
+
+void Runtime::AwaitFrame(std::chrono::steady_clock::time_point due)
+{
+    while (FrameGap::SleepUntil(due) && !_hasQuit)
+        _services.BetweenFrames();
 }
 
 void Runtime::Draw(DrawList& list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +36,8 @@ public:
 
     /// Runs one frame of that many real seconds, up to but without drawing.
     void Step(double seconds);
+    /// Waits until `due`, the next frame's time, taking up between frames what the services are woken for.
+    void AwaitFrame(std::chrono::steady_clock::time_point due);
     /// Appends the scene as it stands.
     void Draw(DrawList& list);
 

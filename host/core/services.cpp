@@ -52,6 +52,12 @@ void Services::Pump()
         Log::Guarded([&] { _frameServices[i]->Pump(); });
 }
 
+void Services::BetweenFrames()
+{
+    for (std::size_t i = 0; i < _frameServices.size(); ++i)
+        Log::Guarded([&] { _frameServices[i]->BetweenFrames(); });
+}
+
 void Services::NotifyQuit()
 {
     for (std::size_t i = _frameServices.size(); i-- > 0;)

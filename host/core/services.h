@@ -17,6 +17,9 @@ class FrameService : public Tracked
 public:
     /// Once a frame, after input and before everything else: the moment to deliver what has finished.
     virtual void Pump() {}
+    /// While the main thread waits for the next frame, each time `FrameGap::Wake` rings: the moment to take up what
+    /// may not wait for a frame. Nothing drawn may change here.
+    virtual void BetweenFrames() {}
     /// After the components' quit hooks, while the scene still stands.
     virtual void OnQuit() {}
 };
@@ -53,6 +56,7 @@ public:
     }
 
     void Pump();
+    void BetweenFrames();
     void NotifyQuit();
 
 private:

@@ -49,6 +49,9 @@ struct HttpRequest
     /// Works on the body of a good reply on a worker, as soon as it is in; the call is done only after that. It saves
     /// the frame that the reply would wait to be handed on. As for all background work, scene and services are taboo.
     std::function<void(std::string& body)> Digest;
+    /// The call's `done` is called between frames, as soon as the answer is in, instead of at the next frame. It may
+    /// start other calls, but must change nothing that is drawn.
+    bool IsTakenBetweenFrames = false;
 
     static HttpRequest Get(std::string url);
     static HttpRequest Head(std::string url);

@@ -129,10 +129,20 @@ void HttpClient::Pump()
     std::erase_if(_calls, [](const HttpCallPtr& call) {
         return call->IsDone() || (call.use_count() == 1 && !call->_done && !call->_transfer->IsPost());
     });
+    HandOn(false);
+}
+
+void HttpClient::BetweenFrames()
+{
+    HandOn(true);
+}
+
+void HttpClient::HandOn(bool isBetweenFrames)
+{
     // A callback may send or abort other calls.
     for (const auto calls = _calls; const HttpCallPtr& call : calls)
     {
-        if (call->IsDone())
+        if (call->IsDone() || (isBetweenFrames && !call->_transfer->Request().IsTakenBetweenFrames))
             continue;
         const std::string server = ServerOf(call->_transfer->Request().Url);
         if (!call->Poll())

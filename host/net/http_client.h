@@ -42,7 +42,8 @@ private:
 
 using HttpCallPtr = std::shared_ptr<HttpCall>;
 
-/// `Service<HttpClient>()`. No call blocks, and no reply arrives before the next frame.
+/// `Service<HttpClient>()`. No call blocks, and no reply arrives before the next frame but that of a call taken between
+/// frames.
 class HttpClient final : public FrameService
 {
 public:
@@ -60,6 +61,8 @@ public:
     HttpCallPtr Send(HttpRequest request, Callback<const HttpResponse&> done = {});
 
     void Pump() override;
+    /// Hands on the answers of the calls that are taken between frames.
+    void BetweenFrames() override;
     /// Every server asked since the start failed to answer its latest request (no reply at all, whatever the status):
     /// the network is down for the app, whatever the device says. False before the first outcome.
     bool ReachesNoServer() const;
@@ -68,6 +71,8 @@ public:
 
 private:
     void Start(const std::shared_ptr<HttpTransfer>& transfer);
+    /// Calls back for those of the calls that are done now.
+    void HandOn(bool isBetweenFrames);
 
     WorkQueue _workers = BackgroundQueue();
     std::unique_ptr<HttpTransport> _transport;

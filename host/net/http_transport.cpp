@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/core/frame_gap.h"
 #include "host/core/log.h"
 
 namespace Moonpebble
@@ -45,8 +46,12 @@ void HttpTransfer::Finish(HttpResponse response)
 
 void HttpTransfer::Offer(HttpResponse response)
 {
-    const std::scoped_lock lock(_mutex);
-    _response = std::move(response);
+    {
+        const std::scoped_lock lock(_mutex);
+        _response = std::move(response);
+    }
+    if (_request.IsTakenBetweenFrames)
+        FrameGap::Wake();
 }
 
 std::optional<HttpResponse> HttpTransfer::TakeResponse()

@@ -1,7 +1,6 @@
 #include "host/window/window.h"
 
 #include <chrono>
-#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -31,10 +30,11 @@ class FramePacer
 {
 public:
     /// Waits until the next frame is due, and gives the seconds since the last one.
-    double NextFrame(int framesPerSecond)
+    double NextFrame(Runtime& runtime)
     {
+        const int framesPerSecond = runtime.TargetFrameRate();
         const Duration period(1.0 / (framesPerSecond > 0 ? framesPerSecond : FASTEST_FRAME_RATE));
-        std::this_thread::sleep_until(_due);
+        runtime.AwaitFrame(_due);
         const Clock::time_point now = Clock::now();
         const auto step = std::chrono::duration_cast<Clock::duration>(period);
         _due = (now - _due < step ? _due : now) + step;
@@ -130,9 +130,9 @@ void Window::Run(Runtime& runtime)
     }
 }
 
-double Window::AwaitFrame(const Runtime& runtime)
+double Window::AwaitFrame(Runtime& runtime)
 {
-    return _state->Pacer.NextFrame(runtime.TargetFrameRate());
+    return _state->Pacer.NextFrame(runtime);
 }
 
 void Window::Update(Runtime& runtime, double seconds)

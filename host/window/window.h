@@ -35,7 +35,7 @@ public:
     // What `Run` does for each frame, for one who times it.
 
     /// Waits until the next frame is due, and gives the seconds since the last one.
-    double AwaitFrame(const Runtime& runtime);
+    double AwaitFrame(Runtime& runtime);
     /// Hands the system's events to the host and steps it.
     void Update(Runtime& runtime, double seconds);
     /// False when there was no need: the picture is as it was, or cannot be seen.

@@ -15,6 +15,7 @@
 #include "host/text/strings.h"
 #include "host/text/url.h"
 #include "server/cms/cms_constants.h"
+#include "server/downloads/texture_helper.h"
 
 namespace Moonpebble::inline Backend
 {
@@ -66,10 +67,10 @@ bool isNetworkReachable()
     return false;
 }
 
-HttpCallPtr Send(HttpRequest request)
+HttpCallPtr Send(HttpRequest request, Callback<const HttpResponse&> done = {})
 {
     request.Timeout = DownloadManager::WEB_REQUEST_TIME_OUT;
-    return Service<HttpClient>().Send(std::move(request));
+    return Service<HttpClient>().Send(std::move(request), std::move(done));
 }
 
 std::string GetETag(const HttpResponse& response, const std::string& url)
@@ -138,8 +139,9 @@ void DownloadManager::Update()
         return waiting.item->retries >= MAX_RETRIES && !IsAwaited(*waiting.item);
     });
     const bool isHeard = std::exchange(_isServerHeard, false);
-    bool mayAsk = isHeard || std::ranges::none_of(inProgressDownloadsDictionary,
-                                                  [](const ItemPtr& item) { return item->retries >= MAX_RETRIES; });
+    const auto isAsking = [](const ItemPtr& item) { return item->retries >= MAX_RETRIES; };
+    bool mayAsk = isHeard || (std::ranges::none_of(inProgressDownloadsDictionary, isAsking) &&
+                              std::ranges::none_of(_answeredDownloads, isAsking));
     const double now = Time::RealNow();
     std::vector<ItemPtr> due;
     for (auto waiting = _waitingForServer.begin(); waiting != _waitingForServer.end();)
@@ -251,6 +253,7 @@ void DownloadManager::DeleteCache()
     StopAllDownloads();
     // Those under way come from the old roots, so no later request may join them.
     inProgressDownloadsDictionary.clear();
+    _answeredDownloads.clear();
     _waitingForServer.clear();
     _undecodable.clear();
     _cache.DeleteCache();
@@ -282,8 +285,8 @@ void DownloadManager::Get(const RequestKind& kind, const std::string& name, Down
 bool DownloadManager::IsAddedToExistingDownloadItem(DownloadType type, const std::string& key,
                                                     DownloadItemCallbackInfo& info, bool isPreload)
 {
-    for (Queue* queue :
-         {&inProgressDownloadsDictionary, &highPriorityNextDownloadsDictionary, &lowPriorityNextDownloadsDictionary})
+    for (Queue* queue : {&inProgressDownloadsDictionary, &_answeredDownloads, &highPriorityNextDownloadsDictionary,
+                         &lowPriorityNextDownloadsDictionary})
     {
         const auto found =
             std::ranges::find_if(*queue, [&](const ItemPtr& item) { return item->key == key && item->type == type; });
@@ -318,7 +321,7 @@ bool DownloadManager::IsAddedToExistingDownloadItem(DownloadType type, const std
     return true;
 }
 
-void DownloadManager::DownloadNextItem()
+void DownloadManager::DownloadNextItem(bool isOnlyToServer)
 {
     // A loop, since an attempt may end at once and free its place.
     while (inProgressDownloadsDictionary.size() < MAX_DOWNLOADS_AT_SAME_TIME &&
@@ -327,11 +330,22 @@ void DownloadManager::DownloadNextItem()
         Queue& waiting = highPriorityNextDownloadsDictionary.empty() ? lowPriorityNextDownloadsDictionary
                                                                      : highPriorityNextDownloadsDictionary;
         const ItemPtr item = waiting.front();
+        if (isOnlyToServer && !GoesStraightToServer(*item))
+            return;
         waiting.pop_front();
         ++item->retries;
         inProgressDownloadsDictionary.push_back(item);
-        TryCache(item);
+        isOnlyToServer ? TryServer(item) : TryCache(item);
     }
+}
+
+bool DownloadManager::GoesStraightToServer(const DownloadItem& item)
+{
+    // What `TryCache` and `TryShippedCopy` would find, and what `TryServer` would refuse.
+    const Files::Path file = _locations.GetLocalFilePath(item.key);
+    return !(IsTexture(item.type) && TextureHelper::isExistInRawCache(file)) && !Files::Exists(file) &&
+           !Files::Exists(DownloadLocations::GetPreloadedFilePath(item.key)) && !_undecodable.contains(item.key) &&
+           Service<Device>().IsInternetReachable();
 }
 
 void DownloadManager::TryCache(const ItemPtr& item)
@@ -401,8 +415,15 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
         arrival->File.Texture = arrival->Payload->Texture;
         arrival->Stored = DownloadCache::Store(arrival->File, path);
     };
+    // The server's answer frees the item's place as soon as it is in, between frames, rather than at the next frame.
+    Callback<const HttpResponse&> answered;
+    if (isFromServer)
+    {
+        request.IsTakenBetweenFrames = true;
+        answered = {this, [this, item](const HttpResponse&) { OnAnswerIn(item); }};
+    }
     const std::uint64_t sentAt = ++_happenings;
-    const HttpCallPtr call = Send(std::move(request));
+    const HttpCallPtr call = Send(std::move(request), std::move(answered));
     AWAIT(call);
 
     const HttpResponse& response = call->Response();
@@ -457,7 +478,18 @@ Routine DownloadManager::CheckForLatestVersion(ItemPtr item)
 void DownloadManager::OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload, Fault fault)
 {
     std::erase(inProgressDownloadsDictionary, item);
+    std::erase(_answeredDownloads, item);
     payload ? OnDownloadSuccess(item, *payload) : OnDownloadError(item, payload.Error(), fault);
+}
+
+void DownloadManager::OnAnswerIn(const ItemPtr& item)
+{
+    const auto running = std::ranges::find(inProgressDownloadsDictionary, item);
+    if (running == inProgressDownloadsDictionary.end())
+        return;
+    inProgressDownloadsDictionary.erase(running);
+    _answeredDownloads.push_back(item);
+    DownloadNextItem(true);
 }
 
 void DownloadManager::OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload)

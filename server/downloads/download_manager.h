@@ -70,7 +70,7 @@ public:
 
     /// Drops the waiting requests without calling them back; running downloads go on.
     void StopAllDownloads();
-    bool IsIdle() const { return inProgressDownloadsDictionary.empty(); }
+    bool IsIdle() const { return inProgressDownloadsDictionary.empty() && _answeredDownloads.empty(); }
 
     /// A local path when the video is cached, else the address to stream it from.
     std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }
@@ -165,7 +165,9 @@ private:
     {
         return item.isPreload ? lowPriorityNextDownloadsDictionary : highPriorityNextDownloadsDictionary;
     }
-    void DownloadNextItem();
+    /// Between frames only a download that goes straight to the server may start: any other may call back at once.
+    void DownloadNextItem(bool isOnlyToServer = false);
+    bool GoesStraightToServer(const DownloadItem& item);
 
     /// One attempt: each source hands on to the next when it has nothing usable.
     void TryCache(const ItemPtr& item);
@@ -180,6 +182,8 @@ private:
 
     /// An attempt is over: the item leaves the running ones, and its outcome is handed on.
     void OnDownloadEnd(const ItemPtr& item, const Result<DownloadPayload>& payload, Fault fault = Fault::None);
+    /// The server's answer is in, perhaps between frames: the item gives up its place, and the next download starts.
+    void OnAnswerIn(const ItemPtr& item);
     void OnDownloadSuccess(const ItemPtr& item, const DownloadPayload& payload);
     void OnDownloadError(const ItemPtr& item, const std::string& error, Fault fault);
 
@@ -200,6 +204,8 @@ private:
     DownloadCache _cache{_locations};
     /// Keyed by file name, in the order of asking.
     Queue inProgressDownloadsDictionary;
+    /// Those whose answer is in, until the frame hands it on. They take no place among the downloads at a time.
+    Queue _answeredDownloads;
     Queue highPriorityNextDownloadsDictionary;
     Queue lowPriorityNextDownloadsDictionary;
     std::vector<WaitingItem> _waitingForServer;

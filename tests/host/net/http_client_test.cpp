@@ -2,6 +2,7 @@
 #include "host/files/files.h"
 #include "host/files/folders.h"
 #include "host/net/http_client.h"
+#include "host/runtime.h"
 #include "tests/support/host_test.h"
 
 namespace Moonpebble
@@ -72,6 +73,20 @@ TEST_F(HttpClientTest, ACallbackMayAbortAReplyOfTheSameFrame)
     second = Client.Send(HttpRequest::Get("https://a.test/2"), {this, [] { ADD_FAILURE() << "It was aborted"; }});
     RunFrames(2);
     EXPECT_EQ(second->Response().Error, "Request aborted");
+}
+
+TEST_F(HttpClientTest, OnlyACallTakenBetweenFramesIsHandedOnWhileTheNextFrameIsAwaited)
+{
+    std::vector<std::string> got;
+    HttpRequest early = HttpRequest::Get("https://a.test/early");
+    early.IsTakenBetweenFrames = true;
+    Client.Send(HttpRequest::Get("https://a.test/late"), {this, [&] { got.emplace_back("late"); }});
+    Client.Send(std::move(early), {this, [&] { got.emplace_back("early"); }});
+
+    Runtime::Current().AwaitFrame(std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+    EXPECT_THAT(got, testing::ElementsAre("early"));
+    RunFrames();
+    EXPECT_THAT(got, testing::ElementsAre("early", "late"));
 }
 
 TEST_F(HttpClientTest, ReadsFilesOnlyInsideTheAppsFolders)

@@ -1,6 +1,8 @@
 #include "server/downloads/download_manager.h"
 
 #include "app/environments/multi_environments.h"
+#include "host/core/background.h"
+#include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
@@ -123,6 +125,37 @@ TEST_F(Downloads, FiveRunAtOnceRequestsJoinAndPreloadsWait)
     RunFrames(30);
     EXPECT_THAT(Requests(), ElementsAre("GET image/6.png", "GET image/promoted.png", "GET image/preload.png"));
     EXPECT_EQ(Got.size(), 10u);
+}
+
+TEST_F(Downloads, AnAnswerFreesItsPlaceBetweenFramesAndIsHandedOnInAFrame)
+{
+    Serve(".png", Png(1));
+    // Replies are decoded on worker threads, as in the app, so that they come in while the next frame is awaited.
+    Service<FrameClock>().IsVirtual = false;
+    RunInBackground([] {});
+    for (const char* name : {"1.png", "2.png", "3.png", "4.png", "5.png", "6.png"})
+        Ask(name);
+    std::vector<std::string> sent = Requests();
+    EXPECT_EQ(sent.size(), 5u);
+
+    const auto isLate = [start = std::chrono::steady_clock::now()] {
+        return std::chrono::steady_clock::now() > start + std::chrono::seconds(10);
+    };
+    while (sent.size() < 6 && !isLate())
+    {
+        Runtime::Current().AwaitFrame(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+        std::ranges::copy(Requests(), std::back_inserter(sent));
+    }
+    EXPECT_EQ(sent.size(), 6u);
+    EXPECT_THAT(Got, IsEmpty());
+
+    while (Got.size() < 6 && !isLate())
+    {
+        RunFrames();
+        Runtime::Current().AwaitFrame(std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(Got, UnorderedElementsAre("1.png 1", "2.png 1", "3.png 1", "4.png 1", "5.png 1", "6.png 1"));
+    EXPECT_THAT(Requests(), IsEmpty());
 }
 
 TEST_F(Downloads, APictureForASlotOfAListIsADownloadOfItsOwn)
