@@ -28,6 +28,8 @@ constexpr float MIPMAP_BIAS = -0.6f;
 const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
 /// Trilinear filtering, which reads the two levels nearest each pixel's size.
 constexpr int BETWEEN_LEVELS = -1;
+/// The bound of a level of detail that the filter is free to choose, as a texture has it at first.
+constexpr float LOD_UNBOUNDED = 1000;
 
 SDL_BlendMode PremultipliedMode(Blend blend)
 {
@@ -456,10 +458,13 @@ void Renderer::SetLevels()
         if (level == upload->Level || !_mipmaps.AreFound() ||
             SDL_GL_BindTexture(upload->Handle.get(), nullptr, nullptr) != 0)
             continue;
-        // The filter that reads no mipmaps reads the base level alone.
+        // One level is read by holding the level of detail to it; the texture itself, and so the memory behind it,
+        // stays as it was uploaded.
+        const bool isBetween = level == BETWEEN_LEVELS;
         _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                              level == BETWEEN_LEVELS ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-        _mipmaps.SetIntParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(level, 0));
+                              isBetween ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, isBetween ? -LOD_UNBOUNDED : static_cast<float>(level));
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, isBetween ? LOD_UNBOUNDED : static_cast<float>(level));
         SDL_GL_UnbindTexture(upload->Handle.get());
         upload->Level = level;
         upload->ChangedIn = _frameCount;
