@@ -463,7 +463,8 @@ void Renderer::SetLevels()
         const bool isBetween = level == BETWEEN_LEVELS;
         _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                               isBetween ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, isBetween ? -LOD_UNBOUNDED : static_cast<float>(level));
+        _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD,
+                              isBetween ? -LOD_UNBOUNDED : static_cast<float>(level));
         _mipmaps.SetParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, isBetween ? LOD_UNBOUNDED : static_cast<float>(level));
         SDL_GL_UnbindTexture(upload->Handle.get());
         upload->Level = level;
