@@ -56,6 +56,24 @@ AudioClip::AudioClip(std::string name, SoundFormat format, std::size_t frames, S
     : _name(std::move(name)), _format(format), _frames(frames), _storage(std::move(storage))
 {}
 
+AudioClipPtr AudioClip::Copy(std::string name) const
+{
+    const std::scoped_lock lock(_samplesMutex);
+    return std::make_shared<AudioClip>(std::move(name), _format, _frames, _storage);
+}
+
+std::size_t AudioClip::StoredBytes() const
+{
+    return std::visit(
+        []<class Stored>(const Stored& stored) {
+            if constexpr (std::is_same_v<Stored, OggFile>)
+                return stored->size();
+            else
+                return stored.size() * sizeof(typename Stored::value_type);
+        },
+        _storage);
+}
+
 std::vector<float> AudioClip::GetData(std::size_t firstFrame, std::size_t frames) const
 {
     std::vector<float> samples(frames * Channels());

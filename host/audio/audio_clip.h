@@ -32,6 +32,11 @@ public:
 
     AudioClip(std::string name, SoundFormat format, std::size_t frames, Storage storage);
 
+    /// The same sound under a name of its own. An Ogg Vorbis file is shared, samples are copied.
+    AudioClipPtr Copy(std::string name) const;
+    /// What the clip holds in memory.
+    std::size_t StoredBytes() const;
+
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
 

@@ -66,6 +66,8 @@ void DownloadCache::WriteToCache(const File& file, Result<> stored)
         // A newer version takes the place of the one that is held.
         if (file.Texture)
             KeepPicture(file.Name, file.Texture);
+        if (file.Clip)
+            KeepSound(file.Name, file.Clip);
         return UpdateETag(file.Name, file.ETag);
     }
 
@@ -172,6 +174,38 @@ void DownloadCache::KeepPicture(const std::string& name, const TexturePtr& textu
     _pictures[name] = texture;
 }
 
+AudioClipPtr DownloadCache::LoadKeptSound(const std::string& name)
+{
+    const auto kept = std::ranges::find(_sounds, name, &decltype(_sounds)::value_type::first);
+    if (kept == _sounds.end())
+        return nullptr;
+    if (!Files::Exists(_locations.GetLocalFilePath(name)))
+    {
+        _soundBytes -= kept->second->StoredBytes();
+        _sounds.erase(kept);
+        return nullptr;
+    }
+    _sounds.splice(_sounds.begin(), _sounds, kept);
+    return kept->second->Copy(name);
+}
+
+void DownloadCache::KeepSound(const std::string& name, const AudioClipPtr& clip)
+{
+    if (const auto older = std::ranges::find(_sounds, name, &decltype(_sounds)::value_type::first);
+        older != _sounds.end())
+    {
+        _soundBytes -= older->second->StoredBytes();
+        _sounds.erase(older);
+    }
+    _sounds.emplace_front(name, clip);
+    _soundBytes += clip->StoredBytes();
+    while (_soundBytes > KEPT_SOUNDS_BYTES)
+    {
+        _soundBytes -= _sounds.back().second->StoredBytes();
+        _sounds.pop_back();
+    }
+}
+
 void DownloadCache::SetCheckedThisRun(const std::string& name, bool isChecked)
 {
     if (isChecked)
@@ -197,6 +231,8 @@ void DownloadCache::DeleteCache()
     DeleteOrReport(_locations.GetLocalFilePath(CACHED_DATA));
     _index = {};
     _pictures.clear();
+    _sounds.clear();
+    _soundBytes = 0;
     _checked.clear();
     _isIndexChanged = false;
     ++_indexFile->Generation;

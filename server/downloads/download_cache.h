@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/audio/audio_clip.h"
 #include "host/core/ref.h"
 #include "host/graphics/texture.h"
 #include "server/downloads/download_locations.h"
@@ -32,14 +34,18 @@ class DownloadCache : public Tracked
 {
 public:
     static constexpr double WRITE_TO_CACHE_RETRY_DELAY = 10;
+    /// The sounds last handed out are kept, their files within this many bytes, so that a page that comes back reads
+    /// none of them again.
+    static constexpr std::size_t KEPT_SOUNDS_BYTES = 8 << 20;
 
     struct File
     {
         std::string Name;
         std::string ETag;
         std::shared_ptr<const std::string> Body;
-        /// The decoded body of an image, which is kept in its place.
+        /// The decoded body of an image or a sound, which is kept in its place.
         TexturePtr Texture;
+        AudioClipPtr Clip;
     };
 
     explicit DownloadCache(DownloadLocations& locations) : _locations(locations) {}
@@ -56,6 +62,12 @@ public:
     /// Null when the image is not kept as raw data. A damaged pair is deleted. A picture that is still held, by a
     /// page or by the display, is handed out again instead of being read.
     TexturePtr LoadFromRawCache(const std::string& name);
+
+    /// Null unless the sound was handed out in this run and its file is still cached. Each is a clip of its own, so
+    /// that its name is its own too.
+    AudioClipPtr LoadKeptSound(const std::string& name);
+    /// The newest first: it takes the place of an older version.
+    void KeepSound(const std::string& name, const AudioClipPtr& clip);
 
     /// Whether the server has vouched for the cached copy during this run, by sending it or by naming the tag under
     /// which it was cached. One check in a run is all that a file needs.
@@ -94,6 +106,9 @@ private:
     DownloadLocations& _locations;
     CachedItemsData _index;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> _pictures;
+    /// The latest handed out first.
+    std::list<std::pair<std::string, AudioClipPtr>> _sounds;
+    std::size_t _soundBytes = 0;
     std::set<std::string, std::less<>> _checked;
     std::shared_ptr<IndexFile> _indexFile = std::make_shared<IndexFile>();
     bool _isIndexWriting = false;

@@ -353,6 +353,9 @@ void DownloadManager::TryCache(const ItemPtr& item)
     if (IsTexture(item->type))
         if (const TexturePtr texture = _cache.LoadFromRawCache(item->key))
             return OnCacheHit(item, {.Texture = texture});
+    if (item->type == DownloadType::AUDIO)
+        if (AudioClipPtr clip = _cache.LoadKeptSound(item->key))
+            return OnCacheHit(item, {.Clip = std::move(clip)});
 
     const Files::Path file = _locations.GetLocalFilePath(item->key);
     if (!Files::Exists(file))
@@ -364,9 +367,14 @@ void DownloadManager::TryCache(const ItemPtr& item)
     };
     if (item->type == DownloadType::VIDEO)
         return IsWholeVideo(file) ? OnCacheHit(item, {.VideoFile = file}) : discard();
-    StartRoutine(
-        Fetch(item, _locations.GetLocalFileReadPath(item->key),
-              [this, item, discard](const auto& payload, Fault) { payload ? OnCacheHit(item, *payload) : discard(); }));
+    StartRoutine(Fetch(item, _locations.GetLocalFileReadPath(item->key),
+                       [this, item, discard](const Result<DownloadPayload>& payload, Fault) {
+                           if (!payload)
+                               return discard();
+                           if (payload->Clip)
+                               _cache.KeepSound(item->key, payload->Clip);
+                           OnCacheHit(item, *payload);
+                       }));
 }
 
 void DownloadManager::TryShippedCopy(const ItemPtr& item)
@@ -413,6 +421,7 @@ Routine DownloadManager::Fetch(ItemPtr item, std::string url, FetchCallback done
         if (!arrival->Payload || !isKept)
             return;
         arrival->File.Texture = arrival->Payload->Texture;
+        arrival->File.Clip = arrival->Payload->Clip;
         arrival->Stored = DownloadCache::Store(arrival->File, path);
     };
     // The server's answer frees the item's place as soon as it is in, between frames, rather than at the next frame.

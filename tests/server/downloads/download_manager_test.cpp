@@ -383,6 +383,48 @@ TEST_F(Downloads, AHeldPictureIsHandedOutAgainUntilANewerVersionTakesItsPlace)
     EXPECT_EQ(held[2]->Width(), 3);
 }
 
+TEST_F(Downloads, ASoundComesAtOnceOnceItHasBeenHandedOutUnderANameOfItsOwn)
+{
+    Serve("s.ogg", MediaFiles::Ogg(1));
+    std::map<std::string, AudioClipPtr> got;
+    const auto ask = [&](const std::string& soundType) {
+        got.erase(soundType);
+        Manager->GetAudio("s.ogg", {this, [&, soundType](AudioClipPtr clip) { got[soundType] = clip; }}, soundType);
+    };
+    ask("MUSIC");
+    EXPECT_FALSE(got.contains("MUSIC"));
+    RunFrames(10);
+    ask("TAP");
+    ASSERT_TRUE(got.contains("MUSIC") && got.contains("TAP"));
+    EXPECT_EQ(got["MUSIC"]->Name(), "MUSIC");
+    EXPECT_EQ(got["TAP"]->Name(), "TAP");
+    EXPECT_EQ(got["TAP"]->Frames(), 22050U);
+
+    // In the next run the cached file is read first, in a later frame; a newer version then takes its place.
+    RestartHost();
+    Launch();
+    Serve("s.ogg", MediaFiles::Ogg(2), "\"2\"");
+    Requests();
+    got.clear();
+    ask("MUSIC");
+    EXPECT_FALSE(got.contains("MUSIC"));
+    RunFrames(10);
+    ASSERT_TRUE(got.contains("MUSIC"));
+    EXPECT_EQ(got["MUSIC"]->Frames(), 22050U);
+    EXPECT_THAT(Requests(), ElementsAre("HEAD audio/s.ogg", "GET audio/s.ogg"));
+    ask("MUSIC");
+    ASSERT_TRUE(got.contains("MUSIC"));
+    EXPECT_EQ(got["MUSIC"]->Frames(), 2 * 22050U);
+
+    // A sound whose file has gone from the cache is fetched again.
+    ASSERT_TRUE(Files::Delete(Data("audio/s.ogg")));
+    ask("MUSIC");
+    EXPECT_FALSE(got.contains("MUSIC"));
+    RunFrames(10);
+    EXPECT_TRUE(got.contains("MUSIC"));
+    EXPECT_THAT(Requests(), ElementsAre("GET audio/s.ogg"));
+}
+
 TEST_F(Downloads, TheIndexIsWrittenBehindTheFramesAndAClearingWins)
 {
     Serve(".png", Png(2));
