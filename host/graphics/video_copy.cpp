@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
 namespace Moonpebble
 {
 namespace
 {
+
+/// Parts that a picture is split into to be converted side by side.
+constexpr int MOST_BANDS = 4;
 
 /// What each byte of the filtered planes adds to each channel, in bytes, as SDL's programs that draw a planar picture
 /// convert it, each channel a sum over the planes' values less an offset. Luma counts alike in every channel.
@@ -77,6 +82,30 @@ std::vector<Tap> TapsAlong(int pixels, int from, float origin, float step, float
     const auto mix = [](int a, int b, int weight) { return a + (((b - a) * weight + 128) >> 8); };
     return mix(mix(top[across.First], top[across.Second], across.Weight),
                mix(bottom[across.First], bottom[across.Second], across.Weight), down);
+}
+
+/// One row of the screen's pixels, from the rows of the planes that it reads.
+void ConvertRow(const YuvFrame& picture, const Conversion& conversion, std::span<const Tap> lumaColumns,
+                std::span<const Tap> chromaColumns, const Tap& lumaRow, const Tap& chromaRow, int width,
+                std::uint8_t* out)
+{
+    const auto line = [&](int plane, int texelRow) {
+        return picture.Planes[plane] + texelRow * picture.Pitches[plane];
+    };
+    const std::uint8_t *yTop = line(0, lumaRow.First), *yBottom = line(0, lumaRow.Second);
+    const std::uint8_t *uTop = line(1, chromaRow.First), *uBottom = line(1, chromaRow.Second);
+    const std::uint8_t *vTop = line(2, chromaRow.First), *vBottom = line(2, chromaRow.Second);
+    for (int column = 0; column < width; ++column, out += 4)
+    {
+        const Tap &across = lumaColumns[column], &chromaAcross = chromaColumns[column];
+        const float luma = conversion.Luma[Filter(yTop, yBottom, across, lumaRow.Weight)];
+        const int u = Filter(uTop, uBottom, chromaAcross, chromaRow.Weight);
+        const int v = Filter(vTop, vBottom, chromaAcross, chromaRow.Weight);
+        out[0] = Conversion::Byte(luma + conversion.RedFromV[v]);
+        out[1] = Conversion::Byte(luma + conversion.GreenFromU[u] + conversion.GreenFromV[v]);
+        out[2] = Conversion::Byte(luma + conversion.BlueFromU[u]);
+        out[3] = 0xFF;
+    }
 }
 
 }
@@ -159,28 +188,26 @@ void VideoCopy::Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const P
                            chromaColumns = taps(0, chroma.x), chromaRows = taps(1, chroma.y);
     const Conversion conversion(pictureSize);
 
-    for (int row = 0; row < area.h; ++row)
-    {
-        std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(row) * pitch;
-        const auto line = [&](int plane, int texelRow) {
-            return picture.Planes[plane] + texelRow * picture.Pitches[plane];
-        };
-        const Tap &lumaRow = lumaRows[row], &chromaRow = chromaRows[row];
-        const std::uint8_t *yTop = line(0, lumaRow.First), *yBottom = line(0, lumaRow.Second);
-        const std::uint8_t *uTop = line(1, chromaRow.First), *uBottom = line(1, chromaRow.Second);
-        const std::uint8_t *vTop = line(2, chromaRow.First), *vBottom = line(2, chromaRow.Second);
-        for (int column = 0; column < area.w; ++column, out += 4)
+    const auto convertRows = [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            ConvertRow(picture, conversion, lumaColumns, chromaColumns, lumaRows[row], chromaRows[row], area.w,
+                       pixels + static_cast<std::ptrdiff_t>(row) * pitch);
+    };
+    // The frame waits for the picture, and the driver's threads wait for the frame: bands of rows are converted side
+    // by side, the last on this thread.
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_BANDS);
+    const auto rowOf = [&](int band) { return area.h * band / bands; };
+    std::vector<std::jthread> helpers;
+    for (int band = 0; band + 1 < bands; ++band)
+        try
         {
-            const Tap &across = lumaColumns[column], &chromaAcross = chromaColumns[column];
-            const float luma = conversion.Luma[Filter(yTop, yBottom, across, lumaRow.Weight)];
-            const int u = Filter(uTop, uBottom, chromaAcross, chromaRow.Weight);
-            const int v = Filter(vTop, vBottom, chromaAcross, chromaRow.Weight);
-            out[0] = Conversion::Byte(luma + conversion.RedFromV[v]);
-            out[1] = Conversion::Byte(luma + conversion.GreenFromU[u] + conversion.GreenFromV[v]);
-            out[2] = Conversion::Byte(luma + conversion.BlueFromU[u]);
-            out[3] = 0xFF;
+            helpers.emplace_back(convertRows, rowOf(band), rowOf(band + 1));
         }
-    }
+        catch (const std::system_error&)
+        {
+            convertRows(rowOf(band), rowOf(band + 1));
+        }
+    convertRows(rowOf(bands - 1), area.h);
 }
 
 bool VideoCopy::Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, const YuvFrame& picture,
