@@ -292,6 +292,8 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
                         isFresh = _hasUploaded = true;
                 }
             }
+            if (handle == upload.Handle.get())
+                SendPlanes(upload);
         }
     }
 
@@ -371,8 +373,18 @@ void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
     if (!frame || std::exchange(upload.Version, frame->Serial) == frame->Serial ||
         !BeginUpload(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
         return;
+    upload.ArePlanesStale = true;
+}
+
+void Renderer::SendPlanes(Upload& upload)
+{
+    // A feed gives its last picture again until the next is due, so one that was held back is there to be sent.
+    const std::optional<YuvFrame>& frame = upload.Picture;
+    if (!upload.ArePlanesStale || !frame || frame->Serial != upload.Version)
+        return;
     SDL_UpdateYUVTexture(upload.Handle.get(), nullptr, frame->Planes[0], frame->Pitches[0], frame->Planes[1],
                          frame->Pitches[1], frame->Planes[2], frame->Pitches[2]);
+    upload.ArePlanesStale = false;
 }
 
 bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access)

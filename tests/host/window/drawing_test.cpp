@@ -244,10 +244,13 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
         bool Moves;
         /// Times converted by the end of it.
         int Conversions;
+        bool BeginsWithAPicture = true;
     };
     const Step steps[]{
         // Three frames a picture: the first one's second frame and each picture after it.
         {12, 3, false, 4},
+        // Moving while it shows the picture that was drawn from the copy, whose planes were not needed until now.
+        {2, 3, true, 4, false},
         // Moving, it is drawn from its picture.
         {4, 3, true, 4},
         // Standing still again: its first picture there is converted in its second frame.
@@ -260,7 +263,7 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
     {
         for (int i = 0; i < step.Frames; ++i, ++frame)
         {
-            if (i % step.FramesAPicture == 0)
+            if (i % step.FramesAPicture == 0 && (i > 0 || step.BeginsWithAPicture))
                 ++picture;
             if (step.Moves)
                 at += Vec2(1.7f, 0.4f);
