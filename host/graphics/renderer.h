@@ -139,6 +139,8 @@ private:
     /// Those of the videos in the frame prepared last.
     std::vector<Upload*> _videos;
     StillLayer _still;
+    /// For converting videos' pictures.
+    SideBySide _sideBySide;
     VideoPace _pace;
     std::int64_t _frameCount = 0;
     /// The frame that was drawn last.

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
 namespace Moonpebble
 {
 namespace
 {
-
-/// Parts that a picture is split into to be converted side by side.
-constexpr int MOST_BANDS = 4;
 
 /// What each byte of the filtered planes adds to each channel, in bytes, as SDL's programs that draw a planar picture
 /// convert it, each channel a sum over the planes' values less an offset. Luma counts alike in every channel.
@@ -176,7 +171,7 @@ std::optional<VideoCopy::Placement> VideoCopy::Place(std::span<const SDL_Vertex>
 }
 
 void VideoCopy::Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const Placement& placement,
-                        std::uint8_t* pixels, int pitch)
+                        std::uint8_t* pixels, int pitch, SideBySide& sides)
 {
     const SDL_Rect& area = placement.Area;
     const glm::ivec2 chroma = (pictureSize + 1) / 2;
@@ -194,20 +189,9 @@ void VideoCopy::Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const P
                        pixels + static_cast<std::ptrdiff_t>(row) * pitch);
     };
     // The frame waits for the picture, and the driver's threads wait for the frame: bands of rows are converted side
-    // by side, the last on this thread.
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MOST_BANDS);
-    const auto rowOf = [&](int band) { return area.h * band / bands; };
-    std::vector<std::jthread> helpers;
-    for (int band = 0; band + 1 < bands; ++band)
-        try
-        {
-            helpers.emplace_back(convertRows, rowOf(band), rowOf(band + 1));
-        }
-        catch (const std::system_error&)
-        {
-            convertRows(rowOf(band), rowOf(band + 1));
-        }
-    convertRows(rowOf(bands - 1), area.h);
+    // by side.
+    const int bands = sides.Parts();
+    sides.Run([&](int band) { convertRows(area.h * band / bands, area.h * (band + 1) / bands); });
 }
 
 bool VideoCopy::Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, const YuvFrame& picture,
@@ -246,7 +230,7 @@ bool VideoCopy::IsStale() const
     return !_converted || *_converted != *_placement || _convertedPicture != _picture.Serial;
 }
 
-void VideoCopy::Refresh()
+void VideoCopy::Refresh(SideBySide& sides)
 {
     if (!_isFollowed || !IsStale())
         return;
@@ -254,7 +238,7 @@ void VideoCopy::Refresh()
     int pitch = 0;
     if (SDL_LockTexture(_copy.get(), nullptr, &pixels, &pitch) != 0)
         return;
-    Convert(_picture, _pictureSize, *_placement, static_cast<std::uint8_t*>(pixels), pitch);
+    Convert(_picture, _pictureSize, *_placement, static_cast<std::uint8_t*>(pixels), pitch, sides);
     SDL_UnlockTexture(_copy.get());
     _converted = _placement;
     _convertedPicture = _picture.Serial;

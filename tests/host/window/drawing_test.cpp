@@ -1,5 +1,9 @@
+#include <thread>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/graphics/side_by_side.h"
 #include "host/window/display.h"
 #include "host/window/picture_pace.h"
 
@@ -276,6 +280,21 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
             DrawBoth(list, 2);
         }
         EXPECT_EQ(_composing.Renderer().Conversions(*video), step.Conversions) << "after frame " << frame;
+    }
+}
+
+TEST(SideBySide, EveryPartIsDoneOnceBeforeRunReturnsRoundAfterRound)
+{
+    SideBySide sides(8);
+    std::vector<int> done(sides.Parts());
+    for (int round = 1; round <= 200; ++round)
+    {
+        // Parts that take a moment, so that a round would end with some still running if it did not wait for them.
+        sides.Run([&](int part) {
+            std::this_thread::sleep_for(std::chrono::microseconds(part % 3 * 50));
+            ++done.at(part);
+        });
+        ASSERT_THAT(done, testing::Each(round));
     }
 }
 
