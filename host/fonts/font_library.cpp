@@ -121,6 +121,7 @@ glm::ivec2 FontLibrary::Allocate(glm::ivec2 cell)
         {
             _images.clear();
             _pageCount = 1;
+            ++_generation;
         }
         _page = Texture::Atlas(PAGE_SIDE, PAGE_SIDE);
         _shelf = {};

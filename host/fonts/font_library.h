@@ -57,6 +57,8 @@ public:
 
     /// The glyph for a size on screen, or with a width the outline around it. Both are in pixels.
     GlyphImage Image(const Glyph& glyph, float size, float outlineWidth = 0);
+    /// Changes when the atlas starts over, and the images given before are no longer the library's.
+    int Generation() const { return _generation; }
 
 private:
     using ImageKey = std::tuple<Font, char32_t, int, int>;
@@ -72,6 +74,7 @@ private:
     std::map<ImageKey, GlyphImage> _images;
     TexturePtr _page;
     int _pageCount = 0;
+    int _generation = 0;
     glm::ivec2 _shelf{};
     int _shelfHeight = 0;
 };

@@ -29,8 +29,10 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
     batch.VertexCount += vertices.size();
     batch.IndexCount += indices.size();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (const int index : indices)
-        _indices.push_back(base + index);
+    const std::size_t from = _indices.size();
+    _indices.resize(from + indices.size());
+    std::ranges::transform(indices, _indices.begin() + static_cast<std::ptrdiff_t>(from),
+                           [base](int index) { return base + index; });
 }
 
 void DrawList::Cover(const Rect& area, const Rect& screen)

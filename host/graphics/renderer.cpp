@@ -24,6 +24,8 @@ constexpr float LEADING_VIDEO_SHARE = 0.5f;
 /// Plain trilinear filtering is softer than it needs to be: the level read lies this far from the one that the
 /// picture's size asks for.
 constexpr float MIPMAP_BIAS = -0.6f;
+/// Parts that a video's picture is converted in, side by side, at most.
+constexpr int VIDEO_BANDS = 8;
 /// Less shrunk than this, a picture is drawn from itself.
 const float MIPMAPS_FROM = std::exp2(-MIPMAP_BIAS);
 /// Trilinear filtering, which reads the two levels nearest each pixel's size.
@@ -161,7 +163,7 @@ void FindGlFunction(Function*& function, const char* name)
 
 Renderer::Renderer(SDL_Window& window, bool waitsForScreen)
     : _renderer(SDL_CreateRenderer(&window, -1, waitsForScreen ? SDL_RENDERER_PRESENTVSYNC : 0)),
-      _budget(DEFAULT_BUDGET)
+      _budget(DEFAULT_BUDGET), _sideBySide(VIDEO_BANDS)
 {
     SDL_RendererInfo info{};
     if (!_renderer || SDL_GetRendererInfo(_renderer.get(), &info) != 0)
@@ -210,7 +212,7 @@ void Renderer::Draw()
 {
     for (Upload* video : _videos)
     {
-        video->Copy.Refresh();
+        video->Copy.Refresh(_sideBySide);
         video->Copy.NoteDrawn(*video->Version);
     }
     _still.Draw(*_renderer, _frame.Calls, Size());
@@ -292,6 +294,8 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
                         isFresh = _hasUploaded = true;
                 }
             }
+            if (handle == upload.Handle.get())
+                SendPlanes(upload);
         }
     }
 
@@ -371,8 +375,18 @@ void Renderer::UploadVideoFrame(const Texture& texture, Upload& upload)
     if (!frame || std::exchange(upload.Version, frame->Serial) == frame->Serial ||
         !BeginUpload(texture, upload, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING))
         return;
+    upload.ArePlanesStale = true;
+}
+
+void Renderer::SendPlanes(Upload& upload)
+{
+    // A feed gives its last picture again until the next is due, so one that was held back is there to be sent.
+    const std::optional<YuvFrame>& frame = upload.Picture;
+    if (!upload.ArePlanesStale || !frame || frame->Serial != upload.Version)
+        return;
     SDL_UpdateYUVTexture(upload.Handle.get(), nullptr, frame->Planes[0], frame->Pitches[0], frame->Planes[1],
                          frame->Pitches[1], frame->Planes[2], frame->Pitches[2]);
+    upload.ArePlanesStale = false;
 }
 
 bool Renderer::BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access)

@@ -83,6 +83,9 @@ private:
         /// Of a video: its picture of this frame, and its copy.
         std::optional<YuvFrame> Picture;
         VideoCopy Copy;
+        /// Of a video: its planes hold an older picture than `Version`. They are sent only for a call that draws from
+        /// them, as the frames that draw the video from its copy need them not.
+        bool ArePlanesStale = false;
     };
 
     /// OpenGL's mipmaps, which SDL does not offer. They are made by the processor, so that the driver has no program
@@ -112,6 +115,7 @@ private:
     Upload& Uploaded(const TexturePtr& texture);
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
+    void SendPlanes(Upload& upload);
     bool BeginUpload(const Texture& texture, Upload& upload, Uint32 format, int access);
     /// Returns the lowest level that it uploaded.
     int UploadMipmaps(const Texture& texture, SDL_Texture& handle) const;
@@ -135,6 +139,8 @@ private:
     /// Those of the videos in the frame prepared last.
     std::vector<Upload*> _videos;
     StillLayer _still;
+    /// For converting videos' pictures.
+    SideBySide _sideBySide;
     VideoPace _pace;
     std::int64_t _frameCount = 0;
     /// The frame that was drawn last.

@@ -18,77 +18,7 @@ constexpr float WORTH_SCREENS = 1.2f;
 /// Beyond this many pairs of triangles, two calls are taken to meet if their bounds do.
 constexpr std::size_t MOST_PAIRS = 1 << 16;
 
-/// Screen pixels, y down, edges widened by a pixel so that filtering and rounding stay inside.
-struct Box
-{
-    Vec2 Min{std::numeric_limits<float>::max()};
-    Vec2 Max{std::numeric_limits<float>::lowest()};
-
-    void Add(const SDL_FPoint& point)
-    {
-        Min = glm::min(Min, Vec2(point.x, point.y));
-        Max = glm::max(Max, Vec2(point.x, point.y));
-    }
-    Box Within(const SDL_Rect& clip) const
-    {
-        return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)),
-                glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
-    }
-    bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
-    bool Meets(const Box& other) const
-    {
-        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
-    }
-    float Area() const { return IsEmpty() ? 0 : (Max.x - Min.x) * (Max.y - Min.y); }
-};
-
-/// Where a call may change pixels: its bounds, and those of each triangle that can.
-struct Footprint
-{
-    explicit Footprint(const DrawCall& call)
-    {
-        // A blended triangle whose corners are all transparent leaves the pixels as they are.
-        const bool skipsClear = call.Blending != SDL_BLENDMODE_NONE;
-        Triangles.reserve(call.Indices.size() / 3);
-        for (std::size_t i = 0; i + 2 < call.Indices.size(); i += 3)
-        {
-            const SDL_Vertex* corners[] = {&call.Vertices[call.Indices[i]], &call.Vertices[call.Indices[i + 1]],
-                                           &call.Vertices[call.Indices[i + 2]]};
-            if (skipsClear && std::ranges::all_of(corners, [](const SDL_Vertex* v) { return v->color.a == 0; }))
-                continue;
-            Box triangle;
-            for (const SDL_Vertex* corner : corners)
-                triangle.Add(corner->position);
-            if (const Box seen = triangle.Within(call.Clip); !seen.IsEmpty())
-            {
-                Triangles.push_back(seen);
-                Whole.Min = glm::min(Whole.Min, seen.Min);
-                Whole.Max = glm::max(Whole.Max, seen.Max);
-            }
-        }
-    }
-
-    bool Meets(const Footprint& other) const
-    {
-        if (Triangles.empty() || other.Triangles.empty() || !Whole.Meets(other.Whole))
-            return false;
-        if (Triangles.size() * other.Triangles.size() > MOST_PAIRS)
-            return true;
-        return std::ranges::any_of(Triangles, [&](const Box& mine) {
-            return mine.Meets(other.Whole) &&
-                   std::ranges::any_of(other.Triangles, [&](const Box& theirs) { return mine.Meets(theirs); });
-        });
-    }
-
-    bool Meets(const SDL_Rect& area) const
-    {
-        const Box box{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
-        return std::ranges::any_of(Triangles, [&](const Box& triangle) { return triangle.Meets(box); });
-    }
-
-    Box Whole;
-    std::vector<Box> Triangles;
-};
+using Box = StillLayer::Box;
 
 std::uint64_t HashOf(const DrawCall& call)
 {
@@ -212,35 +142,104 @@ std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
 
 }
 
+void StillLayer::Box::Add(const SDL_FPoint& point)
+{
+    Min = glm::min(Min, Vec2(point.x, point.y));
+    Max = glm::max(Max, Vec2(point.x, point.y));
+}
+
+StillLayer::Box StillLayer::Box::Within(const SDL_Rect& clip) const
+{
+    return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)), glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
+}
+
+bool StillLayer::Box::Meets(const Box& other) const
+{
+    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+}
+
+StillLayer::Footprint::Footprint(const DrawCall& call)
+{
+    // A blended triangle whose corners are all transparent leaves the pixels as they are.
+    const bool skipsClear = call.Blending != SDL_BLENDMODE_NONE;
+    Triangles.reserve(call.Indices.size() / 3);
+    for (std::size_t i = 0; i + 2 < call.Indices.size(); i += 3)
+    {
+        const SDL_Vertex* corners[] = {&call.Vertices[call.Indices[i]], &call.Vertices[call.Indices[i + 1]],
+                                       &call.Vertices[call.Indices[i + 2]]};
+        if (skipsClear && std::ranges::all_of(corners, [](const SDL_Vertex* v) { return v->color.a == 0; }))
+            continue;
+        Box triangle;
+        for (const SDL_Vertex* corner : corners)
+            triangle.Add(corner->position);
+        if (const Box seen = triangle.Within(call.Clip); !seen.IsEmpty())
+        {
+            Triangles.push_back(seen);
+            Whole.Min = glm::min(Whole.Min, seen.Min);
+            Whole.Max = glm::max(Whole.Max, seen.Max);
+        }
+    }
+}
+
+bool StillLayer::Footprint::Meets(const Footprint& other) const
+{
+    if (Triangles.empty() || other.Triangles.empty() || !Whole.Meets(other.Whole))
+        return false;
+    if (Triangles.size() * other.Triangles.size() > MOST_PAIRS)
+        return true;
+    return std::ranges::any_of(Triangles, [&](const Box& mine) {
+        return mine.Meets(other.Whole) &&
+               std::ranges::any_of(other.Triangles, [&](const Box& theirs) { return mine.Meets(theirs); });
+    });
+}
+
+bool StillLayer::Footprint::Meets(const SDL_Rect& area) const
+{
+    const Box box{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
+    return std::ranges::any_of(Triangles, [&](const Box& triangle) { return triangle.Meets(box); });
+}
+
 void StillLayer::Follow(std::span<const DrawCall> calls)
 {
     ++_frame;
-    std::unordered_map<std::uint64_t, std::int64_t> stillSince;
-    stillSince.reserve(calls.size());
+    // What was known of the calls before is moved over for those that are drawn again, and the rest forgotten; the two
+    // tables keep their room from frame to frame.
+    std::swap(_known, _knownBefore);
+    _known.clear();
+    _known.reserve(calls.size());
     _hashes.clear();
     for (const DrawCall& call : calls)
     {
         const std::uint64_t hash = _hashes.emplace_back(HashOf(call));
-        const auto found = _stillSince.find(hash);
-        const std::int64_t since = call.IsFresh || found == _stillSince.end() ? _frame : found->second;
-        const auto [entry, isNew] = stillSince.try_emplace(hash, since);
-        entry->second = std::max(entry->second, since);
+        auto entry = _known.find(hash);
+        if (entry == _known.end())
+        {
+            auto before = _knownBefore.extract(hash);
+            const bool wasDrawn = !before.empty();
+            entry = wasDrawn ? _known.insert(std::move(before)).position : _known.try_emplace(hash).first;
+            if (call.IsFresh || !wasDrawn)
+                entry->second.StillSince = _frame;
+        }
+        else if (call.IsFresh)
+            entry->second.StillSince = _frame;
     }
-    _stillSince = std::move(stillSince);
+    _knownOf.clear();
+    for (const std::uint64_t hash : _hashes)
+        _knownOf.push_back(&_known.at(hash));
 }
 
 std::vector<std::size_t> StillLayer::Choose(std::span<const DrawCall> calls) const
 {
     std::vector<std::size_t> chosen;
-    std::vector<Footprint> over;
+    std::vector<const Footprint*> over;
     for (std::size_t i = 0; i < calls.size(); ++i)
     {
-        const bool isStill = !calls[i].IsFresh && _frame - _stillSince.at(_hashes[i]) >= STILL_FRAMES;
-        Footprint footprint(calls[i]);
-        if (isStill && std::ranges::none_of(over, [&](const Footprint& above) { return above.Meets(footprint); }))
+        const bool isStill = !calls[i].IsFresh && _frame - _knownOf[i]->StillSince >= STILL_FRAMES;
+        const Footprint& footprint = FootprintOf(i);
+        if (isStill && std::ranges::none_of(over, [&](const Footprint* above) { return above->Meets(footprint); }))
             chosen.push_back(i);
         else
-            over.push_back(std::move(footprint));
+            over.push_back(&footprint);
     }
     return chosen;
 }
@@ -291,10 +290,13 @@ void StillLayer::Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls
 void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, glm::ivec2 screen)
 {
     _drawn.clear();
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (Known& known = *_knownOf[i]; !known.Print)
+            known.Print.emplace(calls[i]);
     const std::vector<std::size_t> chosen = Choose(calls);
     float worth = 0;
     for (const std::size_t i : chosen)
-        worth += Footprint(calls[i]).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
+        worth += FootprintOf(i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
     if (chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
     {
         if (!Holds(calls, chosen, screen))
@@ -314,22 +316,20 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
 
     // What the calls from each one on are sure to paint over, whatever lies under them.
     std::vector<SDL_Rect> paintedFrom(over.size() + 1);
-    std::unordered_map<std::uint64_t, SDL_Rect> insides;
     for (std::size_t k = over.size(); k-- > 0;)
     {
-        const std::uint64_t hash = _hashes[over[k]];
-        const auto known = _insides.find(hash);
-        const SDL_Rect inside = insides[hash] =
-            known != _insides.end() ? known->second : SolidInside(calls[over[k]]).value_or(SDL_Rect{});
+        std::optional<SDL_Rect>& known = _knownOf[over[k]]->Inside;
+        if (!known)
+            known = SolidInside(calls[over[k]]).value_or(SDL_Rect{});
+        const SDL_Rect& inside = *known;
         paintedFrom[k] =
             inside.w * inside.h > paintedFrom[k + 1].w * paintedFrom[k + 1].h ? inside : paintedFrom[k + 1];
     }
-    _insides = std::move(insides);
 
     if (_picture)
         _drawn.push_back(Copy(screen, paintedFrom.front()));
     for (std::size_t k = 0; k < over.size(); ++k)
-        AddAround(calls[over[k]], paintedFrom[k + 1]);
+        AddAround(calls[over[k]], FootprintOf(over[k]), paintedFrom[k + 1]);
 
     if (_clearsFirst)
         Clear(renderer);
@@ -337,7 +337,7 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
         Submit(renderer, call);
 }
 
-void StillLayer::AddAround(const DrawCall& call, const SDL_Rect& hole)
+void StillLayer::AddAround(const DrawCall& call, const Footprint& footprint, const SDL_Rect& hole)
 {
     // Four calls in place of one pay only when the hole takes a good share of what this one paints.
     constexpr float LEAST_SHARE = 0.25f;
@@ -346,7 +346,6 @@ void StillLayer::AddAround(const DrawCall& call, const SDL_Rect& hole)
         _drawn.push_back(call);
         return;
     }
-    const Footprint footprint(call);
     const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
     float inHole = 0, all = 0;
     for (const Box& triangle : footprint.Triangles)

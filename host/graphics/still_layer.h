@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,31 @@ namespace Moonpebble
 class StillLayer
 {
 public:
+    /// Screen pixels, y down, edges widened by a pixel so that filtering and rounding stay inside.
+    struct Box
+    {
+        Vec2 Min{std::numeric_limits<float>::max()};
+        Vec2 Max{std::numeric_limits<float>::lowest()};
+
+        void Add(const SDL_FPoint& point);
+        Box Within(const SDL_Rect& clip) const;
+        bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+        bool Meets(const Box& other) const;
+        float Area() const { return IsEmpty() ? 0 : (Max.x - Min.x) * (Max.y - Min.y); }
+    };
+
+    /// Where a call may change pixels: its bounds, and those of each triangle that can.
+    struct Footprint
+    {
+        explicit Footprint(const DrawCall& call);
+
+        bool Meets(const Footprint& other) const;
+        bool Meets(const SDL_Rect& area) const;
+
+        Box Whole;
+        std::vector<Box> Triangles;
+    };
+
     /// Called for every frame, drawn or not, with its calls back to front.
     void Follow(std::span<const DrawCall> calls);
     /// Draws the frame: the picture, if it pays, and all that goes over it. `calls` are those given to `Follow` last.
@@ -42,6 +69,21 @@ private:
         std::vector<int> Indices;
     };
 
+    /// What is known of the calls that draw alike, by the hash of what they draw: worked out once for as long as such
+    /// a call is drawn in every frame.
+    struct Known
+    {
+        /// The frame since which it has been drawn alike.
+        std::int64_t StillSince = 0;
+        std::optional<Footprint> Print;
+        /// The largest upright rectangle that it surely paints, if it is unblended.
+        std::optional<SDL_Rect> Inside;
+    };
+    using KnownCalls = std::unordered_map<std::uint64_t, Known>;
+
+    /// Of each call given to `Follow` last, once `Draw` has worked them out.
+    const Footprint& FootprintOf(std::size_t i) const { return *_knownOf[i]->Print; }
+
     /// The calls that would be held now, in order.
     std::vector<std::size_t> Choose(std::span<const DrawCall> calls) const;
     bool Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen, glm::ivec2 screen) const;
@@ -51,19 +93,20 @@ private:
     /// The call that copies the picture, but for the hole, which what is drawn over it paints anyway.
     DrawCall Copy(glm::ivec2 screen, SDL_Rect hole);
     /// Adds the call to those drawn, clipped around the hole if that pays.
-    void AddAround(const DrawCall& call, const SDL_Rect& hole);
+    void AddAround(const DrawCall& call, const Footprint& footprint, const SDL_Rect& hole);
 
     std::int64_t _frame = 0;
-    /// The frame since which each call has been drawn alike, by the hash of what it draws.
-    std::unordered_map<std::uint64_t, std::int64_t> _stillSince;
+    /// Those of the calls given to `Follow` last, and of those before, whose room is used again.
+    KnownCalls _known;
+    KnownCalls _knownBefore;
+    /// Of each call given to `Follow` last.
     std::vector<std::uint64_t> _hashes;
+    std::vector<Known*> _knownOf;
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};
     std::vector<Kept> _held;
     std::vector<SDL_Vertex> _copyVertices;
     std::vector<int> _copyIndices;
-    /// The largest upright rectangle that each unblended call of the last frame surely paints, by its hash.
-    std::unordered_map<std::uint64_t, SDL_Rect> _insides;
     std::vector<DrawCall> _drawn;
     bool _clearsFirst = true;
     int _compositions = 0;

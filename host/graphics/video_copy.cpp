@@ -79,6 +79,30 @@ std::vector<Tap> TapsAlong(int pixels, int from, float origin, float step, float
                mix(bottom[across.First], bottom[across.Second], across.Weight), down);
 }
 
+/// One row of the screen's pixels, from the rows of the planes that it reads.
+void ConvertRow(const YuvFrame& picture, const Conversion& conversion, std::span<const Tap> lumaColumns,
+                std::span<const Tap> chromaColumns, const Tap& lumaRow, const Tap& chromaRow, int width,
+                std::uint8_t* out)
+{
+    const auto line = [&](int plane, int texelRow) {
+        return picture.Planes[plane] + texelRow * picture.Pitches[plane];
+    };
+    const std::uint8_t *yTop = line(0, lumaRow.First), *yBottom = line(0, lumaRow.Second);
+    const std::uint8_t *uTop = line(1, chromaRow.First), *uBottom = line(1, chromaRow.Second);
+    const std::uint8_t *vTop = line(2, chromaRow.First), *vBottom = line(2, chromaRow.Second);
+    for (int column = 0; column < width; ++column, out += 4)
+    {
+        const Tap &across = lumaColumns[column], &chromaAcross = chromaColumns[column];
+        const float luma = conversion.Luma[Filter(yTop, yBottom, across, lumaRow.Weight)];
+        const int u = Filter(uTop, uBottom, chromaAcross, chromaRow.Weight);
+        const int v = Filter(vTop, vBottom, chromaAcross, chromaRow.Weight);
+        out[0] = Conversion::Byte(luma + conversion.RedFromV[v]);
+        out[1] = Conversion::Byte(luma + conversion.GreenFromU[u] + conversion.GreenFromV[v]);
+        out[2] = Conversion::Byte(luma + conversion.BlueFromU[u]);
+        out[3] = 0xFF;
+    }
+}
+
 }
 
 bool VideoCopy::Placement::operator==(const Placement& other) const
@@ -147,7 +171,7 @@ std::optional<VideoCopy::Placement> VideoCopy::Place(std::span<const SDL_Vertex>
 }
 
 void VideoCopy::Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const Placement& placement,
-                        std::uint8_t* pixels, int pitch)
+                        std::uint8_t* pixels, int pitch, SideBySide& sides)
 {
     const SDL_Rect& area = placement.Area;
     const glm::ivec2 chroma = (pictureSize + 1) / 2;
@@ -159,28 +183,15 @@ void VideoCopy::Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const P
                            chromaColumns = taps(0, chroma.x), chromaRows = taps(1, chroma.y);
     const Conversion conversion(pictureSize);
 
-    for (int row = 0; row < area.h; ++row)
-    {
-        std::uint8_t* out = pixels + static_cast<std::ptrdiff_t>(row) * pitch;
-        const auto line = [&](int plane, int texelRow) {
-            return picture.Planes[plane] + texelRow * picture.Pitches[plane];
-        };
-        const Tap &lumaRow = lumaRows[row], &chromaRow = chromaRows[row];
-        const std::uint8_t *yTop = line(0, lumaRow.First), *yBottom = line(0, lumaRow.Second);
-        const std::uint8_t *uTop = line(1, chromaRow.First), *uBottom = line(1, chromaRow.Second);
-        const std::uint8_t *vTop = line(2, chromaRow.First), *vBottom = line(2, chromaRow.Second);
-        for (int column = 0; column < area.w; ++column, out += 4)
-        {
-            const Tap &across = lumaColumns[column], &chromaAcross = chromaColumns[column];
-            const float luma = conversion.Luma[Filter(yTop, yBottom, across, lumaRow.Weight)];
-            const int u = Filter(uTop, uBottom, chromaAcross, chromaRow.Weight);
-            const int v = Filter(vTop, vBottom, chromaAcross, chromaRow.Weight);
-            out[0] = Conversion::Byte(luma + conversion.RedFromV[v]);
-            out[1] = Conversion::Byte(luma + conversion.GreenFromU[u] + conversion.GreenFromV[v]);
-            out[2] = Conversion::Byte(luma + conversion.BlueFromU[u]);
-            out[3] = 0xFF;
-        }
-    }
+    const auto convertRows = [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            ConvertRow(picture, conversion, lumaColumns, chromaColumns, lumaRows[row], chromaRows[row], area.w,
+                       pixels + static_cast<std::ptrdiff_t>(row) * pitch);
+    };
+    // The frame waits for the picture, and the driver's threads wait for the frame: bands of rows are converted side
+    // by side.
+    const int bands = sides.Parts();
+    sides.Run([&](int band) { convertRows(area.h * band / bands, area.h * (band + 1) / bands); });
 }
 
 bool VideoCopy::Follow(SDL_Renderer& renderer, std::span<SDL_Vertex> vertices, const YuvFrame& picture,
@@ -219,7 +230,7 @@ bool VideoCopy::IsStale() const
     return !_converted || *_converted != *_placement || _convertedPicture != _picture.Serial;
 }
 
-void VideoCopy::Refresh()
+void VideoCopy::Refresh(SideBySide& sides)
 {
     if (!_isFollowed || !IsStale())
         return;
@@ -227,7 +238,7 @@ void VideoCopy::Refresh()
     int pitch = 0;
     if (SDL_LockTexture(_copy.get(), nullptr, &pixels, &pitch) != 0)
         return;
-    Convert(_picture, _pictureSize, *_placement, static_cast<std::uint8_t*>(pixels), pitch);
+    Convert(_picture, _pictureSize, *_placement, static_cast<std::uint8_t*>(pixels), pitch, sides);
     SDL_UnlockTexture(_copy.get());
     _converted = _placement;
     _convertedPicture = _picture.Serial;

@@ -6,6 +6,7 @@
 
 #include "host/core/math.h"
 #include "host/graphics/sdl.h"
+#include "host/graphics/side_by_side.h"
 #include "host/graphics/texture.h"
 
 // Private to the host's sources.
@@ -31,7 +32,7 @@ public:
     SDL_Texture* Texture() const { return _copy.get(); }
     /// Converts the picture into the copy, if `Follow` gave true and it is stale. Only for a frame that is drawn, so
     /// that the frames that a video's pace leaves out convert nothing.
-    void Refresh();
+    void Refresh(SideBySide& sides);
     /// Called for each frame drawn that shows the video, with its picture.
     void NoteDrawn(std::int64_t picture);
 
@@ -57,7 +58,7 @@ private:
     /// Filters the picture at the centre of each pixel of the area, as the driver does, and converts it as SDL's
     /// programs do: RGBA, rows top first, each row that many bytes after the one before.
     static void Convert(const YuvFrame& picture, glm::ivec2 pictureSize, const Placement& placement,
-                        std::uint8_t* pixels, int pitch);
+                        std::uint8_t* pixels, int pitch, SideBySide& sides);
 
     SdlPtr<SDL_Texture> _copy;
     glm::ivec2 _copySize{};

@@ -34,9 +34,19 @@ void Arrange(const std::vector<Ref<LayoutController>>& controllers)
                 Log::Guarded([&] { controller->Arrange(axis); });
 }
 
+/// The first component of that kind, as `GetComponent` finds it, without a handle: layouts ask this many times a frame.
+template <class T>
+const T* FindComponent(const SceneObject& object)
+{
+    for (const Component& component : object.EachComponent())
+        if (const auto* found = dynamic_cast<const T*>(&component))
+            return found;
+    return nullptr;
+}
+
 LayoutElement::Wishes WishesOf(const SceneObject& object)
 {
-    const auto element = object.GetComponent<LayoutElement>();
+    const auto* element = FindComponent<LayoutElement>(object);
     return element && element->Enabled() ? element->Wanted : LayoutElement::Wishes();
 }
 
@@ -53,7 +63,7 @@ float PreferredSize(const SceneObject& object, Axis axis)
     const auto wishes = WishesOf(object);
     if (const auto wanted = axis == Axis::Horizontal ? wishes.Width : wishes.Height)
         return *wanted;
-    const auto measurable = object.GetComponent<IMeasurable>();
+    const auto* measurable = FindComponent<IMeasurable>(object);
     return measurable ? measurable->PreferredSize(axis) : Along(object.Place().Size(), axis);
 }
 
@@ -117,10 +127,17 @@ void LayoutGroup::PlaceItem(SceneObject& item, Axis axis, float offset, float le
 
 float LineLayout::PreferredSize(Axis axis) const
 {
-    float sum = 0, largest = 0;
+    std::vector<float> sizes;
     for (const SceneObject* item : Items())
+        sizes.push_back(Moonpebble::PreferredSize(*item, axis));
+    return LengthOf(sizes, axis);
+}
+
+float LineLayout::LengthOf(std::span<const float> sizes, Axis axis) const
+{
+    float sum = 0, largest = 0;
+    for (const float size : sizes)
     {
-        const float size = Moonpebble::PreferredSize(*item, axis);
         sum += size + Style.Spacing;
         largest = std::max(largest, size);
     }
@@ -142,16 +159,21 @@ void LineLayout::Arrange(Axis axis)
         return;
     }
 
+    // Each item is measured once; placing one moves none of the others.
     float flexible = 0;
+    std::vector<float> sizes;
     for (const SceneObject* item : items)
-        flexible += WishesOf(*item).Flexible;
-    const float spare = Along(Place().Size(), axis) - PreferredSize(axis);
-    float offset = StartOf(flexible > 0 ? 0 : spare, axis, Style.Padding, Style.Alignment);
-    for (SceneObject* item : items)
     {
-        const float share = flexible > 0 ? spare * WishesOf(*item).Flexible / flexible : 0;
-        const float size = std::max(Moonpebble::PreferredSize(*item, axis) + share, 0.0f);
-        PlaceItem(*item, axis, offset, size);
+        flexible += WishesOf(*item).Flexible;
+        sizes.push_back(Moonpebble::PreferredSize(*item, axis));
+    }
+    const float spare = Along(Place().Size(), axis) - LengthOf(sizes, axis);
+    float offset = StartOf(flexible > 0 ? 0 : spare, axis, Style.Padding, Style.Alignment);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        const float share = flexible > 0 ? spare * WishesOf(*items[i]).Flexible / flexible : 0;
+        const float size = std::max(sizes[i] + share, 0.0f);
+        PlaceItem(*items[i], axis, offset, size);
         offset += size + Style.Spacing;
     }
 }

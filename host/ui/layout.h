@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "host/scene/fit.h"
 #include "host/scene/scene_object.h"
@@ -137,6 +138,10 @@ public:
 
     float PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
+
+private:
+    /// The line's preferred size along that axis, for its items' preferred sizes.
+    float LengthOf(std::span<const float> sizes, Axis axis) const;
 };
 
 struct GridStyle

@@ -80,10 +80,19 @@ void Mesh::JoinRings(Ring inner, Ring outer)
     }
 }
 
-float Mesh::Pixel() const
+float Mesh::PixelOf(const Affine& toWorld)
 {
-    const float scale = std::max(glm::length(_toWorld.Linear[0]), glm::length(_toWorld.Linear[1]));
+    const float scale = std::max(glm::length(toWorld.Linear[0]), glm::length(toWorld.Linear[1]));
     return 1 / std::max(scale, 0.01f);
+}
+
+void Mesh::MoveTo(const Affine& toWorld)
+{
+    if (toWorld.Linear == _toWorld.Linear && toWorld.Offset == _toWorld.Offset)
+        return;
+    _toWorld = toWorld;
+    for (std::size_t i = 0; i < _points.size(); ++i)
+        _vertices[i].Position = _toWorld(_points[i]);
 }
 
 void Mesh::DrawTo(DrawList& list, const TexturePtr& texture, Blend blend) const
@@ -95,6 +104,7 @@ void Mesh::DrawTo(DrawList& list, const TexturePtr& texture, Blend blend) const
 int Mesh::AddVertex(Vec2 point, const Paint& paint)
 {
     const Vec2 share = glm::clamp((point - paint.Box.Min) / glm::max(paint.Box.Size, 0.001f), 0.0f, 1.0f);
+    _points.push_back(point);
     _vertices.push_back(
         {_toWorld(point), Lerp(paint.BottomTint, paint.TopTint, share.y), paint.Uv.Min + paint.Uv.Size * share});
     return static_cast<int>(_vertices.size()) - 1;

@@ -45,7 +45,12 @@ public:
     void JoinRings(Ring inner, Ring outer);
 
     /// The length of one pixel of the screen.
-    float Pixel() const;
+    float Pixel() const { return PixelOf(_toWorld); }
+    /// In the space that goes to the world so.
+    static float PixelOf(const Affine& toWorld);
+
+    /// Carries what was added to where that puts it, as if it had been added there.
+    void MoveTo(const Affine& toWorld);
 
     void DrawTo(DrawList& list, const TexturePtr& texture = {}, Blend blend = Blend::Alpha) const;
 
@@ -54,6 +59,8 @@ private:
 
     Affine _toWorld;
     std::vector<Vertex> _vertices;
+    /// The vertices' places in the object's own space.
+    std::vector<Vec2> _points;
     std::vector<int> _indices;
 };
 

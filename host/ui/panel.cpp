@@ -38,9 +38,19 @@ void Panel::Draw(DrawList& list, Color inheritedTint)
     const Rect rect = Place().LocalRect();
     if (rect.IsEmpty())
         return;
-    const Color tint = Tint * inheritedTint;
+    const Affine toWorld = Place().ToWorld();
+    const Shape shape{rect, Tint * inheritedTint, Style, Mesh::PixelOf(toWorld)};
+    if (_mesh && shape == _shape)
+    {
+        _mesh->MoveTo(toWorld);
+        _mesh->DrawTo(list);
+        return;
+    }
+
+    const Color tint = shape.Tint;
     const Mesh::Paint fill{rect, Style.Fill * tint, Style.FillBottom.value_or(Style.Fill) * tint};
-    Mesh mesh(Place().ToWorld());
+    Mesh& mesh = _mesh.emplace(toWorld);
+    _shape = shape;
 
     const bool isFaceOpaque =
         fill.TopTint.a >= 1 && fill.BottomTint.a >= 1 && (Style.Border.Width <= 0 || (Style.Border.Tint * tint).a >= 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/ui/graphic.h"
+#include "host/ui/mesh.h"
 
 namespace Moonpebble
 {
@@ -9,6 +10,8 @@ struct PanelBorder
 {
     Color Tint = Colors::WHITE;
     float Width = 0;
+
+    bool operator==(const PanelBorder&) const = default;
 };
 
 struct PanelShadow
@@ -17,6 +20,8 @@ struct PanelShadow
     Vec2 Offset{0, -12};
     /// The width of its soft edge. With none it reads as the side of a thick slab.
     float Blur = 30;
+
+    bool operator==(const PanelShadow&) const = default;
 };
 
 /// `{.Fill = CREAM, .Radius = 60, .Border = {ORANGE, 12}, .Shadow = {Colors::BLACK.WithAlpha(0.25f)}}`.
@@ -31,6 +36,8 @@ struct PanelStyle
     float Radius = 0;
     PanelBorder Border;
     PanelShadow Shadow;
+
+    bool operator==(const PanelStyle&) const = default;
 };
 
 /// A rounded rectangle drawn from geometry, and so sharp at every size. `Tint` multiplies the style's colours.
@@ -42,6 +49,23 @@ public:
     PanelStyle Style;
 
     void Draw(DrawList& list, Color inheritedTint) override;
+
+private:
+    /// What its triangles are made from, beside where the object is.
+    struct Shape
+    {
+        Rect Area;
+        Color Tint;
+        PanelStyle Style;
+        /// The length of a screen's pixel in the object's space, which its soft edges are as wide as.
+        float Pixel = 0;
+
+        bool operator==(const Shape&) const = default;
+    };
+
+    /// The triangles of the frame before, made again only when the shape changes; a move only carries them along.
+    std::optional<Shape> _shape;
+    std::optional<Mesh> _mesh;
 };
 
 }

@@ -48,16 +48,49 @@ std::vector<Ref<SceneObject>> TopObjectsBackToFront()
     return objects;
 }
 
+/// The active visuals of an object, found once for both passes of the walk. Most objects have one or two.
+class ActiveVisuals
+{
+public:
+    explicit ActiveVisuals(const SceneObject& object)
+    {
+        ForEachActive<Visual>(object, [&](Visual& visual) {
+            if (_count == FEW)
+                _many.assign(_few.begin(), _few.end());
+            if (_count < FEW)
+                _few[_count] = &visual;
+            else
+                _many.push_back(&visual);
+            ++_count;
+        });
+    }
+
+    std::span<Visual* const> All() const
+    {
+        return _count <= FEW ? std::span<Visual* const>(_few.data(), _count) : std::span<Visual* const>(_many);
+    }
+
+private:
+    static constexpr std::size_t FEW = 4;
+    std::array<Visual*, FEW> _few{};
+    std::vector<Visual*> _many;
+    std::size_t _count = 0;
+};
+
 void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& list)
 {
     if (!object.IsActiveSelf())
         return;
-    const Inheritance inherited = Inherit(object, fromParent);
+    const ActiveVisuals visuals(object);
+    Inheritance inherited = fromParent;
+    for (const Visual* visual : visuals.All())
+        visual->Affect(inherited);
     if (inherited.Tint.a <= 0 || (inherited.Clip && inherited.Clip->IsEmpty()))
         return;
 
     list.SetClip(inherited.Clip);
-    ForEachActive<Visual>(object, [&](Visual& visual) { Log::Guarded([&] { visual.Draw(list, inherited.Tint); }); });
+    for (Visual* visual : visuals.All())
+        Log::Guarded([&] { visual->Draw(list, inherited.Tint); });
     for (const SceneObject& child : object.EachChild())
         Draw(child, inherited, list);
 }

@@ -28,22 +28,48 @@ private:
     std::optional<std::pair<Key, Value>> _entry;
 };
 
+/// The images of a layout's glyphs, at a size on screen, with or without an outline.
+struct GlyphImages
+{
+    struct Key
+    {
+        Vec2 Box;
+        float PixelsPerUnit = 0;
+        float OutlineWidth = 0;
+        int Generation = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    static std::vector<GlyphImage> Of(const TextLayout& layout, float pixelsPerUnit, float outlineWidth)
+    {
+        auto& fonts = Service<FontLibrary>();
+        std::vector<GlyphImage> images;
+        images.reserve(layout.Glyphs.size());
+        for (const PlacedGlyph& glyph : layout.Glyphs)
+            images.push_back(fonts.Image(glyph.Shape, glyph.Size * pixelsPerUnit, outlineWidth * pixelsPerUnit));
+        return images;
+    }
+};
+
 /// Draws the glyphs of a layout, one layer at a time.
 struct GlyphPainter
 {
     DrawList& List;
     const TextLayout& Layout;
     const Affine& ToWorld;
+    /// Those of the glyphs, and those of their outlines.
+    std::span<const GlyphImage> Plain, Outlined;
 
     /// With an outline width, the strokes around the glyphs.
     template <class TintOf>
     void Paint(Vec2 origin, float outlineWidth, TintOf tintOf) const
     {
-        auto& fonts = Service<FontLibrary>();
-        const float pixelsPerUnit = std::max(glm::length(ToWorld.Linear[0]), glm::length(ToWorld.Linear[1]));
-        for (const PlacedGlyph& glyph : Layout.Glyphs)
+        const std::span<const GlyphImage> images = outlineWidth > 0 ? Outlined : Plain;
+        for (std::size_t i = 0; i < Layout.Glyphs.size(); ++i)
         {
-            const GlyphImage image = fonts.Image(glyph.Shape, glyph.Size * pixelsPerUnit, outlineWidth * pixelsPerUnit);
+            const PlacedGlyph& glyph = Layout.Glyphs[i];
+            const GlyphImage& image = images[i];
             if (!image.Page)
                 continue;
             const Color tint = tintOf(glyph);
@@ -70,6 +96,8 @@ struct Text::Cache
     Memo<Vec2, TextLayout> Layout;
     /// By axis, for a width.
     Memo<float, Vec2> Measures[2];
+    /// Those of the layout drawn, without an outline and with one.
+    Memo<GlyphImages::Key, std::vector<GlyphImage>> Images[2];
 };
 
 Text::Text(std::string value, const TextStyle& style)
@@ -112,12 +140,20 @@ void Text::Draw(DrawList& list, Color inheritedTint)
 {
     if (_value.empty() || Tint.a <= 0 || Place().ToWorld().IsFlat())
         return;
-    const GlyphPainter painter{list, Layout(), Place().ToWorld()};
+    const TextLayout& layout = Layout();
+    const Affine toWorld = Place().ToWorld();
+    const float pixelsPerUnit = std::max(glm::length(toWorld.Linear[0]), glm::length(toWorld.Linear[1]));
+    const float outline = _style.Outline.Width * layout.Scale;
+    const auto images = [&](int kind, float outlineWidth) -> const std::vector<GlyphImage>& {
+        const GlyphImages::Key key{Place().Size(), pixelsPerUnit, outlineWidth, Service<FontLibrary>().Generation()};
+        return _cache->Images[kind].For(key, [&] { return GlyphImages::Of(layout, pixelsPerUnit, outlineWidth); });
+    };
+    const std::vector<GlyphImage> none;
+    const GlyphPainter painter{list, layout, toWorld, images(0, 0), outline > 0 ? images(1, outline) : none};
     const Rect box = Place().LocalRect();
     const Vec2 origin = box.Min + box.Size * TopLeft;
     const Color shared = inheritedTint * Colors::WHITE.WithAlpha(Tint.a);
 
-    const float outline = _style.Outline.Width * painter.Layout.Scale;
     const Vec2 shadowOrigin = origin + _style.Shadow.Offset * painter.Layout.Scale;
     painter.Paint(shadowOrigin, 0, _style.Shadow.Tint * shared);
     if (outline > 0)

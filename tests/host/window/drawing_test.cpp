@@ -1,5 +1,9 @@
+#include <thread>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/graphics/side_by_side.h"
 #include "host/window/display.h"
 #include "host/window/picture_pace.h"
 
@@ -244,10 +248,13 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
         bool Moves;
         /// Times converted by the end of it.
         int Conversions;
+        bool BeginsWithAPicture = true;
     };
     const Step steps[]{
         // Three frames a picture: the first one's second frame and each picture after it.
         {12, 3, false, 4},
+        // Moving while it shows the picture that was drawn from the copy, whose planes were not needed until now.
+        {2, 3, true, 4, false},
         // Moving, it is drawn from its picture.
         {4, 3, true, 4},
         // Standing still again: its first picture there is converted in its second frame.
@@ -260,7 +267,7 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
     {
         for (int i = 0; i < step.Frames; ++i, ++frame)
         {
-            if (i % step.FramesAPicture == 0)
+            if (i % step.FramesAPicture == 0 && (i > 0 || step.BeginsWithAPicture))
                 ++picture;
             if (step.Moves)
                 at += Vec2(1.7f, 0.4f);
@@ -273,6 +280,21 @@ TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksT
             DrawBoth(list, 2);
         }
         EXPECT_EQ(_composing.Renderer().Conversions(*video), step.Conversions) << "after frame " << frame;
+    }
+}
+
+TEST(SideBySide, EveryPartIsDoneOnceBeforeRunReturnsRoundAfterRound)
+{
+    SideBySide sides(8);
+    std::vector<int> done(sides.Parts());
+    for (int round = 1; round <= 200; ++round)
+    {
+        // Parts that take a moment, so that a round would end with some still running if it did not wait for them.
+        sides.Run([&](int part) {
+            std::this_thread::sleep_for(std::chrono::microseconds(part % 3 * 50));
+            ++done.at(part);
+        });
+        ASSERT_THAT(done, testing::Each(round));
     }
 }
 
