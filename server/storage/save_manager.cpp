@@ -43,12 +43,10 @@ Result<Bytes> SaveManager::Read(SaveKey key)
     return Files::Read(path);
 }
 
+// The record writer makes the folder: saving asks nothing of the disk in the frame.
 std::filesystem::path SaveManager::PathOf(SaveKey key)
 {
-    const std::filesystem::path folder = Service<Folders>().Data() / FOLDER_NAME;
-    if (const auto created = Files::CreateFolder(folder); !created)
-        Log::Error(created.Error());
-    return folder / (EnumName(key) + ".json");
+    return Service<Folders>().Data() / FOLDER_NAME / (EnumName(key) + ".json");
 }
 
 void SaveManager::OnLoadFailed(SaveKey key, const std::string& error)
