@@ -27,10 +27,14 @@ struct ArtCache : std::map<std::string, TexturePtr, std::less<>>
 /// a tenth of a second for the disk. What this run decodes is for the next.
 struct DecodedArt
 {
-    DecodedArt()
+    DecodedArt() { List(Service<Folders>().Data() / DECODED_FOLDER); }
+
+    void List(const Files::Path& folder)
     {
-        const std::vector<Files::Path> files = Files::FilesIn(Service<Folders>().Data() / DECODED_FOLDER);
-        Kept.insert(files.begin(), files.end());
+        for (const Files::Path& file : Files::FilesIn(folder))
+            Kept.insert(file);
+        for (const Files::Path& inner : Files::FoldersIn(folder))
+            List(inner);
     }
 
     std::set<Files::Path> Kept;
