@@ -7,6 +7,7 @@
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/time.h"
+#include "host/files/record_writer.h"
 #include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "host/scene/screen.h"
@@ -21,6 +22,8 @@ Runtime::Runtime(const RuntimeOptions& options)
 {
     Provide<Runtime*>(this);
     Provide<FrameClock>().IsVirtual = options.VirtualTime;
+    // Before any service that saves, so that it quits after them and writes what they saved as they quit.
+    Provide<RecordWriter>();
     Provide<RandomGenerator>(options.Seed ? *options.Seed : std::random_device()());
     Provide<RoutineRunner>();
     Provide<PointerRouter>();

@@ -1,10 +1,10 @@
 #include "host/files/stored_settings.h"
 
-#include "host/core/log.h"
 #include "host/core/services.h"
 #include "host/device/guid.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
+#include "host/files/record_writer.h"
 #include "host/json/json.h"
 
 namespace Moonpebble
@@ -24,8 +24,7 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
 void StoredSettings::SetString(const std::string& key, std::string value)
 {
     _values[key] = std::move(value);
-    if (const auto saved = Files::WriteText(_file, Json::Write(_values), Files::Durability::Flushed); !saved)
-        Log::Error(saved.Error());
+    Service<RecordWriter>().Write(_file, ToBytes(Json::Write(_values)));
 }
 
 std::string StoredSettings::GetOrCreateId(const std::string& key)

@@ -1,6 +1,7 @@
 #include "host/ui/shipped_art.h"
 
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 #include <xxhash.h>
@@ -22,6 +23,23 @@ constexpr char DECODED_FOLDER[] = "shipped-art";
 struct ArtCache : std::map<std::string, TexturePtr, std::less<>>
 {};
 
+/// What earlier runs kept decoded, listed once: looking a file up in a folder that the workers are writing to may wait
+/// a tenth of a second for the disk. What this run decodes is for the next.
+struct DecodedArt
+{
+    DecodedArt() { List(Service<Folders>().Data() / DECODED_FOLDER); }
+
+    void List(const Files::Path& folder)
+    {
+        for (const Files::Path& file : Files::FilesIn(folder))
+            Kept.insert(file);
+        for (const Files::Path& inner : Files::FoldersIn(folder))
+            List(inner);
+    }
+
+    std::set<Files::Path> Kept;
+};
+
 /// Where the art's pixels are kept decoded, with their mipmaps. The file is named after the shipped file's content,
 /// so that art that a new version ships is decoded again.
 Files::Path DecodedPath(std::string_view name, const SharedBytes& file)
@@ -34,7 +52,7 @@ Files::Path DecodedPath(std::string_view name, const SharedBytes& file)
 Result<TexturePtr> ReadDecoded(const Files::Path& path, ByteView file)
 {
     const auto size = MeasureImage(file);
-    auto decoded = size && Files::Exists(path) ? Files::Map(path) : Failure{"not decoded yet"};
+    auto decoded = size && Service<DecodedArt>().Kept.contains(path) ? Files::Map(path) : Failure{"not decoded yet"};
     if (!decoded)
         return Failure{decoded.Error()};
     auto texture = Texture::FromRawBytes(size->Width, size->Height, TextureFormat::Lz4Rgba32Mipmapped, *decoded);

@@ -3,7 +3,10 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
+#include "host/core/background.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/net/backoff.h"
@@ -25,7 +28,49 @@ constexpr double RETRY_DELAY = 1;
 constexpr int OPENING_ATTEMPTS = 5;
 constexpr double LONGEST_OPENING_DELAY = 8;
 
-/// Keeps what it has downloaded in a nameless temporary file.
+/// What has been downloaded, kept in a nameless temporary file that a worker makes and fills: making a file, and
+/// writing to it, may wait a tenth of a second for the disk. Shared with the workers, which may outlive the stream.
+struct Spool
+{
+    enum class Chunk : std::uint8_t
+    {
+        Missing,
+        /// With a worker, on its way into the file.
+        Storing,
+        There,
+    };
+
+    /// On a worker.
+    void Store(std::uint64_t start, const std::string& bytes)
+    {
+        std::call_once(Made, [this] { File = std::make_unique<RandomAccessFile>(std::tmpfile()); });
+        const bool isWritten = File->IsOpen() && File->Write(start, AsBytes(bytes));
+        const std::scoped_lock lock(Mutex);
+        std::fill_n(Chunks.begin() + static_cast<std::ptrdiff_t>(start / CHUNK_SIZE), ChunksIn(bytes.size()),
+                    isWritten ? Chunk::There : Chunk::Missing);
+        IsFull |= !isWritten;
+        Arrived.notify_all();
+    }
+
+    bool IsThere(std::size_t chunk) const { return Chunks[chunk] == Chunk::There; }
+
+    static std::size_t ChunksIn(std::uint64_t bytes) { return (bytes + CHUNK_SIZE - 1) / CHUNK_SIZE; }
+
+    std::once_flag Made;
+    /// Made before the first chunk is there.
+    std::unique_ptr<RandomAccessFile> File;
+
+    // Under the mutex. Only the main thread changes the size, which the first chunk tells.
+    mutable std::mutex Mutex;
+    std::condition_variable Arrived;
+    std::uint64_t Size = 0;
+    std::vector<Chunk> Chunks{Chunk::Missing};
+    std::size_t LastRead = 0;
+    std::optional<std::size_t> Awaited;
+    bool IsAborted = false;
+    bool IsFull = false;
+};
+
 class VideoStream final : public VideoSource
 {
 public:
@@ -33,9 +78,9 @@ public:
 
     std::uint64_t Size() override
     {
-        std::unique_lock lock(_mutex);
+        std::unique_lock lock(_spool->Mutex);
         WaitFor(0, lock);
-        return _size;
+        return _spool->Size;
     }
 
     std::size_t Read(std::uint64_t offset, std::span<std::uint8_t> buffer) override
@@ -43,16 +88,18 @@ public:
         if (offset >= Size())
             return 0;
         {
-            std::unique_lock lock(_mutex);
-            _lastRead = offset / CHUNK_SIZE;
-            if (!WaitFor(_lastRead, lock))
+            std::unique_lock lock(_spool->Mutex);
+            _spool->LastRead = offset / CHUNK_SIZE;
+            if (!WaitFor(_spool->LastRead, lock))
                 return 0;
         }
-        return _file.Read(offset, buffer.first(std::min(buffer.size(), CHUNK_SIZE - offset % CHUNK_SIZE)));
+        return _spool->File->Read(offset, buffer.first(std::min(buffer.size(), CHUNK_SIZE - offset % CHUNK_SIZE)));
     }
 
     Result<> Update() override
     {
+        if (const std::scoped_lock lock(_spool->Mutex); _spool->IsFull)
+            return Failure{"There is no room for the video"};
         for (auto entry = _requests.begin(); entry != _requests.end();)
         {
             const auto& [chunk, call] = *entry;
@@ -72,56 +119,57 @@ public:
 
     bool IsComplete() const override
     {
-        const std::scoped_lock lock(_mutex);
-        return std::ranges::count(_isThere, false) == 0;
+        const std::scoped_lock lock(_spool->Mutex);
+        return std::ranges::all_of(_spool->Chunks, [](Spool::Chunk chunk) { return chunk == Spool::Chunk::There; });
     }
 
     bool IsStarved() const override
     {
-        const std::scoped_lock lock(_mutex);
-        return _awaited && !_isThere[*_awaited];
+        const std::scoped_lock lock(_spool->Mutex);
+        return _spool->Awaited && !_spool->IsThere(*_spool->Awaited);
     }
 
     VideoRange Buffered() const override
     {
-        const std::scoped_lock lock(_mutex);
-        if (_size == 0)
+        const std::scoped_lock lock(_spool->Mutex);
+        if (_spool->Size == 0)
             return {};
-        std::size_t first = _lastRead, end = _lastRead;
-        while (first > 0 && _isThere[first - 1])
+        std::size_t first = _spool->LastRead, end = _spool->LastRead;
+        while (first > 0 && _spool->IsThere(first - 1))
             --first;
-        while (end < _isThere.size() && _isThere[end])
+        while (end < _spool->Chunks.size() && _spool->IsThere(end))
             ++end;
         const auto share = [this](std::size_t chunk) {
-            return std::min(1.0f, float(chunk * CHUNK_SIZE) / float(_size));
+            return std::min(1.0f, float(chunk * CHUNK_SIZE) / float(_spool->Size));
         };
         return {share(first), share(end)};
     }
 
     void Abort() override
     {
-        const std::scoped_lock lock(_mutex);
-        _isAborted = true;
-        _arrived.notify_all();
+        const std::scoped_lock lock(_spool->Mutex);
+        _spool->IsAborted = true;
+        _spool->Arrived.notify_all();
     }
 
 private:
     bool WaitFor(std::size_t chunk, std::unique_lock<std::mutex>& lock)
     {
-        _awaited = chunk;
-        _arrived.wait(lock, [&] { return _isAborted || _isThere[chunk]; });
-        _awaited.reset();
-        return !_isAborted;
+        _spool->Awaited = chunk;
+        _spool->Arrived.wait(lock, [&] { return _spool->IsAborted || _spool->IsThere(chunk); });
+        _spool->Awaited.reset();
+        return !_spool->IsAborted;
     }
 
     /// From the reader's place to the end, and then what it skipped.
     void RequestMissing()
     {
-        const std::scoped_lock lock(_mutex);
-        for (std::size_t step = 0; step < _isThere.size() && _requests.size() < PARALLEL_REQUESTS; ++step)
+        const std::scoped_lock lock(_spool->Mutex);
+        const std::vector<Spool::Chunk>& chunks = _spool->Chunks;
+        for (std::size_t step = 0; step < chunks.size() && _requests.size() < PARALLEL_REQUESTS; ++step)
         {
-            const std::size_t chunk = (_lastRead + step) % _isThere.size();
-            if (!_isThere[chunk] && !_requests.contains(chunk))
+            const std::size_t chunk = (_spool->LastRead + step) % chunks.size();
+            if (chunks[chunk] == Spool::Chunk::Missing && !_requests.contains(chunk))
                 _requests[chunk] =
                     Service<HttpClient>().Send(HttpRequest::GetRange(_url, chunk * CHUNK_SIZE, LengthOf(chunk)));
         }
@@ -129,16 +177,16 @@ private:
 
     std::uint64_t LengthOf(std::size_t chunk) const
     {
-        return _size == 0 ? CHUNK_SIZE : std::min(CHUNK_SIZE, _size - chunk * CHUNK_SIZE);
+        return _spool->Size == 0 ? CHUNK_SIZE : std::min(CHUNK_SIZE, _spool->Size - chunk * CHUNK_SIZE);
     }
 
     Result<> Take(std::size_t chunk, const HttpResponse& reply)
     {
         // Without a network, the child is better told at once than kept waiting for the video to open.
-        const bool mayPass = reply.IsOutage() && (_size > 0 || Service<Device>().IsInternetReachable());
-        if (mayPass && (_size > 0 || ++_failedOpenings < OPENING_ATTEMPTS))
+        const bool mayPass = reply.IsOutage() && (_spool->Size > 0 || Service<Device>().IsInternetReachable());
+        if (mayPass && (_spool->Size > 0 || ++_failedOpenings < OPENING_ATTEMPTS))
         {
-            _retryAt = Time::RealNow() + (_size > 0 ? RETRY_DELAY : _openingBackoff.Next());
+            _retryAt = Time::RealNow() + (_spool->Size > 0 ? RETRY_DELAY : _openingBackoff.Next());
             return {};
         }
         if (reply.Failed())
@@ -156,37 +204,29 @@ private:
                 reply.Body.size() != std::min(CHUNK_SIZE, size - start))
                 return misfit;
         }
-        if (size == 0 || size > MAX_SIZE || (_size > 0 && size != _size))
+        if (size == 0 || size > MAX_SIZE || (_spool->Size > 0 && size != _spool->Size))
             return misfit;
-        if (!_file.IsOpen() || !_file.Write(start, reply.Data()))
-            return Failure{"There is no room for the video"};
 
-        const auto chunksIn = [](std::uint64_t bytes) { return (bytes + CHUNK_SIZE - 1) / CHUNK_SIZE; };
-        const std::scoped_lock lock(_mutex);
-        _size = size;
-        _isThere.resize(chunksIn(size));
-        std::fill_n(_isThere.begin() + start / CHUNK_SIZE, chunksIn(reply.Body.size()), true);
-        _arrived.notify_all();
+        {
+            const std::scoped_lock lock(_spool->Mutex);
+            _spool->Size = size;
+            _spool->Chunks.resize(Spool::ChunksIn(size), Spool::Chunk::Missing);
+            std::fill_n(_spool->Chunks.begin() + static_cast<std::ptrdiff_t>(start / CHUNK_SIZE),
+                        Spool::ChunksIn(reply.Body.size()), Spool::Chunk::Storing);
+        }
+        _store([spool = _spool, start, bytes = reply.Body] { spool->Store(start, bytes); });
         return {};
     }
 
     const std::string _url;
-    RandomAccessFile _file{std::tmpfile()};
+    const std::shared_ptr<Spool> _spool = std::make_shared<Spool>();
+    const WorkQueue _store = BackgroundQueue();
 
     // The main thread's.
     std::map<std::size_t, HttpCallPtr> _requests;
     double _retryAt = 0;
     int _failedOpenings = 0;
     Backoff _openingBackoff{RETRY_DELAY, LONGEST_OPENING_DELAY};
-
-    // Shared, under the mutex. Only the main thread changes the size, which the first chunk tells.
-    mutable std::mutex _mutex;
-    std::condition_variable _arrived;
-    std::uint64_t _size = 0;
-    std::vector<bool> _isThere{false};
-    std::size_t _lastRead = 0;
-    std::optional<std::size_t> _awaited;
-    bool _isAborted = false;
 };
 
 }

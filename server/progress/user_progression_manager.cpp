@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "app/log/qv_debug.h"
-#include "host/files/files.h"
 #include "host/files/folders.h"
+#include "host/files/record_writer.h"
 #include "host/json/mapping.h"
 #include "host/net/http_client.h"
 #include "server/outbox/outbox.h"
@@ -96,10 +96,7 @@ void UserProgressionManager::Save(const ProgressPlace& place, const IUserData& r
 {
     static constexpr char TAG[] = "UserProgressionManager.SaveUserDataCo";
 
-    if (const auto saved =
-            Files::WriteText(Service<Folders>().Data() / place.FileName, json, Files::Durability::Flushed);
-        !saved)
-        QvDebug::LogError(saved.Error(), TAG);
+    Service<RecordWriter>().Write(Service<Folders>().Data() / place.FileName, ToBytes(json));
 
     const auto failedLoad = record._failedLoad;
     if (!failedLoad || failedLoad->IsServerKnownEmpty)

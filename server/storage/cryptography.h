@@ -1,12 +1,10 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "host/core/bytes.h"
 #include "host/core/result.h"
-#include "host/files/files.h"
 #include "host/json/json.h"
 
 namespace Moonpebble::inline Backend
@@ -21,16 +19,14 @@ Result<Bytes> Encrypt(std::string_view text);
 Result<std::string> Decrypt(ByteView cipher);
 
 template <class T>
-Result<> SaveToFileEncrypted(const T& record, const std::filesystem::path& path)
+Result<Bytes> EncryptRecord(const T& record)
 {
-    const auto cipher = Encrypt(Json::Write(record));
-    return cipher ? Files::Write(path, *cipher, Files::Durability::Flushed) : Failure{cipher.Error()};
+    return Encrypt(Json::Write(record));
 }
 
 template <class T>
-Result<T> LoadEncryptedFile(const std::filesystem::path& path)
+Result<T> DecryptRecord(const Result<Bytes>& cipher)
 {
-    const auto cipher = Files::Read(path);
     const auto text = cipher ? Decrypt(*cipher) : Failure{cipher.Error()};
     return text ? Json::Read<T>(*text) : Failure{text.Error()};
 }

@@ -2,7 +2,6 @@
 
 #include <list>
 
-#include "host/core/services.h"
 #include "host/files/folders.h"
 #include "host/files/stored_settings.h"
 #include "host/text/enum_names.h"
@@ -32,15 +31,22 @@ using PersonalSavers = std::list<ModelChangesSaver>;
 
 bool SaveManager::IsExist(SaveKey key)
 {
-    return Files::Exists(PathOf(key));
+    const std::filesystem::path path = PathOf(key);
+    return Service<RecordWriter>().Pending(path) || Files::Exists(path);
 }
 
+Result<Bytes> SaveManager::Read(SaveKey key)
+{
+    const std::filesystem::path path = PathOf(key);
+    if (auto pending = Service<RecordWriter>().Pending(path))
+        return std::move(*pending);
+    return Files::Read(path);
+}
+
+// The record writer makes the folder: saving asks nothing of the disk in the frame.
 std::filesystem::path SaveManager::PathOf(SaveKey key)
 {
-    const std::filesystem::path folder = Service<Folders>().Data() / FOLDER_NAME;
-    if (const auto created = Files::CreateFolder(folder); !created)
-        Log::Error(created.Error());
-    return folder / (EnumName(key) + ".json");
+    return Service<Folders>().Data() / FOLDER_NAME / (EnumName(key) + ".json");
 }
 
 void SaveManager::OnLoadFailed(SaveKey key, const std::string& error)

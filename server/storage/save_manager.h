@@ -10,6 +10,8 @@
 
 #include "framework/observable_base.h"
 #include "host/core/log.h"
+#include "host/core/services.h"
+#include "host/files/record_writer.h"
 #include "server/storage/cryptography.h"
 
 namespace Moonpebble::inline Backend
@@ -29,19 +31,23 @@ public:
 
     static bool IsExist(SaveKey key);
 
-    /// A failure is logged, and leaves the old file whole.
+    /// Written by the record writer, so that the frame does not wait for the disk. A failure is logged, and leaves the
+    /// old file whole.
     template <class T>
     static void Save(const T& record, SaveKey key)
     {
-        if (const auto saved = Cryptography::SaveToFileEncrypted(record, PathOf(key)); !saved)
-            Log::Error(saved.Error());
+        if (auto cipher = Cryptography::EncryptRecord(record))
+            Service<RecordWriter>().Write(PathOf(key), std::move(*cipher));
+        else
+            Log::Error(cipher.Error());
     }
 
-    /// None when the file is missing. A damaged file is set aside and counts as missing.
+    /// None when the file is missing. A damaged file is set aside and counts as missing. What was saved last is read,
+    /// whether or not it is on the disk yet.
     template <class T>
     static std::optional<T> Load(SaveKey key)
     {
-        auto record = Cryptography::LoadEncryptedFile<T>(PathOf(key));
+        auto record = Cryptography::DecryptRecord<T>(Read(key));
         if (record)
             return std::move(*record);
         OnLoadFailed(key, record.Error());
@@ -64,6 +70,7 @@ public:
 
 private:
     static std::filesystem::path PathOf(SaveKey key);
+    static Result<Bytes> Read(SaveKey key);
     static void OnLoadFailed(SaveKey key, const std::string& error);
     static void AddSaver(IObservable& record, SaveKey key, std::function<void(SaveKey)> save);
 };
