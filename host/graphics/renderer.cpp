@@ -78,27 +78,43 @@ void Premultiply(std::span<std::uint8_t> pixels)
                 pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 0xFF);
 }
 
-/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
-/// that blend, in their order. A shape with soft edges has a solid middle. Counts of indices, solid runs first.
-std::vector<std::size_t> SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
+/// Counts of indices, solid runs first, at most four of them.
+struct Runs
 {
-    // More calls than this cost more than blending saves.
-    constexpr std::size_t MOST_RUNS = 4;
+    /// More calls than this cost more than blending saves.
+    static constexpr std::size_t MOST = 4;
+
+    std::array<std::size_t, MOST> Counts{};
+    std::size_t Size = 0;
+
+    auto begin() const { return Counts.begin(); }
+    auto end() const { return Counts.begin() + Size; }
+};
+
+/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
+/// that blend, in their order. A shape with soft edges has a solid middle.
+Runs SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
+{
     const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
     const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    const Runs blended{{0, indices.size()}, 2};
     if (batch.Blending != Blend::Alpha || (batch.Texture && !batch.Texture->IsOpaque()))
-        return {0, indices.size()};
+        return blended;
 
-    std::vector<std::size_t> runs{0};
+    Runs runs{{0}, 1};
     for (std::size_t i = 0; i < indices.size(); i += 3)
     {
         const bool isSolid = std::all_of(indices.begin() + i, indices.begin() + i + 3,
                                          [&](int index) { return vertices[index].Tint.a >= 1; });
-        if (isSolid == (runs.size() % 2 == 0))
-            runs.push_back(0);
-        runs.back() += 3;
+        if (isSolid == (runs.Size % 2 == 0))
+        {
+            if (runs.Size == Runs::MOST)
+                return blended;
+            runs.Counts[runs.Size++] = 0;
+        }
+        runs.Counts[runs.Size - 1] += 3;
     }
-    return runs.size() <= MOST_RUNS ? runs : std::vector{std::size_t{0}, indices.size()};
+    return runs;
 }
 
 /// Whether the batch's bounds within the screen take up that share of it.
@@ -191,9 +207,9 @@ bool Renderer::Prepare(const DrawList& list)
 {
     ++_frameCount;
     const glm::ivec2 screen = Size();
-    _frame.Vertices.clear();
-    for (const Vertex& vertex : list.Vertices())
-        _frame.Vertices.push_back(ToSdl(vertex, screen.y, _premultiplies));
+    _frame.Vertices.resize(list.Vertices().size());
+    std::ranges::transform(list.Vertices(), _frame.Vertices.begin(),
+                           [&](const Vertex& vertex) { return ToSdl(vertex, screen.y, _premultiplies); });
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
     _pace = {};
