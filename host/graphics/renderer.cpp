@@ -1,5 +1,6 @@
 #include "host/graphics/renderer.h"
 
+#include <cstring>
 #include <limits>
 
 #include <SDL_opengl.h>
@@ -45,17 +46,31 @@ SDL_BlendMode StraightMode(Blend blend)
     return blend == Blend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
-SDL_Vertex ToSdl(const Vertex& vertex, int screenHeight, bool premultiply)
+SDL_Color ToSdl(const Color& tint, bool premultiply)
 {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255 + 0.5f); };
-    const Color& tint = vertex.Tint;
     const float alpha = Clamp01(tint.a);
     const float factor = premultiply ? alpha : 1;
-    return {
-        {vertex.Position.x, screenHeight - vertex.Position.y},
-        {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor), byte(alpha)},
+    return {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor),
+            byte(alpha)};
+}
+
+/// The vertices of a shape mostly share their tint, whose bytes are then worked out once.
+void ToSdl(std::span<const Vertex> vertices, int screenHeight, bool premultiply, std::vector<SDL_Vertex>& converted)
+{
+    converted.resize(vertices.size());
+    Color lastTint;
+    SDL_Color lastColor = ToSdl(lastTint, premultiply);
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        const Vertex& vertex = vertices[i];
+        if (std::memcmp(&vertex.Tint, &lastTint, sizeof lastTint) != 0)
+            lastColor = ToSdl(lastTint = vertex.Tint, premultiply);
         // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
-        {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
+        converted[i] = {{vertex.Position.x, screenHeight - vertex.Position.y},
+                        lastColor,
+                        {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
+    }
 }
 
 SDL_Rect ToSdl(const std::optional<Rect>& clip, glm::ivec2 screen)
@@ -207,9 +222,7 @@ bool Renderer::Prepare(const DrawList& list)
 {
     ++_frameCount;
     const glm::ivec2 screen = Size();
-    _frame.Vertices.resize(list.Vertices().size());
-    std::ranges::transform(list.Vertices(), _frame.Vertices.begin(),
-                           [&](const Vertex& vertex) { return ToSdl(vertex, screen.y, _premultiplies); });
+    ToSdl(list.Vertices(), screen.y, _premultiplies, _frame.Vertices);
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
     _pace = {};
