@@ -19,23 +19,29 @@ int DepthOf(const Ref<LayoutController>& controller)
     return depth;
 }
 
-enum class Arranging
-{
-    /// Only the controllers that something they read has changed for.
-    WhatIsDue,
-    All,
-};
-
 bool IsDue(const LayoutController& controller)
 {
     return controller.Enabled() && (controller.IsDue(Axis::Horizontal) || controller.IsDue(Axis::Vertical));
 }
 
-void Arrange(const std::vector<Ref<LayoutController>>& controllers, Arranging which)
+bool IsAnyDue(const std::vector<Ref<LayoutController>>& controllers)
 {
-    // Nothing else moves what a controller places, so where none is due none becomes due on the way either.
-    const auto isDue = [](const Ref<LayoutController>& controller) { return controller && IsDue(*controller); };
-    if (which == Arranging::WhatIsDue && std::ranges::none_of(controllers, isDue))
+    return std::ranges::any_of(controllers, [](const auto& controller) { return controller && IsDue(*controller); });
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& above)
+{
+    for (const SceneObject* step = &object; step; step = step->Parent().Get())
+        if (step == &above)
+            return true;
+    return false;
+}
+
+/// Arranges those that something they read has changed for. Where none is, none is arranged and nothing changes
+/// that any of them reads.
+void Arrange(const std::vector<Ref<LayoutController>>& controllers)
+{
+    if (!IsAnyDue(controllers))
         return;
 
     // On one object, what sizes the object comes before what fills it.
@@ -48,7 +54,7 @@ void Arrange(const std::vector<Ref<LayoutController>>& controllers, Arranging wh
     // One that an earlier one changes something for, its size or an item's, is due in the same sweep.
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical})
         for (const auto& controller : ordered | std::views::values)
-            if (controller && (which == Arranging::All || controller->IsDue(axis)))
+            if (controller && controller->IsDue(axis))
                 controller->ArrangeNow(axis);
 }
 
@@ -113,12 +119,23 @@ void LayoutController::ArrangeNow(Axis axis)
 
 void RefreshLayouts()
 {
-    Arrange(Service<ActiveControllers>(), Arranging::WhatIsDue);
+    Arrange(Service<ActiveControllers>());
 }
 
 void RefreshLayout(const SceneObject& object)
 {
-    Arrange(object.GetComponentsInChildren<LayoutController>(), Arranging::All);
+    if (!object.IsActiveInHierarchy())
+        return Arrange(object.GetComponentsInChildren<LayoutController>());
+
+    // What is shown below it is among the active controllers; what is hidden below it is arranged as it is shown.
+    const auto& active = Service<ActiveControllers>();
+    if (!IsAnyDue(active))
+        return;
+    std::vector<Ref<LayoutController>> below;
+    for (const Ref<LayoutController>& controller : active)
+        if (controller && IsWithin(*controller->Object(), object))
+            below.push_back(controller);
+    Arrange(below);
 }
 
 void LayoutElement::SetWanted(const Wishes& wishes)

@@ -68,7 +68,8 @@ private:
 
 /// The runtime's step.
 void RefreshLayouts();
-/// Lays the object and all below it out now, even while it is inactive.
+/// Lays out now what needs it below the object: while the object is shown, what is shown below it; while it is hidden,
+/// all below it.
 void RefreshLayout(const SceneObject& object);
 
 /// An object's own say in the layout of its parent.

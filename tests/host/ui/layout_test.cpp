@@ -134,9 +134,11 @@ TEST_F(Layouts, ArrangeAgainOnlyAfterSomethingTheyReadOrPlaceHasChanged)
         const int settled = column.Layout->Count;
         RunFrames(3);
         EXPECT_EQ(column.Layout->Count, settled) << change.Name << ": still arranging";
-        // Arranging everything once more moves nothing: nothing was left unarranged.
+        // Arranging everything afresh, as when it is shown again, moves nothing: nothing was left unarranged.
         const auto rects = column.Rects();
-        RefreshLayout(*column.Root);
+        column.Root->SetActive(false);
+        column.Root->SetActive(true);
+        RunFrames(3);
         EXPECT_EQ(column.Rects(), rects) << change.Name;
         column.Root->DestroyImmediately();
     }
