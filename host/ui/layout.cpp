@@ -93,7 +93,8 @@ float PreferredSize(const SceneObject& object, Axis axis)
 
 void LayoutController::OnActivated()
 {
-    // What changed while it was inactive has not been marked for it.
+    // Shown again, it arranges once whatever was marked, as a new one does: that costs little, and nothing else needs
+    // to hold for a layout that has been hidden.
     _readings[0].IsDone = _readings[1].IsDone = false;
     Service<ActiveControllers>().emplace_back(this);
 }
