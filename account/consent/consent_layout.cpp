@@ -43,7 +43,10 @@ void BuildConsentPopUp(Builder root)
 
     const Builder plate = card.Child("Agreement").At(Top, 570).Size(1760, 200).Fill(Colors::WHITE, 60);
     const Builder line = Sentence(plate.Child("Line").Size(1680, 200));
-    line.Get<LineLayout>()->Style.Spacing = 0;
+    const auto sentence = line.Get<LineLayout>();
+    LineStyle unspaced = sentence->Style();
+    unspaced.Spacing = 0;
+    sentence->SetStyle(unspaced);
     const TextStyle words = BODY_TEXT.Sized(56), link = words.Tinted(LINK_COLOR);
     view->_tglBar = BuildCheckBox(line.Child("CheckBox"));
     view->_txtCheckBox = BuildSpacedWords(line.Child("Accept"), words);

@@ -60,7 +60,11 @@ void OrderForReading(const Ref<SceneObject>& sentence, std::string_view text)
     {
         item->SetAsFirstSibling();
         if (const auto padded = item->GetComponent<LineLayout>())
-            std::swap(padded->Style.Padding.Left, padded->Style.Padding.Right);
+        {
+            LineStyle style = padded->Style();
+            std::swap(style.Padding.Left, style.Padding.Right);
+            padded->SetStyle(style);
+        }
     }
 }
 

@@ -101,7 +101,7 @@ Ref<LogInAlternativePage> BuildLogInAlternativePage(Builder root)
     page->DropdownAlternativesArrow = dropdown->Arrow->Object();
     page->TemplateItemBackground = dropdown->ItemBackground->Object();
     page->DropdownTemplateLayoutElement = dropdown->TemplateLayout;
-    page->DropdownTemplateLayoutElement->Wanted.Height = FIELD_HEIGHT;
+    page->DropdownTemplateLayoutElement->SetWanted({.Height = FIELD_HEIGHT});
 
     const auto areaCode = Field(Row(board, "InputAreaCode", 465, {320, FIELD_HEIGHT}, -420), ContentType::Integer,
                                 Model::MAX_CHARS_AMOUNT_FOR_AREA_CODE);

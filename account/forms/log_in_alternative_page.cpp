@@ -66,8 +66,12 @@ void LogInAlternativePage::BuildOperators()
     SetImageItem(data.dropDownArrow, DropdownAlternativesArrow);
     SetImageItem(data.textFields.dropDown, TemplateItemBackground);
     // The open list shows every operator without scrolling, as far as the screen allows.
-    if (std::optional<float>& entries = DropdownTemplateLayoutElement->Wanted.Height)
-        *entries *= static_cast<float>(operatorsList.size());
+    LayoutElement::Wishes entries = DropdownTemplateLayoutElement->Wanted();
+    if (entries.Height)
+    {
+        *entries.Height *= static_cast<float>(operatorsList.size());
+        DropdownTemplateLayoutElement->SetWanted(entries);
+    }
     FontsManager::SetStyle(Labels::ENTRY_FLOWS_AGE_OPT_IN_SUB_TITLE, operators.Caption);
     for (const OperatorItem& item : operatorsList)
         operators.AddOption(item.operatorType);

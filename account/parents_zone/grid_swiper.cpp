@@ -41,7 +41,7 @@ void GridSwiper::AddGridItem(const Ref<GridItemInfo>& item)
 {
     if (Grids.empty() || Grids.back()->IsFull())
         Grids.push_back(Instantiate(Grid_Template, View->Content));
-    const GridStyle& cells = Grids.back()->gridLayoutGroup->Style;
+    const GridStyle& cells = Grids.back()->gridLayoutGroup->Style();
     item->GetComponent<BoxCollider>()->Size = cells.CellSize + 2 * cells.Spacing.x;
     Grids.back()->AddItem(item);
 }

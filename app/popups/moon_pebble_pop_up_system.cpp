@@ -144,7 +144,11 @@ void MoonPebblePopUpSystem::OpenYouGrowUpPopUp(Callback<> successCallback, Callb
 
 void MoonPebblePopUpSystem::OpenGDPRPopUp()
 {
-    OpenConfigured(&GDPRPopUpModel::Data, &PopupsDataContainer::GdprPopupConfig);
+    // The home page asks at every show, and only signing closes the pop-up: a show while one is open, after an answer
+    // that came late, must not stack a second one that has to be signed again.
+    if (std::ranges::count(_singltonesPopUps, PopUpType::GDPRPopUp) > 0)
+        return;
+    KeepSingle(OpenConfigured(&GDPRPopUpModel::Data, &PopupsDataContainer::GdprPopupConfig), PopUpType::GDPRPopUp, {});
 }
 
 void MoonPebblePopUpSystem::OpenVideoPopUp(Callback<> closed)
@@ -177,7 +181,11 @@ void MoonPebblePopUpSystem::OpenForceUpdate(Callback<> closed)
 Ref<IPopUpView> MoonPebblePopUpSystem::OpenSingle(std::shared_ptr<OneButtonPopUpModel> model, Callback<> closed)
 {
     const PopUpType type = model->PopUpType();
-    const Ref<IPopUpView> view = OpenPopUp(std::move(model));
+    return KeepSingle(OpenPopUp(std::move(model)), type, std::move(closed));
+}
+
+Ref<IPopUpView> MoonPebblePopUpSystem::KeepSingle(Ref<IPopUpView> view, PopUpType type, Callback<> closed)
+{
     if (!view)
         return {};
     _singltonesPopUps.push_back(type);

@@ -72,6 +72,8 @@ private:
     Ref<PopUpViewBase<Model>> OpenConfigured(Record Model::*field, Record PopupsDataContainer::*record);
     void OpenText(TermsOfServiceDataPopup PopupsDataContainer::*record, Callback<> closed);
     Ref<IPopUpView> OpenSingle(std::shared_ptr<OneButtonPopUpModel> model, Callback<> closed);
+    /// Lists an open view as the one of its type until it asks to close. Empty when `view` is.
+    Ref<IPopUpView> KeepSingle(Ref<IPopUpView> view, PopUpType type, Callback<> closed);
 
     std::vector<PopUpType> _singltonesPopUps;
     /// What the open no-internet pop-up's button does besides closing it.

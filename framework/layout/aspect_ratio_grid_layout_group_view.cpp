@@ -15,8 +15,10 @@ void AspectRatioGridLayoutGroupView::Update()
         return;
     _lastCachedAspectRatio = aspect;
     const float factor = (aspect - _baseAspectRatio) * _aspectRatioMultiplier + 1;
-    _grid->Style.CellSize = Vec2(_baseCellSize * factor);
-    _grid->Style.Spacing = Vec2(_baseSpacing * factor);
+    GridStyle style = _grid->Style();
+    style.CellSize = Vec2(_baseCellSize * factor);
+    style.Spacing = Vec2(_baseSpacing * factor);
+    _grid->SetStyle(style);
 }
 
 }

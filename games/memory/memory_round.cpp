@@ -276,7 +276,7 @@ void MemoryGame::SetCardsScale()
 {
     const Ref<GridLayout> grid = CardsHolder()->GetCardsLayout(Level().NumberOfRaws, Level().NumberOfColumns);
     for (const Card& card : cardsControllers)
-        card->Place().SetScale(grid->Style.CellSize.x / MemoryGameCardController::BASE_CARD_X_RATIO);
+        card->Place().SetScale(grid->Style().CellSize.x / MemoryGameCardController::BASE_CARD_X_RATIO);
 }
 
 void MemoryGame::SetCardsClickable(bool isClickable)

@@ -4,6 +4,7 @@
 
 #include "host/audio/audio_engine.h"
 #include "host/audio/clip_voice.h"
+#include "host/core/background.h"
 
 namespace Moonpebble
 {
@@ -15,12 +16,22 @@ bool HasEnded(const std::shared_ptr<Voice>& voice)
     return !voice || voice->IsFinished;
 }
 
+/// Silences a voice at once. Its decoder's buffers are freed on a worker: giving large blocks back to the system
+/// takes long enough to show in a frame that changes pages, and the mixer's thread must not do it either.
+void LetGo(std::shared_ptr<Voice>& voice)
+{
+    if (!voice)
+        return;
+    voice->IsFinished = true;
+    RunInBackground([voice = std::exchange(voice, nullptr)] {});
+}
+
 }
 
 void AudioSource::SetClip(AudioClipPtr clip)
 {
     if (clip != _clip)
-        _voice.reset();
+        LetGo(_voice);
     _clip = std::move(clip);
 }
 
@@ -43,6 +54,7 @@ bool AudioSource::IsPlaying() const
 
 void AudioSource::Play()
 {
+    LetGo(_voice);
     _voice = StartVoice(_clip, Loop);
 }
 
@@ -55,7 +67,8 @@ void AudioSource::PlayOneShot(AudioClipPtr clip)
 
 void AudioSource::Stop()
 {
-    _voice.reset();
+    LetGo(_voice);
+    std::ranges::for_each(_oneShots, LetGo);
     _oneShots.clear();
 }
 

@@ -19,7 +19,9 @@ const std::string& Component::ObjectName() const
 
 void Component::SetEnabled(bool enabled)
 {
-    _isEnabled = enabled;
+    // A layout reads whether its own parts and its items' wishes are enabled.
+    if (std::exchange(_isEnabled, enabled) != enabled && _object)
+        _object->MarkMeasureChanged();
     RefreshActivity();
 }
 

@@ -28,10 +28,37 @@ Rect Affine::Bounds(const Rect& rect) const
     return {(*this)(rect.Center()) - size * 0.5f, size};
 }
 
+// What a layout reads or writes is marked for the layouts: the size for those that measure the object, the place in
+// its parent for the parent's, the scale for the object's own. A turn or a squeeze is none of theirs.
+
 void Placement::SetAnchors(Vec2 min, Vec2 max)
 {
-    Change(_anchorMin, min);
-    Change(_anchorMax, max);
+    if (Change(_anchorMin, min) | Change(_anchorMax, max))
+        _object.MarkMeasureChanged();
+}
+
+void Placement::SetPivot(Vec2 pivot)
+{
+    if (Change(_pivot, pivot) && _object._parent)
+        _object._parent->MarkLayoutChanged();
+}
+
+void Placement::SetAnchoredPosition(Vec2 position)
+{
+    if (Change(_anchoredPosition, position) && _object._parent)
+        _object._parent->MarkLayoutChanged();
+}
+
+void Placement::SetSizeDelta(Vec2 size)
+{
+    if (Change(_sizeDelta, size))
+        _object.MarkMeasureChanged();
+}
+
+void Placement::SetScale(Vec2 scale)
+{
+    if (Change(_scale, scale))
+        _object.MarkLayoutChanged();
 }
 
 void Placement::SetSize(Vec2 size)

@@ -40,7 +40,7 @@ struct Affine
 class Placement
 {
 public:
-    explicit Placement(const SceneObject& object) : _object(object) {}
+    explicit Placement(SceneObject& object) : _object(object) {}
 
     /// Shares of the parent's rectangle. Where the two differ, the rectangle stretches with its parent.
     Vec2 AnchorMin() const { return _anchorMin; }
@@ -48,18 +48,20 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
 
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 pivot) { Change(_pivot, pivot); }
+    void SetPivot(Vec2 pivot);
 
     /// The pivot's distance from the anchors.
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { Change(_anchoredPosition, position); }
+    void SetAnchoredPosition(Vec2 position);
 
     /// The size relative to the anchors: the size itself when the two anchors are one point.
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vec2 size) { Change(_sizeDelta, size); }
+    void SetSizeDelta(Vec2 size);
 
     Vec2 Size() const { return Resolved().Size; }
     void SetSize(Vec2 size);
+    /// That of the parent's rectangle; at the top of the scene, the screen's.
+    Vec2 ParentSize() const { return ParentRect().Size; }
     /// The rectangle in the object's own space.
     Rect LocalRect() const { return {-_pivot * Size(), Size()}; }
 
@@ -68,7 +70,7 @@ public:
     void SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
 
     Vec2 Scale() const { return _scale; }
-    void SetScale(Vec2 scale) { Change(_scale, scale); }
+    void SetScale(Vec2 scale);
     void SetScale(float scale) { SetScale(Vec2(scale)); }
 
     /// A second scale, about the middle of the rectangle: how a pressed control gives way whatever else animates it.
@@ -104,13 +106,15 @@ private:
         Affine ToWorld;
     };
 
+    /// Whether it was a change.
     template <class T>
-    void Change(T& field, const T& value)
+    bool Change(T& field, const T& value)
     {
         if (field == value)
-            return;
+            return false;
         field = value;
         Invalidate();
+        return true;
     }
 
     void Invalidate();
@@ -121,7 +125,7 @@ private:
     /// After a change of parent: looks on the screen as it did before.
     void Restore(const Resolution& before);
 
-    const SceneObject& _object;
+    SceneObject& _object;
     Vec2 _anchorMin = Middle;
     Vec2 _anchorMax = Middle;
     Vec2 _pivot = Middle;

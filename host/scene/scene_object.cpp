@@ -27,7 +27,8 @@ std::string SceneObject::Path() const
 
 void SceneObject::SetActive(bool active)
 {
-    _isActiveSelf = active;
+    if (std::exchange(_isActiveSelf, active) != active && _parent)
+        _parent->MarkChildrenChanged();
     RefreshActivity();
 }
 
@@ -84,12 +85,40 @@ void SceneObject::SetSiblingIndex(int index)
     auto& siblings = _parent->_children;
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
+    if (from == to)
+        return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    _parent->MarkChildrenChanged();
 }
 
 void SceneObject::SetAsLastSibling()
 {
     SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void SceneObject::MarkMeasureChanged()
+{
+    ++_layoutVersion;
+    for (SceneObject* above = _parent; above; above = above->_parent)
+    {
+        ++above->_layoutVersion;
+        if (!above->_isMeasuredByChildren)
+            break;
+    }
+}
+
+void SceneObject::SetMeasuredByChildren()
+{
+    _isMeasuredByChildren = true;
+    MarkMeasureChanged();
+}
+
+void SceneObject::MarkChildrenChanged()
+{
+    if (_isMeasuredByChildren)
+        MarkMeasureChanged();
+    else
+        MarkLayoutChanged();
 }
 
 void SceneObject::KeepAcrossScenes()
@@ -139,6 +168,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::FrameH
     component->_object = this;
     component->_hooks = hooks;
     _components.push_back(std::move(component));
+    MarkMeasureChanged();
 }
 
 void SceneObject::Adopt(std::unique_ptr<SceneObject> child)
@@ -146,6 +176,7 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child)
     child->_parent = this;
     child->_placement.Invalidate();
     _children.push_back(std::move(child));
+    _children.back()->MarkMeasureChanged();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach()
@@ -154,6 +185,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach()
     const auto place = siblings.begin() + SiblingIndex();
     auto self = std::move(*place);
     siblings.erase(place);
+    _parent->MarkChildrenChanged();
     _parent = nullptr;
     return self;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -116,6 +117,15 @@ public:
         return found;
     }
 
+    /// Counts the changes that a layout on this object must see: to its size and scale, to its children, their order,
+    /// activity and places, and to what measures the object or them.
+    std::uint64_t LayoutVersion() const { return _layoutVersion; }
+    /// What the object measures may have changed (its text, its wishes, its size): for its own layouts, its parent's,
+    /// and up through every parent that is measured by its children.
+    void MarkMeasureChanged();
+    /// A layout measures this object by its children, so that their changes reach the layouts above it.
+    void SetMeasuredByChildren();
+
     /// Lets the top object above this one survive the loading of another scene.
     void KeepAcrossScenes();
 
@@ -171,6 +181,8 @@ private:
     void Attach(std::unique_ptr<Component> component, Component::FrameHooks hooks);
     void Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
+    void MarkLayoutChanged() { ++_layoutVersion; }
+    void MarkChildrenChanged();
     void RefreshActivity();
     void MarkActivity(std::vector<Component*>& affected);
     void ExpireTree();
@@ -180,8 +192,10 @@ private:
     Placement _placement{*this};
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
+    std::uint64_t _layoutVersion = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;
+    bool _isMeasuredByChildren = false;
     bool _isKept = false;
     bool _isDying = false;
 };

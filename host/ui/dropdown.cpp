@@ -139,7 +139,7 @@ void Dropdown::PlaceList()
         return;
     const float pixelsPerUnit = control.Width() / Place().Size().x;
     const float margin = GAP * pixelsPerUnit;
-    const float rows = TemplateLayout->Wanted.Height.value_or(PreferredSize(*_rows, Axis::Vertical));
+    const float rows = TemplateLayout->Wanted().Height.value_or(PreferredSize(*_rows, Axis::Vertical));
     const float wanted = rows * pixelsPerUnit + 2 * margin;
     const float below = control.Min.y - 2 * margin;
     const float above = Screen::Size().y - control.Max().y - 2 * margin;

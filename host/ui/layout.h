@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -38,7 +39,9 @@ protected:
 /// What its `LayoutElement` or its measurable component asks for, or else the size that it has.
 float PreferredSize(const SceneObject& object, Axis axis);
 
-/// Places its own object or its children, every frame while it is active: parents first, all widths before the heights.
+/// Places its own object or its children while it is active: parents first, all widths before the heights. It
+/// arranges again only after something that it reads or places has changed: its object's layout version (see
+/// `SceneObject::LayoutVersion`) or the size of the parent's rectangle, which stretches the object's.
 class LayoutController : public Component
 {
 public:
@@ -46,11 +49,27 @@ public:
 
     void OnActivated() override;
     void OnDeactivated() override;
+
+    /// Whether anything that it read along that axis has changed since it last arranged.
+    bool IsDue(Axis axis) const;
+    /// Arranges along that axis now, and notes what it read.
+    void ArrangeNow(Axis axis);
+
+private:
+    struct Reading
+    {
+        std::uint64_t Version = 0;
+        Vec2 ParentSize{};
+        bool IsDone = false;
+    };
+
+    Reading _readings[2];
 };
 
 /// The runtime's step.
 void RefreshLayouts();
-/// Lays the object and all below it out now, even while it is inactive.
+/// Lays out now what needs it below the object: while the object is shown, what is shown below it; while it is hidden,
+/// all below it.
 void RefreshLayout(const SceneObject& object);
 
 /// An object's own say in the layout of its parent.
@@ -65,9 +84,13 @@ public:
         bool IgnoreLayout = false;
     };
 
-    explicit LayoutElement(Wishes wishes) : Wanted(wishes) {}
+    explicit LayoutElement(Wishes wishes) : _wanted(wishes) {}
 
-    Wishes Wanted;
+    const Wishes& Wanted() const { return _wanted; }
+    void SetWanted(const Wishes& wishes);
+
+private:
+    Wishes _wanted;
 };
 
 /// Sizes its object to what it prefers along one axis: a list that grows with its items, a label with its text.
@@ -86,14 +109,15 @@ private:
 class AspectFitter : public LayoutController
 {
 public:
-    AspectFitter(float aspect, Fit mode) : Aspect(aspect), Mode(mode) {}
-
-    /// Width over height.
-    float Aspect;
-    Fit Mode;
+    /// `aspect` is the width over the height.
+    AspectFitter(float aspect, Fit mode) : _aspect(aspect), _mode(mode) {}
 
     void OnCreated() override { Arrange(Axis::Horizontal); }
     void Arrange(Axis) override;
+
+private:
+    float _aspect;
+    Fit _mode;
 };
 
 /// Keeps a design of fixed size whole: scales its object until it just fits the parent.
@@ -112,6 +136,9 @@ private:
 /// Arranges the active children of its object.
 class LayoutGroup : public LayoutController, public IMeasurable
 {
+public:
+    void OnCreated() override;
+
 protected:
     std::vector<SceneObject*> Items() const;
     /// `offset` counts from the left or from the top of this object.
@@ -132,9 +159,10 @@ struct LineStyle
 class LineLayout : public LayoutGroup
 {
 public:
-    explicit LineLayout(LineStyle style = {}) : Style(style) {}
+    explicit LineLayout(LineStyle style = {}) : _style(style) {}
 
-    LineStyle Style;
+    const LineStyle& Style() const { return _style; }
+    void SetStyle(const LineStyle& style);
 
     float PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
@@ -142,6 +170,8 @@ public:
 private:
     /// The line's preferred size along that axis, for its items' preferred sizes.
     float LengthOf(std::span<const float> sizes, Axis axis) const;
+
+    LineStyle _style;
 };
 
 struct GridStyle
@@ -159,15 +189,18 @@ struct GridStyle
 class GridLayout : public LayoutGroup
 {
 public:
-    explicit GridLayout(GridStyle style = {}) : Style(style) {}
+    explicit GridLayout(GridStyle style = {}) : _style(style) {}
 
-    GridStyle Style;
+    const GridStyle& Style() const { return _style; }
+    void SetStyle(const GridStyle& style);
 
     float PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
 
 private:
     glm::ivec2 Dimensions(int itemCount) const;
+
+    GridStyle _style;
 };
 
 }

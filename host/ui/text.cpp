@@ -114,13 +114,23 @@ void Text::SetValue(std::string value)
         return;
     _value = std::move(value);
     *_cache = {};
+    MarkMeasureChanged();
 }
 
 void Text::SetStyle(const TextStyle& style)
 {
     Tint = style.Tint;
-    if (std::exchange(_style, style) != style)
-        *_cache = {};
+    if (std::exchange(_style, style) == style)
+        return;
+    *_cache = {};
+    MarkMeasureChanged();
+}
+
+void Text::MarkMeasureChanged() const
+{
+    // Before it is added to an object, nothing has measured it.
+    if (const Ref<SceneObject> object = Object())
+        object->MarkMeasureChanged();
 }
 
 float Text::PreferredSize(Axis axis) const

@@ -44,6 +44,8 @@ public:
 private:
     struct Cache;
 
+    void MarkMeasureChanged() const;
+
     std::string _value;
     TextStyle _style;
     std::unique_ptr<Cache> _cache;

@@ -200,7 +200,7 @@ TEST_F(Journey, HomeAsksForConsentAtEachShowUntilItIsSigned)
         Open(HOME_PAGE_ID);
         Wait(2);
         EXPECT_THAT(Requests("/consent"), SizeIs(isAsked ? 2 : 0)) << isAsked;
-        EXPECT_EQ(IsShown("ConsentPopUp"), isAsked);
+        EXPECT_THAT(FindActive("ConsentPopUp"), SizeIs(isAsked ? 1 : 0)) << "one to sign, however often it is asked";
     }
 
     // Once signed, a show asks again but opens nothing.

@@ -25,8 +25,8 @@ TEST_F(LayoutHelpers, TheGridFollowsOnlyARealChangeOfShape)
     {
         Screen::Resize({width, 1000});
         RunFrames();
-        EXPECT_NEAR(view->_grid->Style.CellSize.y, cell, 0.01) << width;
-        EXPECT_NEAR(view->_grid->Style.Spacing.x, cell / 10, 0.01) << width;
+        EXPECT_NEAR(view->_grid->Style().CellSize.y, cell, 0.01) << width;
+        EXPECT_NEAR(view->_grid->Style().Spacing.x, cell / 10, 0.01) << width;
     }
 }
 

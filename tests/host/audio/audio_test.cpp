@@ -68,11 +68,16 @@ TEST_F(Audio, WithoutADeviceTheTimingHoldsAndTheListenerStopsIt)
 TEST_F(Audio, ASourceThatIsOffOrGoneIsSilent)
 {
     const auto disabled = Spawn<AudioSource>(Steady(0.5f, 1)), destroyed = Spawn<AudioSource>(Steady(0.5f, 1));
-    disabled->Play();
-    destroyed->Play();
+    const auto stopped = Spawn<AudioSource>(Steady(0.5f, 1)), replaced = Spawn<AudioSource>(Steady(0.5f, 1));
+    for (const auto& source : {disabled, destroyed, stopped, replaced})
+        source->Play();
+    stopped->PlayOneShot(Steady(0.5f, 1));
     disabled->SetEnabled(false);
     disabled->PlayOneShot(Steady(0.5f, 1));
     destroyed->Object()->DestroyImmediately();
+    // Silent at once, though the voices are freed later, elsewhere.
+    stopped->Stop();
+    replaced->SetClip(Steady(0.5f, 1));
     EXPECT_EQ(LevelAfter(0.1), 0);
 }
 

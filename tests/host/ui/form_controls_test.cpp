@@ -167,7 +167,7 @@ TEST_F(FormControls, AnOpenListIsAsTallAsItsRowsUnlessItsModelWishesAHeight)
     for (auto [wish, height] : {std::pair{std::optional<float>{}, 384.0f}, {120.0f, 144.0f}, {240.0f, 264.0f}})
     {
         const auto dropdown = AddDropdown({"one", "two", "three"});
-        dropdown->TemplateLayout->Wanted.Height = wish;
+        dropdown->TemplateLayout->SetWanted({.Height = wish});
         Tap(dropdown->Object());
         const float unitsPerPixel = 120 / dropdown->Place().WorldRect().Height();
         EXPECT_NEAR(FindObject("List")->Place().WorldRect().Height() * unitsPerPixel, height, 0.5f) << wish.value_or(0);
