@@ -219,12 +219,12 @@ Routine FranchisePage::CarouselSlideAnimation()
     const Ref<ScrollView> list = VideosScrollView();
     while (!carouselTouched && list->NormalizedPosition() < CAROUSEL_SLIDE_ANIMATION_MAX_POS)
     {
-        SlideTowards(1);
+        SlideTowards(*list, 1);
         AWAIT(NextFrame());
     }
     while (!carouselTouched && list->NormalizedPosition() > CAROUSEL_SLIDE_ANIMATION_MIN_POS)
     {
-        SlideTowards(0);
+        SlideTowards(*list, 0);
         AWAIT(NextFrame());
     }
     if (!carouselTouched)
@@ -232,11 +232,10 @@ Routine FranchisePage::CarouselSlideAnimation()
     timer = Time::Now() + CAROUSEL_SLIDE_ANIMATION_BEFORE_STARTS_DELAY;
 }
 
-void FranchisePage::SlideTowards(float end) const
+void FranchisePage::SlideTowards(ScrollView& list, float end)
 {
-    const Ref<ScrollView> list = VideosScrollView();
-    list->SetNormalizedPosition(
-        MoveTowards(list->NormalizedPosition(), end, CAROUSEL_SLIDE_ANIMATION_SPEED * Time::Delta()));
+    list.SetNormalizedPosition(
+        MoveTowards(list.NormalizedPosition(), end, CAROUSEL_SLIDE_ANIMATION_SPEED * Time::Delta()));
 }
 
 }

@@ -109,7 +109,7 @@ private:
     void OnTabClickedHandler(int index);
     Ref<ScrollView> VideosScrollView() const { return VideosMenu->GetComponentInParent<ScrollView>(); }
     Routine CarouselSlideAnimation();
-    void SlideTowards(float end) const;
+    static void SlideTowards(ScrollView& list, float end);
 
     FranchisePageData franchisePageData;
     VideosUserData videosUserData;

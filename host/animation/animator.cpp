@@ -108,6 +108,7 @@ Animator::Animator(AnimationClip defaultClip) : _defaultClip(defaultClip.Name)
 
 Animator& Animator::AddClip(AnimationClip clip)
 {
+    _lengths.push_back(clip.Length());
     _clips.push_back(std::move(clip));
     return *this;
 }
@@ -188,7 +189,7 @@ void Animator::Animate()
         return;
 
     const AnimationClip& clip = *CurrentClip();
-    const float length = clip.Length();
+    const float length = _lengths[*_current];
     const float from = _time;
     const float to = from + Time::Delta() * Speed;
     const bool reachesEnd = to >= length;
@@ -215,7 +216,7 @@ std::optional<std::size_t> Animator::IndexOf(std::string_view name) const
 void Animator::Play(std::optional<std::size_t> clip)
 {
     if (_isPlaying)
-        Pose(CurrentClip()->Loops ? 0 : CurrentClip()->Length());
+        Pose(CurrentClip()->Loops ? 0 : _lengths[*_current]);
     _current = clip;
     _isPlaying = clip.has_value();
     _time = 0;
@@ -226,7 +227,7 @@ void Animator::Play(std::optional<std::size_t> clip)
 void Animator::Pose(float time)
 {
     for (const Track& track : CurrentClip()->Tracks)
-        track.Apply(Evaluate(track.Keys, time));
+        track.Apply.CallInPlace(Evaluate(track.Keys, time));
 }
 
 }

@@ -111,6 +111,8 @@ private:
     void Pose(float time);
 
     std::deque<AnimationClip> _clips;
+    /// Of each clip, which stays as it was added.
+    std::vector<float> _lengths;
     std::map<std::string, Switch, std::less<>> _bools;
     std::string _defaultClip;
     std::optional<std::size_t> _current;

@@ -53,14 +53,21 @@ void ParticleSystem::Animate()
 void ParticleSystem::Simulate(float seconds)
 {
     const float speedKept = std::exp(-Style.Drag * seconds);
+    const Vec2 fall = Style.Gravity * seconds;
+    // In one pass: those that live on move up over those that have died.
+    auto kept = _particles.begin();
     for (Particle& particle : _particles)
     {
-        particle.Age += seconds;
-        particle.Velocity = particle.Velocity * speedKept + Style.Gravity * seconds;
+        if ((particle.Age += seconds) >= particle.Life)
+            continue;
+        particle.Velocity = particle.Velocity * speedKept + fall;
         particle.Position += particle.Velocity * seconds;
         particle.Angle += particle.Spin * seconds;
+        if (&*kept != &particle)
+            *kept = std::move(particle);
+        ++kept;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
+    _particles.erase(kept, _particles.end());
 
     if (!_isEmitting)
         return;

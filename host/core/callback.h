@@ -54,6 +54,14 @@ public:
             std::function<void(Args...)>{_function}(std::forward<Args>(args)...);
     }
 
+    /// Without the copy that `()` calls: for a callback that nothing its call does can replace or destroy, as the
+    /// tracks of an animator's clips, which stay as they were added.
+    void CallInPlace(Args... args) const
+    {
+        if (*this)
+            _function(std::forward<Args>(args)...);
+    }
+
     bool IsOwnedBy(const Owner& owner) const { return _owner == owner; }
 
     template <class Target, class Method>

@@ -128,9 +128,12 @@ void RoutineRunner::Resume(RoutinePhase phase)
         ++_frameEnds;
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i)
         Step(*_runs[i], phase);
+    const auto isOver = [](const auto& run) { return run->IsOver(); };
+    if (std::ranges::none_of(_runs, isOver))
+        return;
 
     // Destroyed outside the list, since the destructor of a routine's local may start another routine.
-    const auto over = std::ranges::stable_partition(_runs, [](const auto& run) { return !run->IsOver(); });
+    const auto over = std::ranges::stable_partition(_runs, std::not_fn(isOver));
     const std::vector ended(std::make_move_iterator(over.begin()), std::make_move_iterator(over.end()));
     _runs.erase(over.begin(), over.end());
 }

@@ -1,5 +1,6 @@
 #include "host/graphics/renderer.h"
 
+#include <cstring>
 #include <limits>
 
 #include <SDL_opengl.h>
@@ -45,17 +46,31 @@ SDL_BlendMode StraightMode(Blend blend)
     return blend == Blend::Alpha ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
 
-SDL_Vertex ToSdl(const Vertex& vertex, int screenHeight, bool premultiply)
+SDL_Color ToSdl(const Color& tint, bool premultiply)
 {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255 + 0.5f); };
-    const Color& tint = vertex.Tint;
     const float alpha = Clamp01(tint.a);
     const float factor = premultiply ? alpha : 1;
-    return {
-        {vertex.Position.x, screenHeight - vertex.Position.y},
-        {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor), byte(alpha)},
+    return {byte(Clamp01(tint.r) * factor), byte(Clamp01(tint.g) * factor), byte(Clamp01(tint.b) * factor),
+            byte(alpha)};
+}
+
+/// The vertices of a shape mostly share their tint, whose bytes are then worked out once.
+void ToSdl(std::span<const Vertex> vertices, int screenHeight, bool premultiply, std::vector<SDL_Vertex>& converted)
+{
+    converted.resize(vertices.size());
+    Color lastTint;
+    SDL_Color lastColor = ToSdl(lastTint, premultiply);
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+    {
+        const Vertex& vertex = vertices[i];
+        if (std::memcmp(&vertex.Tint, &lastTint, sizeof lastTint) != 0)
+            lastColor = ToSdl(lastTint = vertex.Tint, premultiply);
         // SDL refuses a whole batch for one coordinate that rounding has pushed outside.
-        {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
+        converted[i] = {{vertex.Position.x, screenHeight - vertex.Position.y},
+                        lastColor,
+                        {Clamp01(vertex.Uv.x), Clamp01(1 - vertex.Uv.y)}};
+    }
 }
 
 SDL_Rect ToSdl(const std::optional<Rect>& clip, glm::ivec2 screen)
@@ -78,27 +93,43 @@ void Premultiply(std::span<std::uint8_t> pixels)
                 pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / 0xFF);
 }
 
-/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
-/// that blend, in their order. A shape with soft edges has a solid middle. Counts of indices, solid runs first.
-std::vector<std::size_t> SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
+/// Counts of indices, solid runs first, at most four of them.
+struct Runs
 {
-    // More calls than this cost more than blending saves.
-    constexpr std::size_t MOST_RUNS = 4;
+    /// More calls than this cost more than blending saves.
+    static constexpr std::size_t MOST = 4;
+
+    std::array<std::size_t, MOST> Counts{};
+    std::size_t Size = 0;
+
+    auto begin() const { return Counts.begin(); }
+    auto end() const { return Counts.begin() + Size; }
+};
+
+/// The batch's triangles, cut into runs that replace what lies behind them, which then need not be read, and runs
+/// that blend, in their order. A shape with soft edges has a solid middle.
+Runs SolidAndBlendedRuns(const DrawList& list, const DrawList::Batch& batch)
+{
     const auto vertices = list.Vertices().subspan(batch.FirstVertex, batch.VertexCount);
     const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+    const Runs blended{{0, indices.size()}, 2};
     if (batch.Blending != Blend::Alpha || (batch.Texture && !batch.Texture->IsOpaque()))
-        return {0, indices.size()};
+        return blended;
 
-    std::vector<std::size_t> runs{0};
+    Runs runs{{0}, 1};
     for (std::size_t i = 0; i < indices.size(); i += 3)
     {
         const bool isSolid = std::all_of(indices.begin() + i, indices.begin() + i + 3,
                                          [&](int index) { return vertices[index].Tint.a >= 1; });
-        if (isSolid == (runs.size() % 2 == 0))
-            runs.push_back(0);
-        runs.back() += 3;
+        if (isSolid == (runs.Size % 2 == 0))
+        {
+            if (runs.Size == Runs::MOST)
+                return blended;
+            runs.Counts[runs.Size++] = 0;
+        }
+        runs.Counts[runs.Size - 1] += 3;
     }
-    return runs.size() <= MOST_RUNS ? runs : std::vector{std::size_t{0}, indices.size()};
+    return runs;
 }
 
 /// Whether the batch's bounds within the screen take up that share of it.
@@ -191,9 +222,7 @@ bool Renderer::Prepare(const DrawList& list)
 {
     ++_frameCount;
     const glm::ivec2 screen = Size();
-    _frame.Vertices.clear();
-    for (const Vertex& vertex : list.Vertices())
-        _frame.Vertices.push_back(ToSdl(vertex, screen.y, _premultiplies));
+    ToSdl(list.Vertices(), screen.y, _premultiplies, _frame.Vertices);
     _frame.Indices.assign(list.Indices().begin(), list.Indices().end());
     _frame.Calls.clear();
     _pace = {};

@@ -1,5 +1,6 @@
 #include "host/graphics/still_layer.h"
 
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -22,14 +23,10 @@ using Box = StillLayer::Box;
 
 std::uint64_t HashOf(const DrawCall& call)
 {
-    std::uint64_t hash = 0;
-    const auto add = [&](const void* bytes, std::size_t size) { hash = XXH3_64bits_withSeed(bytes, size, hash); };
-    add(&call.Texture, sizeof call.Texture);
-    add(&call.Blending, sizeof call.Blending);
-    add(&call.Clip, sizeof call.Clip);
-    add(call.Vertices.data(), call.Vertices.size_bytes());
-    add(call.Indices.data(), call.Indices.size_bytes());
-    return hash;
+    const std::array<int, 5> head{static_cast<int>(call.Blending), call.Clip.x, call.Clip.y, call.Clip.w, call.Clip.h};
+    std::uint64_t hash = XXH3_64bits_withSeed(head.data(), sizeof head, reinterpret_cast<std::uintptr_t>(call.Texture));
+    hash = XXH3_64bits_withSeed(call.Vertices.data(), call.Vertices.size_bytes(), hash);
+    return XXH3_64bits_withSeed(call.Indices.data(), call.Indices.size_bytes(), hash);
 }
 
 /// A whole upright picture without a hole, which leaves nothing of what was there before.
@@ -199,49 +196,80 @@ bool StillLayer::Footprint::Meets(const SDL_Rect& area) const
     return std::ranges::any_of(Triangles, [&](const Box& triangle) { return triangle.Meets(box); });
 }
 
+void StillLayer::Places::Reset(std::size_t count)
+{
+    // At most half full, so that a probe ends soon.
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(16, 2 * count));
+    if (_slots.size() == size)
+        std::ranges::fill(_slots, Slot{});
+    else
+        _slots.assign(size, {});
+}
+
+std::optional<std::uint32_t> StillLayer::Places::Find(std::uint64_t hash) const
+{
+    if (_slots.empty())
+        return std::nullopt;
+    for (std::size_t slot = SlotOf(hash);; slot = SlotOf(slot + 1))
+        if (const Slot& at = _slots[slot]; at.Next == 0)
+            return std::nullopt;
+        else if (at.Hash == hash)
+            return at.Next - 1;
+}
+
+std::pair<std::uint32_t, bool> StillLayer::Places::Insert(std::uint64_t hash, std::uint32_t place)
+{
+    for (std::size_t slot = SlotOf(hash);; slot = SlotOf(slot + 1))
+        if (Slot& at = _slots[slot]; at.Next == 0)
+        {
+            at = {hash, place + 1};
+            return {place, true};
+        }
+        else if (at.Hash == hash)
+            return {at.Next - 1, false};
+}
+
 void StillLayer::Follow(std::span<const DrawCall> calls)
 {
     ++_frame;
-    // What was known of the calls before is moved over for those that are drawn again, and the rest forgotten; the two
-    // tables keep their room from frame to frame.
+    // What was known of the calls before is moved over for those that are drawn again, and the rest forgotten; the
+    // lists keep their room from frame to frame.
     std::swap(_known, _knownBefore);
+    std::swap(_places, _placesBefore);
     _known.clear();
-    _known.reserve(calls.size());
-    _hashes.clear();
+    _places.Reset(calls.size());
+    _knownOf.clear();
     for (const DrawCall& call : calls)
     {
-        const std::uint64_t hash = _hashes.emplace_back(HashOf(call));
-        auto entry = _known.find(hash);
-        if (entry == _known.end())
+        const std::uint64_t hash = HashOf(call);
+        const auto [place, isFirst] = _places.Insert(hash, static_cast<std::uint32_t>(_known.size()));
+        if (isFirst)
         {
-            auto before = _knownBefore.extract(hash);
-            const bool wasDrawn = !before.empty();
-            entry = wasDrawn ? _known.insert(std::move(before)).position : _known.try_emplace(hash).first;
-            if (call.IsFresh || !wasDrawn)
-                entry->second.StillSince = _frame;
+            const std::optional<std::uint32_t> before = _placesBefore.Find(hash);
+            Known& known = _known.emplace_back(before ? std::move(_knownBefore[*before]) : Known{});
+            if (call.IsFresh || !before)
+                known.StillSince = _frame;
         }
         else if (call.IsFresh)
-            entry->second.StillSince = _frame;
+            _known[place].StillSince = _frame;
+        _knownOf.push_back(place);
     }
-    _knownOf.clear();
-    for (const std::uint64_t hash : _hashes)
-        _knownOf.push_back(&_known.at(hash));
 }
 
-std::vector<std::size_t> StillLayer::Choose(std::span<const DrawCall> calls) const
+void StillLayer::Choose(std::span<const DrawCall> calls)
 {
-    std::vector<std::size_t> chosen;
-    std::vector<const Footprint*> over;
+    _chosen.clear();
+    _overPrints.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
     {
-        const bool isStill = !calls[i].IsFresh && _frame - _knownOf[i]->StillSince >= STILL_FRAMES;
+        const bool isStill = !calls[i].IsFresh && _frame - KnownOf(i).StillSince >= STILL_FRAMES;
         const Footprint& footprint = FootprintOf(i);
-        if (isStill && std::ranges::none_of(over, [&](const Footprint* above) { return above->Meets(footprint); }))
-            chosen.push_back(i);
+        if (isStill &&
+            std::ranges::none_of(_overPrints, [&](const Footprint* above) { return above->Meets(footprint); }))
+            _chosen.push_back(i);
         else
-            over.push_back(&footprint);
+            _overPrints.push_back(&footprint);
     }
-    return chosen;
 }
 
 bool StillLayer::Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen, glm::ivec2 screen) const
@@ -291,45 +319,45 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
 {
     _drawn.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
-        if (Known& known = *_knownOf[i]; !known.Print)
+        if (Known& known = KnownOf(i); !known.Print)
             known.Print.emplace(calls[i]);
-    const std::vector<std::size_t> chosen = Choose(calls);
+    Choose(calls);
     float worth = 0;
-    for (const std::size_t i : chosen)
+    for (const std::size_t i : _chosen)
         worth += FootprintOf(i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
-    if (chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
+    if (_chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
     {
-        if (!Holds(calls, chosen, screen))
-            Compose(renderer, calls, chosen, screen);
+        if (!Holds(calls, _chosen, screen))
+            Compose(renderer, calls, _chosen, screen);
     }
     else
         Release();
 
-    std::vector<std::size_t> over;
+    _over.clear();
     for (std::size_t i = 0, next = 0; i < calls.size(); ++i)
-        if (next < chosen.size() && chosen[next] == i && _picture)
+        if (next < _chosen.size() && _chosen[next] == i && _picture)
             ++next;
         else
-            over.push_back(i);
+            _over.push_back(i);
     // A call that the rest paint over anyway still counts as covering the screen.
-    _clearsFirst = !_picture && (over.empty() || !CoversScreen(calls[over.front()], screen));
+    _clearsFirst = !_picture && (_over.empty() || !CoversScreen(calls[_over.front()], screen));
 
     // What the calls from each one on are sure to paint over, whatever lies under them.
-    std::vector<SDL_Rect> paintedFrom(over.size() + 1);
-    for (std::size_t k = over.size(); k-- > 0;)
+    _paintedFrom.assign(_over.size() + 1, SDL_Rect{});
+    for (std::size_t k = _over.size(); k-- > 0;)
     {
-        std::optional<SDL_Rect>& known = _knownOf[over[k]]->Inside;
+        std::optional<SDL_Rect>& known = KnownOf(_over[k]).Inside;
         if (!known)
-            known = SolidInside(calls[over[k]]).value_or(SDL_Rect{});
+            known = SolidInside(calls[_over[k]]).value_or(SDL_Rect{});
         const SDL_Rect& inside = *known;
-        paintedFrom[k] =
-            inside.w * inside.h > paintedFrom[k + 1].w * paintedFrom[k + 1].h ? inside : paintedFrom[k + 1];
+        const SDL_Rect& later = _paintedFrom[k + 1];
+        _paintedFrom[k] = inside.w * inside.h > later.w * later.h ? inside : later;
     }
 
     if (_picture)
-        _drawn.push_back(Copy(screen, paintedFrom.front()));
-    for (std::size_t k = 0; k < over.size(); ++k)
-        AddAround(calls[over[k]], FootprintOf(over[k]), paintedFrom[k + 1]);
+        _drawn.push_back(Copy(screen, _paintedFrom.front()));
+    for (std::size_t k = 0; k < _over.size(); ++k)
+        AddAround(calls[_over[k]], KnownOf(_over[k]), _paintedFrom[k + 1]);
 
     if (_clearsFirst)
         Clear(renderer);
@@ -337,7 +365,7 @@ void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, g
         Submit(renderer, call);
 }
 
-void StillLayer::AddAround(const DrawCall& call, const Footprint& footprint, const SDL_Rect& hole)
+void StillLayer::AddAround(const DrawCall& call, Known& known, const SDL_Rect& hole)
 {
     // Four calls in place of one pay only when the hole takes a good share of what this one paints.
     constexpr float LEAST_SHARE = 0.25f;
@@ -346,14 +374,19 @@ void StillLayer::AddAround(const DrawCall& call, const Footprint& footprint, con
         _drawn.push_back(call);
         return;
     }
-    const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
-    float inHole = 0, all = 0;
-    for (const Box& triangle : footprint.Triangles)
+    const Footprint& footprint = *known.Print;
+    if (!known.Around || !SDL_RectEquals(&known.Around->first, &hole))
     {
-        all += triangle.Area();
-        inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+        const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
+        float inHole = 0, all = 0;
+        for (const Box& triangle : footprint.Triangles)
+        {
+            all += triangle.Area();
+            inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+        }
+        known.Around = {hole, inHole > LEAST_SHARE * all};
     }
-    if (inHole <= LEAST_SHARE * all)
+    if (!known.Around->second)
     {
         _drawn.push_back(call);
         return;

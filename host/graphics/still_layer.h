@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/core/math.h"
@@ -78,14 +78,41 @@ private:
         std::optional<Footprint> Print;
         /// The largest upright rectangle that it surely paints, if it is unblended.
         std::optional<SDL_Rect> Inside;
+        /// The hole that it was last drawn around, and whether clipping it into bands around that hole paid.
+        std::optional<std::pair<SDL_Rect, bool>> Around;
     };
-    using KnownCalls = std::unordered_map<std::uint64_t, Known>;
+
+    /// Where each hash's `Known` lies in its list: open addressing over a power of two, as the hashes are well mixed.
+    class Places
+    {
+    public:
+        /// Empty, with room for that many hashes.
+        void Reset(std::size_t count);
+        /// The place of the hash, or none.
+        std::optional<std::uint32_t> Find(std::uint64_t hash) const;
+        /// The place of the hash, which is given this one if it has none yet, and whether it had none.
+        std::pair<std::uint32_t, bool> Insert(std::uint64_t hash, std::uint32_t place);
+
+    private:
+        struct Slot
+        {
+            std::uint64_t Hash = 0;
+            /// One past the place; 0 for an empty slot.
+            std::uint32_t Next = 0;
+        };
+
+        std::size_t SlotOf(std::uint64_t hash) const { return hash & (_slots.size() - 1); }
+
+        std::vector<Slot> _slots;
+    };
 
     /// Of each call given to `Follow` last, once `Draw` has worked them out.
-    const Footprint& FootprintOf(std::size_t i) const { return *_knownOf[i]->Print; }
+    const Footprint& FootprintOf(std::size_t i) const { return *KnownOf(i).Print; }
+    Known& KnownOf(std::size_t i) { return _known[_knownOf[i]]; }
+    const Known& KnownOf(std::size_t i) const { return _known[_knownOf[i]]; }
 
     /// The calls that would be held now, in order.
-    std::vector<std::size_t> Choose(std::span<const DrawCall> calls) const;
+    void Choose(std::span<const DrawCall> calls);
     bool Holds(std::span<const DrawCall> calls, std::span<const std::size_t> chosen, glm::ivec2 screen) const;
     void Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls, std::span<const std::size_t> chosen,
                  glm::ivec2 screen);
@@ -93,15 +120,21 @@ private:
     /// The call that copies the picture, but for the hole, which what is drawn over it paints anyway.
     DrawCall Copy(glm::ivec2 screen, SDL_Rect hole);
     /// Adds the call to those drawn, clipped around the hole if that pays.
-    void AddAround(const DrawCall& call, const Footprint& footprint, const SDL_Rect& hole);
+    void AddAround(const DrawCall& call, Known& known, const SDL_Rect& hole);
 
     std::int64_t _frame = 0;
-    /// Those of the calls given to `Follow` last, and of those before, whose room is used again.
-    KnownCalls _known;
-    KnownCalls _knownBefore;
-    /// Of each call given to `Follow` last.
-    std::vector<std::uint64_t> _hashes;
-    std::vector<Known*> _knownOf;
+    /// Of the distinct calls given to `Follow` last, and of those before, whose room is used again.
+    std::vector<Known> _known;
+    std::vector<Known> _knownBefore;
+    Places _places;
+    Places _placesBefore;
+    /// Of each call given to `Follow` last: its place in `_known`.
+    std::vector<std::uint32_t> _knownOf;
+    /// Room kept for `Draw`'s own lists.
+    std::vector<std::size_t> _chosen;
+    std::vector<std::size_t> _over;
+    std::vector<const Footprint*> _overPrints;
+    std::vector<SDL_Rect> _paintedFrom;
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};
     std::vector<Kept> _held;

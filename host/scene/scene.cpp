@@ -12,7 +12,8 @@ Scene::Scene()
 
 void Scene::RunBeginHooks()
 {
-    std::erase_if(_frameList, [](const Ref<Component>& component) {
+    std::erase_if(_frameList, [](const Listed& listed) {
+        const Ref<Component>& component = listed.Target;
         if (component && !(component->_isActive && component->_hooks.Any()))
             component->_isInFrameList = false;
         return !component || !component->_isInFrameList;
@@ -20,7 +21,7 @@ void Scene::RunBeginHooks()
 
     // By index: what one hook creates or activates begins in the same pass.
     for (std::size_t i = 0; i < _frameList.size(); ++i)
-        if (Component* component = _frameList[i].Get(); component && component->_isActive)
+        if (Component* component = _frameList[i].Target.Get(); component && component->_isActive)
             if (std::exchange(component->_hooks.Begin, false))
                 Log::Guarded([&] { component->Begin(); });
 }
@@ -75,15 +76,17 @@ void Scene::Clear()
 
 void Scene::AddToFrameList(Component& component)
 {
-    _frameList.emplace_back(&component);
+    _frameList.push_back({&component, component._hooks});
 }
 
 void Scene::RunHook(bool Component::FrameHooks::*isOverridden, void (Component::*hook)())
 {
     for (std::size_t i = 0, count = _frameList.size(); i < count; ++i)
     {
-        Component* component = _frameList[i].Get();
-        if (component && component->_isActive && component->_hooks.*isOverridden && !component->_hooks.Begin)
+        if (!(_frameList[i].Hooks.*isOverridden))
+            continue;
+        Component* component = _frameList[i].Target.Get();
+        if (component && component->_isActive && !component->_hooks.Begin)
             Log::Guarded([&] { (component->*hook)(); });
     }
 }

@@ -39,8 +39,15 @@ private:
     void RunHook(bool Component::FrameHooks::*isOverridden, void (Component::*hook)());
 
     SceneObject _root{"Scene"};
+    /// The hooks that its type overrides, beside it, so that a pass skips the others without reading them.
+    struct Listed
+    {
+        Ref<Component> Target;
+        Component::FrameHooks Hooks;
+    };
+
     /// The active components that override a frame hook, in order of activation.
-    std::vector<Ref<Component>> _frameList;
+    std::vector<Listed> _frameList;
     std::vector<Ref<SceneObject>> _doomed;
     std::vector<std::unique_ptr<SceneObject>> _graveyard;
 };

@@ -223,6 +223,65 @@ TEST_F(Drawing, NothingIsDrawnWhereAnOpaqueShapeDrawnLaterPaintsEveryPixel)
     }
 }
 
+TEST_F(Drawing, ACallStandsStillWhereverItComesInTheList)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), sign = Stripes({32, 32}, 200),
+                     cloud = Plain({16, 16}, {255, 255, 255, 90});
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        DrawList list;
+        AddPicture(list, sky, {{0, 0}, SCREEN});
+        // From the 20th frame on, clouds come before the hill and the sign, far from them.
+        for (int i = 0; i < (frame < 20 ? 0 : 1 + frame % 3); ++i)
+            AddPicture(list, cloud, {{10.0f + 20 * i + static_cast<float>(frame), 150}, {16, 16}});
+        AddPicture(list, hill, {{100, 20}, {120, 60}});
+        AddPicture(list, sign, {{200, 110}, {110, 64}});
+        DrawBoth(list);
+        if (frame == 19)
+        {
+            EXPECT_EQ(Still().Size(), 3U);
+        }
+    }
+    EXPECT_EQ(Still().Size(), 3U);
+    EXPECT_EQ(Still().Compositions(), 1) << "The calls after the clouds were taken for new ones";
+}
+
+TEST_F(Drawing, ACallIsDrawnInBandsAroundAShapeOverItOnlyWhileTheShapeHidesMuchOfIt)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), sign = Stripes({32, 32}, 200),
+                     leaf = Plain({16, 16}, {40, 200, 60, 150});
+    const auto square = [](Vec2 min, Vec2 max) {
+        const Color orange{0.9f, 0.4f, 0.1f, 1};
+        return std::vector<Vertex>{
+            {min, orange, {}}, {{min.x, max.y}, orange, {}}, {max, orange, {}}, {{max.x, min.y}, orange, {}}};
+    };
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        DrawList list;
+        AddPicture(list, sky, {{0, 0}, SCREEN});
+        AddPicture(list, hill, {{0, 0}, SCREEN});
+        // A leaf sways under the sign, which stands still but stays over the picture. A still square over the sign
+        // hides nearly half of it, and then jumps to hide less than a tenth.
+        AddPicture(list, leaf, {{150, 95 + static_cast<float>(frame % 3)}, {60, 30}});
+        AddPicture(list, sign, {{200, 110}, {110, 64}});
+        list.AddTriangles(nullptr, frame < 20 ? square({220, 120}, {290, 165}) : square({280, 60}, {318, 130}),
+                          std::vector<int>{0, 1, 2, 0, 2, 3});
+        DrawBoth(list);
+        const std::size_t drawn = _composing.Renderer().Calls().size();
+        // The copy, the leaf, the sign whole or in four bands, and the square.
+        if (frame == 19)
+        {
+            EXPECT_EQ(Still().Size(), 2U);
+            EXPECT_EQ(drawn, 7U) << "The sign was drawn whole, under the square";
+        }
+        if (frame == 39)
+        {
+            EXPECT_EQ(Still().Size(), 2U);
+            EXPECT_EQ(drawn, 4U) << "The sign is drawn in bands around a square that hides little of it";
+        }
+    }
+}
+
 TEST_F(Drawing, AVideoShownInSeveralFramesIsConvertedOnceForEachPictureAndLooksTheSame)
 {
     constexpr glm::ivec2 SIZE{64, 36};
