@@ -138,6 +138,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::FrameH
 {
     component->_object = this;
     component->_hooks = hooks;
+    if (component->_isDrawn)
+        _drawn.push_back(component.get());
     _components.push_back(std::move(component));
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ public:
     /// Live views, for passes that leave the tree as it is.
     auto EachChild() const { return _children | std::views::transform(Pointee{}); }
     auto EachComponent() const { return _components | std::views::transform(Pointee{}); }
+    /// Those components that take part in drawing, in the order in which they were added.
+    std::span<Component* const> DrawnComponents() const { return _drawn; }
 
     int SiblingIndex() const;
     /// An index out of range is clamped.
@@ -179,6 +182,7 @@ private:
     SceneObject* _parent = nullptr;
     Placement _placement{*this};
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Component*> _drawn;
     std::vector<std::unique_ptr<SceneObject>> _children;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = true;
