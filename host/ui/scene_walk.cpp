@@ -49,7 +49,7 @@ Inheritance Inherit(const SceneObject& object, Inheritance inherited)
 }
 
 /// The top objects of the scene in the order they are drawn, each with its canvas's sorting order. Kept from frame to
-/// frame for its room.
+/// frame for its room, with each top object's canvas for as long as the object has the same components.
 struct TopObjects
 {
     struct Entry
@@ -57,20 +57,44 @@ struct TopObjects
         int Order = 0;
         SceneObject* Object = nullptr;
     };
+
+    struct Known
+    {
+        Ref<SceneObject> Object;
+        std::size_t ComponentCount = 0;
+        Ref<Canvas> Found;
+    };
+
     std::vector<Entry> Entries;
+    std::vector<Known> Canvases;
+
+    const Ref<Canvas>& CanvasOf(std::size_t index, SceneObject& object)
+    {
+        if (index == Canvases.size())
+            Canvases.emplace_back();
+        Known& known = Canvases[index];
+        const std::size_t count = std::ranges::size(object.EachComponent());
+        if (known.Object != &object || known.ComponentCount != count)
+            known = {&object, count, object.GetComponent<Canvas>()};
+        return known.Found;
+    }
 };
 
 std::span<const TopObjects::Entry> TopObjectsBackToFront()
 {
-    std::vector<TopObjects::Entry>& objects = Service<TopObjects>().Entries;
+    TopObjects& top = Service<TopObjects>();
+    std::vector<TopObjects::Entry>& objects = top.Entries;
     objects.clear();
     for (SceneObject& object : Service<Scene>().Root().EachChild())
     {
-        const Ref<Canvas> canvas = object.GetComponent<Canvas>();
+        const Ref<Canvas>& canvas = top.CanvasOf(objects.size(), object);
         objects.push_back({canvas ? canvas->SortingOrder : 0, &object});
     }
-    if (!std::ranges::is_sorted(objects, {}, &TopObjects::Entry::Order))
-        std::ranges::stable_sort(objects, {}, &TopObjects::Entry::Order);
+    top.Canvases.resize(objects.size());
+    // Stable, and without the room that a library's stable sort would ask for: there are few top objects.
+    for (auto next = objects.begin(); next != objects.end(); ++next)
+        std::rotate(std::ranges::upper_bound(objects.begin(), next, next->Order, {}, &TopObjects::Entry::Order), next,
+                    next + 1);
     return objects;
 }
 
