@@ -10,7 +10,7 @@ namespace Moonpebble
 namespace
 {
 
-using KeptMeshes = HostTest;
+using KeptDrawing = HostTest;
 
 /// What the scene draws, to the bit.
 struct Drawing
@@ -34,7 +34,7 @@ Drawing Draw()
     return drawing;
 }
 
-TEST_F(KeptMeshes, AGraphicChangedAfterItWasDrawnDrawsWhatOneMadeSoDraws)
+TEST_F(KeptDrawing, AGraphicChangedAfterItWasDrawnDrawsWhatOneMadeSoDraws)
 {
     const SpritePtr sprite = Sprite::Create(Texture::FromRgba(8, 8, Bytes(4 * 8 * 8, 0xFF)), Insets(3));
     const SpritePtr other = Sprite::Create(Texture::FromRgba(16, 8, Bytes(4 * 16 * 8, 0x80)), Insets(2));
@@ -52,10 +52,15 @@ TEST_F(KeptMeshes, AGraphicChangedAfterItWasDrawnDrawsWhatOneMadeSoDraws)
         image->FillAmount = 0.3f;
     };
     const auto texture = [&](Builder root) { root.Add<RawImage>(Fit::Cover, 20)->Texture = other->Texture; };
+    const auto label = [&](Builder root) {
+        root.Label("Robin's garden", {.Size = 40, .Outline = {Colors::BLACK, 3}, .Shadow = {Colors::BLACK, {2, -2}}});
+    };
 
     const auto move = [](SceneObject& object) { object.Place().SetLocalPosition({70.5f, -31.25f}); };
     const auto turn = [](SceneObject& object) { object.Place().SetAngle(17); };
     const auto grow = [](SceneObject& object) { object.Place().SetScale(1.7f); };
+    // As a pulsing button does, too little for the glyphs' images to change.
+    const auto swell = [](SceneObject& object) { object.Place().SetScale(1.01f); };
     const auto resize = [](SceneObject& object) { object.Place().SetSize({260, 90}); };
     const auto fade = [](SceneObject& object) { object.GetComponent<Graphic>()->SetAlpha(0.5f); };
     const auto image = [](SceneObject& object) { return object.GetComponent<Image>(); };
@@ -81,6 +86,9 @@ TEST_F(KeptMeshes, AGraphicChangedAfterItWasDrawnDrawsWhatOneMadeSoDraws)
              {filled, [&](SceneObject& o) { image(o)->FillAmount = 0.8f; }, "a filled picture's new amount"},
              {filled, [&](SceneObject& o) { image(o)->Method = FillMethod::BottomToTop; }, "a new fill method"},
              {texture, turn, "a turned texture"},
+             {label, swell, "a label grown a little"},
+             {label, [](SceneObject& o) { o.Place().SetScale(3); }, "a label grown into larger glyphs"},
+             {label, fade, "a faded label"},
              {texture,
               [&](SceneObject& o) {
                   o.GetComponent<RawImage>()->UvRect = {{0.5f, 0}, {0.5f, 1}};
