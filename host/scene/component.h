@@ -67,8 +67,8 @@ public:
 protected:
     struct Drawn
     {};
-    /// For the one base class of the components that take part in drawing. Their object lists them apart, so that the
-    /// walk that draws the scene meets no others (`SceneObject::DrawnComponents`).
+    /// For the one base class of the components that take part in drawing. Their object marks them, so that the
+    /// walk that draws the scene meets no others (`SceneObject::ForEachDrawnComponent`).
     explicit Component(Drawn) : _isDrawn(true) {}
 
     /// Follows `OnDestroyObject`, for a base class that must have the last word.

@@ -23,9 +23,10 @@ void ForEachActive(const SceneObject& object, Visit visit)
 template <class Wanted, class Visit>
 void ForEachVisual(const SceneObject& object, Wanted isWanted, Visit visit)
 {
-    for (Component* component : object.DrawnComponents())
-        if (isWanted(*component))
-            visit(*static_cast<Visual*>(component));
+    object.ForEachDrawnComponent([&](Component& component) {
+        if (isWanted(component))
+            visit(static_cast<Visual&>(component));
+    });
 }
 
 /// The hidden objects whose pictures are wanted soon, each for a few seconds at most.
