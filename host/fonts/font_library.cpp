@@ -66,15 +66,22 @@ LineMetrics FontLibrary::Metrics(Font font)
     return face ? LineMetrics{face->Ascent(), face->Descent()} : LineMetrics{1, 0.25f};
 }
 
-GlyphImage FontLibrary::Image(const Glyph& glyph, float size, float outlineWidth)
+FontLibrary::RasterSize FontLibrary::RasterFor(float size, float outlineWidth)
 {
     if (!(size >= 1))
         return {};
     const float steps = std::ceil(std::log2(size < OVERSAMPLED_BELOW ? OVERSAMPLING * size : size) * SIZES_PER_OCTAVE);
     const float rasterSize = std::min(std::round(std::exp2(steps / SIZES_PER_OCTAVE)), MAX_RASTER_SIZE);
     const float rasterOutline = std::ceil(std::clamp(outlineWidth / size, 0.0f, 0.25f) * rasterSize);
+    return {static_cast<int>(rasterSize), static_cast<int>(rasterOutline)};
+}
 
-    const ImageKey key{glyph.Face, glyph.Code, static_cast<int>(rasterSize), static_cast<int>(rasterOutline)};
+GlyphImage FontLibrary::Image(const Glyph& glyph, float size, float outlineWidth)
+{
+    const RasterSize raster = RasterFor(size, outlineWidth);
+    if (raster.Size == 0)
+        return {};
+    const ImageKey key{glyph.Face, glyph.Code, raster.Size, raster.Outline};
     if (const auto found = _images.find(key); found != _images.end())
         return found->second;
     GlyphImage image = Rasterize(glyph, std::get<2>(key), std::get<3>(key));

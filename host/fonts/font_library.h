@@ -55,6 +55,17 @@ public:
     float Kerning(const Glyph& left, const Glyph& right);
     LineMetrics Metrics(Font font);
 
+    /// The sizes, in pixels, at which a glyph is drawn into the atlas for a size on screen and an outline around it;
+    /// both none below a pixel. Sizes that share it are given the same image.
+    struct RasterSize
+    {
+        int Size = 0;
+        int Outline = 0;
+
+        bool operator==(const RasterSize&) const = default;
+    };
+    static RasterSize RasterFor(float size, float outlineWidth = 0);
+
     /// The glyph for a size on screen, or with a width the outline around it. Both are in pixels.
     GlyphImage Image(const Glyph& glyph, float size, float outlineWidth = 0);
     /// Changes when the atlas starts over, and the images given before are no longer the library's.

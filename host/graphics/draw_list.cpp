@@ -1,5 +1,6 @@
 #include "host/graphics/draw_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Moonpebble
@@ -14,9 +15,11 @@ void DrawList::AddQuad(const TexturePtr& texture, const std::array<Vertex, 4>& c
 void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                             Blend blend)
 {
+#ifndef NDEBUG
     const auto isOutside = [&](int index) { return index < 0 || index >= std::ssize(vertices); };
     if (indices.size() % 3 != 0 || std::ranges::any_of(indices, isOutside))
         throw std::out_of_range("The indices do not make triangles of these vertices");
+#endif
     if (indices.empty() || !CanBeSeen(vertices))
         return;
 
@@ -29,10 +32,9 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
     batch.VertexCount += vertices.size();
     batch.IndexCount += indices.size();
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    const std::size_t from = _indices.size();
-    _indices.resize(from + indices.size());
-    std::ranges::transform(indices, _indices.begin() + static_cast<std::ptrdiff_t>(from),
-                           [base](int index) { return base + index; });
+    const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
+    if (base != 0)
+        std::for_each(added, _indices.end(), [base](int& index) { index += base; });
 }
 
 void DrawList::Cover(const Rect& area, const Rect& screen)

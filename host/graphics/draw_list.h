@@ -50,7 +50,8 @@ public:
 
     /// The corners are bottom left, top left, top right, bottom right.
     void AddQuad(const TexturePtr& texture, const std::array<Vertex, 4>& corners, Blend blend = Blend::Alpha);
-    /// Leaves out what is wholly transparent or clipped, so that its texture is not uploaded.
+    /// Leaves out what is wholly transparent or clipped, so that its texture is not uploaded. The indices, three a
+    /// triangle, must point into the vertices: the app makes them itself, and only a debug build checks them.
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       Blend blend = Blend::Alpha);
     /// Announces an opaque picture in that upright rectangle. If it fills the screen, all before it is left out.

@@ -65,6 +65,12 @@ public:
     void StopAllRoutines();
 
 protected:
+    struct Drawn
+    {};
+    /// For the one base class of the components that take part in drawing. Their object marks them, so that the
+    /// walk that draws the scene meets no others (`SceneObject::ForEachDrawnComponent`).
+    explicit Component(Drawn) : _isDrawn(true) {}
+
     /// Follows `OnDestroyObject`, for a base class that must have the last word.
     virtual void AfterDestroyObject() {}
 
@@ -100,6 +106,7 @@ void End();
 Ref<SceneObject> _object;
 std::vector<RoutineHandle> _routines;
 FrameHooks _hooks;
+bool _isDrawn = false;
 bool _isEnabled = true;
 bool _isCreated = false;
 bool _isActive = false;

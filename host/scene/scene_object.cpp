@@ -167,6 +167,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::FrameH
 {
     component->_object = this;
     component->_hooks = hooks;
+    if (component->_isDrawn && _components.size() < DRAWN_MARKS)
+        _drawnAmongFirst |= std::uint32_t{1} << _components.size();
     _components.push_back(std::move(component));
     MarkMeasureChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <ranges>
@@ -59,6 +60,16 @@ public:
     /// Live views, for passes that leave the tree as it is.
     auto EachChild() const { return _children | std::views::transform(Pointee{}); }
     auto EachComponent() const { return _components | std::views::transform(Pointee{}); }
+    /// Calls `visit` with each component that takes part in drawing, in the order in which they were added.
+    template <class Visit>
+    void ForEachDrawnComponent(Visit visit) const
+    {
+        for (std::uint32_t drawn = _drawnAmongFirst; drawn != 0; drawn &= drawn - 1)
+            visit(*_components[std::countr_zero(drawn)]);
+        for (std::size_t i = DRAWN_MARKS; i < _components.size(); ++i)
+            if (_components[i]->_isDrawn)
+                visit(*_components[i]);
+    }
 
     int SiblingIndex() const;
     /// An index out of range is clamped.
@@ -198,6 +209,10 @@ private:
     bool _isMeasuredByChildren = false;
     bool _isKept = false;
     bool _isDying = false;
+    /// Which of the first components take part in drawing, a bit each, so that the walk that draws the scene touches
+    /// no other component. Those after them are asked.
+    static constexpr std::size_t DRAWN_MARKS = 32;
+    std::uint32_t _drawnAmongFirst = 0;
 };
 
 template <class T>

@@ -21,6 +21,8 @@ struct Inheritance
 class Visual : public Component
 {
 public:
+    Visual() : Component(Drawn{}) {}
+
     /// Changes how its own object and everything below it is drawn and hit.
     virtual void Affect(Inheritance&) const {}
     virtual void Draw(DrawList&, Color /*inheritedTint*/) {}

@@ -16,7 +16,7 @@ PictureGraphic::Frame PictureGraphic::FrameFor(Vec2 pictureSize, Rect uv) const
     return {rect, {uv.Center() - shown * 0.5f, shown}};
 }
 
-void PictureGraphic::DrawFrame(DrawList& list, const TexturePtr& texture, const Frame& frame, Color tint) const
+void PictureGraphic::DrawFrame(DrawList& list, const TexturePtr& texture, const Frame& frame, Color tint)
 {
     const Affine& toWorld = Place().ToWorld();
     const bool isUpright = toWorld.Linear[0].y == 0 && toWorld.Linear[1].x == 0;
@@ -24,7 +24,12 @@ void PictureGraphic::DrawFrame(DrawList& list, const TexturePtr& texture, const 
     if (isUpright && isSolid && CornerRadius <= 0 && BlurRadius <= 0)
         list.Cover(toWorld.Bounds(frame.Box), {{}, Screen::Size()});
 
-    Mesh mesh(toWorld);
+    const FrameShape shape{frame, tint, CornerRadius, BlurRadius, Mesh::PixelOf(toWorld)};
+    _frameMesh.For(shape, toWorld, [&](Mesh& mesh) { AddFrame(mesh, frame, tint); }).DrawTo(list, texture, Blending);
+}
+
+void PictureGraphic::AddFrame(Mesh& mesh, const Frame& frame, Color tint) const
+{
     if (BlurRadius <= 0)
         mesh.AddRoundedRect(frame.Box, CornerRadius, {frame.Box, tint, tint, frame.Uv});
     else
@@ -40,7 +45,6 @@ void PictureGraphic::DrawFrame(DrawList& list, const TexturePtr& texture, const 
             mesh.AddRoundedRect(box, CornerRadius, {box, faint, faint, frame.Uv});
         }
     }
-    mesh.DrawTo(list, texture, Blending);
 }
 
 void Image::SetNativeSize()
@@ -54,15 +58,29 @@ void Image::Draw(DrawList& list, Color inheritedTint)
     if (!Sprite || Sprite->Area.IsEmpty() || Place().LocalRect().IsEmpty())
         return;
     const Color tint = Tint * inheritedTint;
-    Mesh mesh(Place().ToWorld());
-    switch (Type)
-    {
-    case ImageType::Simple: return DrawFrame(list, Sprite->Texture, FrameFor(Sprite->Area.Size, Sprite->Uv()), tint);
-    case ImageType::Sliced: AddSlices(mesh, tint); break;
-    case ImageType::Tiled: AddTiles(mesh, tint); break;
-    case ImageType::Filled: AddFilledPart(mesh, tint); break;
-    }
-    mesh.DrawTo(list, Sprite->Texture, Blending);
+    if (Type == ImageType::Simple)
+        return DrawFrame(list, Sprite->Texture, FrameFor(Sprite->Area.Size, Sprite->Uv()), tint);
+
+    const PartsShape shape{.SpriteArea = Sprite->Area,
+                           .SpriteUv = Sprite->Uv(),
+                           .SpriteBorder = Sprite->Border,
+                           .Type = Type,
+                           .Method = Method,
+                           .FillAmount = FillAmount,
+                           .UnitsPerPixel = UnitsPerPixel,
+                           .Fitting = Fitting,
+                           .Area = Place().LocalRect(),
+                           .Tint = tint};
+    const auto make = [&](Mesh& mesh) {
+        switch (Type)
+        {
+        case ImageType::Simple: break;
+        case ImageType::Sliced: AddSlices(mesh, tint); break;
+        case ImageType::Tiled: AddTiles(mesh, tint); break;
+        case ImageType::Filled: AddFilledPart(mesh, tint); break;
+        }
+    };
+    _partsMesh.For(shape, Place().ToWorld(), make).DrawTo(list, Sprite->Texture, Blending);
 }
 
 void Image::AddSlices(Mesh& mesh, Color tint) const

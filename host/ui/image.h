@@ -3,11 +3,10 @@
 #include "host/graphics/draw_list.h"
 #include "host/scene/fit.h"
 #include "host/ui/graphic.h"
+#include "host/ui/mesh.h"
 
 namespace Moonpebble
 {
-
-class Mesh;
 
 /// What the three kinds of picture share. Without a picture they draw nothing.
 class PictureGraphic : public Graphic
@@ -26,10 +25,30 @@ protected:
     {
         Rect Box;
         Rect Uv;
+
+        bool operator==(const Frame&) const = default;
     };
 
     Frame FrameFor(Vec2 pictureSize, Rect uv) const;
-    void DrawFrame(DrawList& list, const TexturePtr& texture, const Frame& frame, Color tint) const;
+    void DrawFrame(DrawList& list, const TexturePtr& texture, const Frame& frame, Color tint);
+
+private:
+    void AddFrame(Mesh& mesh, const Frame& frame, Color tint) const;
+
+    /// What a frame's triangles are made from, beside where the object is.
+    struct FrameShape
+    {
+        Frame Shown;
+        Color Tint;
+        float CornerRadius = 0;
+        float BlurRadius = 0;
+        /// The length of a screen's pixel in the object's space, which a rounded corner's soft edge is as wide as.
+        float Pixel = 0;
+
+        bool operator==(const FrameShape&) const = default;
+    };
+
+    KeptMesh<FrameShape> _frameMesh;
 };
 
 enum class ImageType
@@ -67,6 +86,26 @@ public:
     void Draw(DrawList& list, Color inheritedTint) override;
 
 private:
+    /// What the triangles of a sliced, tiled or filled sprite are made from, beside where the object is.
+    struct PartsShape
+    {
+        /// The sprite's, which the sums read: its texture's size in the place of its texels.
+        Rect SpriteArea;
+        Rect SpriteUv;
+        Insets SpriteBorder;
+        ImageType Type = ImageType::Simple;
+        FillMethod Method = FillMethod::LeftToRight;
+        float FillAmount = 0;
+        float UnitsPerPixel = 0;
+        Fit Fitting = Fit::Stretch;
+        Rect Area;
+        Color Tint;
+
+        bool operator==(const PartsShape&) const = default;
+    };
+
+    KeptMesh<PartsShape> _partsMesh;
+
     void AddSlices(Mesh& mesh, Color tint) const;
     void AddTiles(Mesh& mesh, Color tint) const;
     void AddFilledPart(Mesh& mesh, Color tint) const;

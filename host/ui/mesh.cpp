@@ -12,6 +12,14 @@ constexpr int MOST_CORNER_STEPS = 24;
 
 }
 
+void Mesh::Clear(const Affine& toWorld)
+{
+    _toWorld = toWorld;
+    _vertices.clear();
+    _points.clear();
+    _indices.clear();
+}
+
 void Mesh::AddRect(const Rect& rect, const Paint& paint)
 {
     const Ring ring{static_cast<int>(_vertices.size()), 4};

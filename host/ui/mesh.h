@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/graphics/draw_list.h"
@@ -33,6 +34,9 @@ public:
 
     explicit Mesh(const Affine& toWorld) : _toWorld(toWorld) {}
 
+    /// Empties the mesh for new triangles in that space, keeping its room.
+    void Clear(const Affine& toWorld);
+
     void AddRect(const Rect& rect, const Paint& paint);
     /// With a smooth edge. A radius of half the shorter side gives a pill or a circle.
     void AddRoundedRect(const Rect& rect, float radius, const Paint& paint);
@@ -62,6 +66,32 @@ private:
     /// The vertices' places in the object's own space.
     std::vector<Vec2> _points;
     std::vector<int> _indices;
+};
+
+/// The triangles of a graphic, made again only when what they are made from changes: a move only carries them along,
+/// by the same sums as making them there.
+template <class Shape>
+class KeptMesh
+{
+public:
+    /// `make(mesh)` adds the triangles of the shape to an empty mesh.
+    template <class Make>
+    const Mesh& For(const Shape& shape, const Affine& toWorld, Make make)
+    {
+        if (_mesh && _shape == shape)
+            _mesh->MoveTo(toWorld);
+        else
+        {
+            _mesh ? _mesh->Clear(toWorld) : void(_mesh.emplace(toWorld));
+            _shape = shape;
+            make(*_mesh);
+        }
+        return *_mesh;
+    }
+
+private:
+    std::optional<Shape> _shape;
+    std::optional<Mesh> _mesh;
 };
 
 }

@@ -40,28 +40,26 @@ void Panel::Draw(DrawList& list, Color inheritedTint)
         return;
     const Affine toWorld = Place().ToWorld();
     const Shape shape{rect, Tint * inheritedTint, Style, Mesh::PixelOf(toWorld)};
-    if (_mesh && shape == _shape)
-    {
-        _mesh->MoveTo(toWorld);
-        _mesh->DrawTo(list);
-        return;
-    }
+    _mesh.For(shape, toWorld, [&](Mesh& mesh) { Make(mesh, shape); }).DrawTo(list);
+}
 
+void Panel::Make(Mesh& mesh, const Shape& shape)
+{
+    const Rect rect = shape.Area;
+    const PanelStyle& style = shape.Style;
     const Color tint = shape.Tint;
-    const Mesh::Paint fill{rect, Style.Fill * tint, Style.FillBottom.value_or(Style.Fill) * tint};
-    Mesh& mesh = _mesh.emplace(toWorld);
-    _shape = shape;
+    const Mesh::Paint fill{rect, style.Fill * tint, style.FillBottom.value_or(style.Fill) * tint};
 
     const bool isFaceOpaque =
-        fill.TopTint.a >= 1 && fill.BottomTint.a >= 1 && (Style.Border.Width <= 0 || (Style.Border.Tint * tint).a >= 1);
-    if (Style.Shadow.Tint.a > 0)
-        AddShadow(mesh, rect, Style.Radius, Style.Shadow, tint, isFaceOpaque);
-    if (const float width = Style.Border.Width; width > 0)
+        fill.TopTint.a >= 1 && fill.BottomTint.a >= 1 && (style.Border.Width <= 0 || (style.Border.Tint * tint).a >= 1);
+    if (style.Shadow.Tint.a > 0)
+        AddShadow(mesh, rect, style.Radius, style.Shadow, tint, isFaceOpaque);
+    if (const float width = style.Border.Width; width > 0)
     {
-        const Mesh::Paint border{rect, Style.Border.Tint * tint};
+        const Mesh::Paint border{rect, style.Border.Tint * tint};
         const float edge = mesh.Pixel() / 2;
         const auto ring = [&](float growth, const Mesh::Paint& paint) {
-            return mesh.AddRing(rect, Style.Radius, growth, paint);
+            return mesh.AddRing(rect, style.Radius, growth, paint);
         };
         const Mesh::Ring rings[]{ring(-width - edge, fill), ring(std::min(-width + edge, -edge), border),
                                  ring(-edge, border), ring(edge, border.Faded())};
@@ -70,8 +68,7 @@ void Panel::Draw(DrawList& list, Color inheritedTint)
             mesh.JoinRings(rings[i - 1], rings[i]);
     }
     else
-        mesh.AddRoundedRect(rect, Style.Radius, fill);
-    mesh.DrawTo(list);
+        mesh.AddRoundedRect(rect, style.Radius, fill);
 }
 
 }

@@ -63,9 +63,9 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
-    /// The triangles of the frame before, made again only when the shape changes; a move only carries them along.
-    std::optional<Shape> _shape;
-    std::optional<Mesh> _mesh;
+    static void Make(Mesh& mesh, const Shape& shape);
+
+    KeptMesh<Shape> _mesh;
 };
 
 }

@@ -19,6 +19,16 @@ void ForEachActive(const SceneObject& object, Visit visit)
             visit(*wanted);
 }
 
+/// Only visuals are drawn, so the object's list of drawn components holds them all and nothing else.
+template <class Wanted, class Visit>
+void ForEachVisual(const SceneObject& object, Wanted isWanted, Visit visit)
+{
+    object.ForEachDrawnComponent([&](Component& component) {
+        if (isWanted(component))
+            visit(static_cast<Visual&>(component));
+    });
+}
+
 /// The hidden objects whose pictures are wanted soon, each for a few seconds at most.
 struct DrawnAhead
 {
@@ -34,27 +44,69 @@ struct DrawnAhead
 
 Inheritance Inherit(const SceneObject& object, Inheritance inherited)
 {
-    ForEachActive<Visual>(object, [&](const Visual& visual) { visual.Affect(inherited); });
+    ForEachVisual(object, std::mem_fn(&Component::IsActiveAndEnabled),
+                  [&](const Visual& visual) { visual.Affect(inherited); });
     return inherited;
 }
 
-std::vector<Ref<SceneObject>> TopObjectsBackToFront()
+/// The top objects of the scene in the order they are drawn, each with its canvas's sorting order. Kept from frame to
+/// frame for its room, with each top object's canvas for as long as the object has the same components.
+struct TopObjects
 {
-    std::vector<Ref<SceneObject>> objects = Service<Scene>().Root().Children();
-    std::ranges::stable_sort(objects, {}, [](const Ref<SceneObject>& object) {
-        const Ref<Canvas> canvas = object->GetComponent<Canvas>();
-        return canvas ? canvas->SortingOrder : 0;
-    });
+    struct Entry
+    {
+        int Order = 0;
+        SceneObject* Object = nullptr;
+    };
+
+    struct Known
+    {
+        Ref<SceneObject> Object;
+        std::size_t ComponentCount = 0;
+        Ref<Canvas> Found;
+    };
+
+    std::vector<Entry> Entries;
+    std::vector<Known> Canvases;
+
+    const Ref<Canvas>& CanvasOf(std::size_t index, SceneObject& object)
+    {
+        if (index == Canvases.size())
+            Canvases.emplace_back();
+        Known& known = Canvases[index];
+        const std::size_t count = std::ranges::size(object.EachComponent());
+        if (known.Object != &object || known.ComponentCount != count)
+            known = {&object, count, object.GetComponent<Canvas>()};
+        return known.Found;
+    }
+};
+
+std::span<const TopObjects::Entry> TopObjectsBackToFront()
+{
+    TopObjects& top = Service<TopObjects>();
+    std::vector<TopObjects::Entry>& objects = top.Entries;
+    objects.clear();
+    for (SceneObject& object : Service<Scene>().Root().EachChild())
+    {
+        const Ref<Canvas>& canvas = top.CanvasOf(objects.size(), object);
+        objects.push_back({canvas ? canvas->SortingOrder : 0, &object});
+    }
+    top.Canvases.resize(objects.size());
+    // Stable, and without the room that a library's stable sort would ask for: there are few top objects.
+    for (auto next = objects.begin(); next != objects.end(); ++next)
+        std::rotate(std::ranges::upper_bound(objects.begin(), next, next->Order, {}, &TopObjects::Entry::Order), next,
+                    next + 1);
     return objects;
 }
 
-/// The active visuals of an object, found once for both passes of the walk. Most objects have one or two.
-class ActiveVisuals
+/// The visuals of an object that are drawn, found once for both passes of the walk. Most objects have one or two.
+class DrawnVisuals
 {
 public:
-    explicit ActiveVisuals(const SceneObject& object)
+    template <class Wanted>
+    DrawnVisuals(const SceneObject& object, Wanted isWanted)
     {
-        ForEachActive<Visual>(object, [&](Visual& visual) {
+        ForEachVisual(object, isWanted, [&](Visual& visual) {
             if (_count == FEW)
                 _many.assign(_few.begin(), _few.end());
             if (_count < FEW)
@@ -81,7 +133,7 @@ void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& li
 {
     if (!object.IsActiveSelf())
         return;
-    const ActiveVisuals visuals(object);
+    const DrawnVisuals visuals(object, std::mem_fn(&Component::IsActiveAndEnabled));
     Inheritance inherited = fromParent;
     for (const Visual* visual : visuals.All())
         visual->Affect(inherited);
@@ -100,11 +152,8 @@ void Draw(const SceneObject& object, const Inheritance& fromParent, DrawList& li
 void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList& list, bool isHidden = true)
 {
     Inheritance inherited = fromParent;
-    std::vector<Visual*> visuals;
-    for (Component& component : object.EachComponent())
-        if (auto* visual = component.Enabled() ? dynamic_cast<Visual*>(&component) : nullptr)
-            visuals.push_back(visual);
-    for (const Visual* visual : visuals)
+    const DrawnVisuals visuals(object, std::mem_fn(&Component::Enabled));
+    for (const Visual* visual : visuals.All())
         visual->Affect(inherited);
     if (isHidden)
         inherited.Tint.a = fromParent.Tint.a;
@@ -112,7 +161,7 @@ void Rehearse(const SceneObject& object, const Inheritance& fromParent, DrawList
         return;
 
     list.SetClip(inherited.Clip);
-    for (Visual* visual : visuals)
+    for (Visual* visual : visuals.All())
         Log::Guarded([&] { visual->Draw(list, inherited.Tint); });
     for (const SceneObject& child : object.EachChild())
         if (child.IsActiveSelf())
@@ -140,8 +189,8 @@ SceneObject* Hit(SceneObject& object, const Inheritance& fromParent, Vec2 point)
 
 void DrawScene(DrawList& list)
 {
-    for (const Ref<SceneObject>& object : TopObjectsBackToFront())
-        Draw(*object, {}, list);
+    for (const TopObjects::Entry& top : TopObjectsBackToFront())
+        Draw(*top.Object, {}, list);
     list.SetClip({});
 
     std::vector<DrawnAhead::Entry>& ahead = Service<DrawnAhead>().Entries;
@@ -161,9 +210,11 @@ void DrawAhead(const Ref<SceneObject>& hidden)
 
 Ref<SceneObject> HitTest(Vec2 screenPoint)
 {
-    const auto objects = TopObjectsBackToFront();
-    for (const Ref<SceneObject>& object : objects | std::views::reverse)
-        if (SceneObject* hit = Hit(*object, {}, screenPoint))
+    // A copy, so that the walk's own list is free again at once.
+    const std::span<const TopObjects::Entry> kept = TopObjectsBackToFront();
+    const std::vector<TopObjects::Entry> objects(kept.begin(), kept.end());
+    for (const TopObjects::Entry& top : objects | std::views::reverse)
+        if (SceneObject* hit = Hit(*top.Object, {}, screenPoint))
             return hit;
     return {};
 }

@@ -34,12 +34,26 @@ struct GlyphImages
     struct Key
     {
         Vec2 Box;
+        /// For a layout of one size, the size that its glyphs are drawn from the atlas at, which a zooming label keeps
+        /// for a while; for one of several sizes, its scale itself.
+        FontLibrary::RasterSize Raster;
         float PixelsPerUnit = 0;
         float OutlineWidth = 0;
         int Generation = 0;
 
         bool operator==(const Key&) const = default;
     };
+
+    static Key KeyOf(const TextLayout& layout, Vec2 box, float pixelsPerUnit, float outlineWidth)
+    {
+        const int generation = Service<FontLibrary>().Generation();
+        const std::vector<PlacedGlyph>& glyphs = layout.Glyphs;
+        const auto isOfFirstSize = [&](const PlacedGlyph& glyph) { return glyph.Size == glyphs.front().Size; };
+        if (glyphs.empty() || !std::ranges::all_of(glyphs, isOfFirstSize))
+            return {box, {}, pixelsPerUnit, outlineWidth, generation};
+        const float size = glyphs.front().Size;
+        return {box, FontLibrary::RasterFor(size * pixelsPerUnit, outlineWidth * pixelsPerUnit), 0, 0, generation};
+    }
 
     static std::vector<GlyphImage> Of(const TextLayout& layout, float pixelsPerUnit, float outlineWidth)
     {
@@ -155,7 +169,7 @@ void Text::Draw(DrawList& list, Color inheritedTint)
     const float pixelsPerUnit = std::max(glm::length(toWorld.Linear[0]), glm::length(toWorld.Linear[1]));
     const float outline = _style.Outline.Width * layout.Scale;
     const auto images = [&](int kind, float outlineWidth) -> const std::vector<GlyphImage>& {
-        const GlyphImages::Key key{Place().Size(), pixelsPerUnit, outlineWidth, Service<FontLibrary>().Generation()};
+        const GlyphImages::Key key = GlyphImages::KeyOf(layout, Place().Size(), pixelsPerUnit, outlineWidth);
         return _cache->Images[kind].For(key, [&] { return GlyphImages::Of(layout, pixelsPerUnit, outlineWidth); });
     };
     const std::vector<GlyphImage> none;
