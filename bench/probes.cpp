@@ -25,17 +25,37 @@ constexpr const char* TOUR[] = {FRANCHISE_PAGE,    "Memory_Quillmoor", "Quiz_Qui
                                 "Wheel_Quillmoor", Episode::PAGE,      HOME_PAGE};
 
 /// Those that are drawn; the seconds should be enough for several.
-std::vector<double> TimeFrames(
-    TimedApp& app, double seconds, const std::function<void()>& afterEach = [] {})
+std::vector<double> TimeFrames(TimedApp& app, double seconds)
 {
     std::vector<double> times;
     for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;)
         if (const auto [update, drawing] = app.Frame(); drawing)
-        {
             times.push_back(update + *drawing);
-            afterEach();
-        }
     return times;
+}
+
+/// The app's frames, and the replays of the calls that drew them. The driver's drawing threads sleep through the wait
+/// for a frame's turn, and the first drawing after it pays for waking them, so each is timed first in a frame of its
+/// own: a frame whose replay is timed runs the app's frame after it, untimed, and the other way round, and both come
+/// after the same rest.
+std::pair<std::vector<double>, std::vector<double>> TimeFramesAndReplays(TimedApp& app, double seconds)
+{
+    std::vector<double> frames, replays;
+    bool isReplayDue = false;
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;)
+        if (isReplayDue)
+        {
+            replays.push_back(0);
+            app.Frame([&] { replays.back() = Replay(app.Renderer()); });
+            isReplayDue = false;
+        }
+        else if (const auto [update, drawing] = app.Frame(); drawing)
+        {
+            frames.push_back(update + *drawing);
+            Replay(app.Renderer());
+            isReplayDue = true;
+        }
+    return {frames, replays};
 }
 
 void SettleAtHome(TimedApp& app)
@@ -106,7 +126,7 @@ void Frames(const AppOptions& options)
     app.UntilPrebuilt();
     Report("memory", ResidentMegabytes());
 
-    constexpr double GLANCE = 0.25, STARE = 1;
+    constexpr double GLANCE = 0.25, STARE = 2;
     std::pair<double, const char*> busiest;
     for (const char* page : TOUR)
     {
@@ -127,8 +147,11 @@ void Frames(const AppOptions& options)
     app.GoTo(busiest.second);
     app.UntilUsable(busiest.second);
     app.UntilPrebuilt();
-    for (const double time : TimeFrames(app, STARE, [&] { Report("replay", Replay(app.Renderer())); }))
+    const auto [frames, replays] = TimeFramesAndReplays(app, STARE);
+    for (const double time : frames)
         Report("frame", time);
+    for (const double time : replays)
+        Report("replay", time);
 }
 
 void PageLoading(const AppOptions& options)

@@ -25,11 +25,13 @@ bool IsShown(const std::string& pageId)
 
 }
 
-void TimedApp::Update()
+void TimedApp::Update(const std::function<void()>& first)
 {
     if (IsRushing)
         _app.Runtime.SetTargetFrameRate(RUSHED_FRAME_RATE);
     const double seconds = _app.Window.AwaitFrame(_app.Runtime);
+    if (first)
+        first();
     const double start = Now();
     _app.Window.Update(_app.Runtime, seconds);
     _lastUpdate = Now() - start;
@@ -47,9 +49,9 @@ std::optional<double> TimedApp::Draw()
     return Now() - start;
 }
 
-TimedApp::FrameCost TimedApp::Frame()
+TimedApp::FrameCost TimedApp::Frame(const std::function<void()>& first)
 {
-    Update();
+    Update(first);
     return {_lastUpdate, IsRushing ? std::nullopt : Draw()};
 }
 

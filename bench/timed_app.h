@@ -27,7 +27,8 @@ public:
     /// Frames follow one another with hardly a pause, and are not drawn.
     bool IsRushing = false;
 
-    FrameCost Frame();
+    /// `first` runs after the wait for the frame's turn, before the app's update.
+    FrameCost Frame(const std::function<void()>& first = {});
     std::optional<double> Draw();
     /// Runs frames until the condition holds, and gives the moment at which it did: before that frame was drawn.
     /// Throws when that takes too long.
@@ -48,7 +49,7 @@ public:
     Moonpebble::Renderer& Renderer() const { return _app.Window.Renderer(); }
 
 private:
-    void Update();
+    void Update(const std::function<void()>& first = {});
 
     Application _app;
     double _lastUpdate = 0;
