@@ -37,7 +37,7 @@ std::vector<double> TimeFrames(TimedApp& app, double seconds)
 /// The app's frames, and the replays of the calls that drew them. The driver's drawing threads sleep through the wait
 /// for a frame's turn, and the first drawing after it pays for waking them, so each is timed first in a frame of its
 /// own: a frame whose replay is timed runs the app's frame after it, untimed, and the other way round, and both come
-/// after the same rest.
+/// after the same rest. The untimed replays are kept too, as `replay_at_once`, to show what the wake-up costs.
 std::pair<std::vector<double>, std::vector<double>> TimeFramesAndReplays(TimedApp& app, double seconds)
 {
     std::vector<double> frames, replays;
@@ -52,7 +52,7 @@ std::pair<std::vector<double>, std::vector<double>> TimeFramesAndReplays(TimedAp
         else if (const auto [update, drawing] = app.Frame(); drawing)
         {
             frames.push_back(update + *drawing);
-            Replay(app.Renderer());
+            Report("replay_at_once", Replay(app.Renderer()));
             isReplayDue = true;
         }
     return {frames, replays};
