@@ -82,8 +82,9 @@ public:
         }
         else if (request.Method == "POST")
         {
-            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-            Set(CURLOPT_COPYPOSTFIELDS, request.Body.data());
+            const std::string& body = transfer->Body();
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            Set(CURLOPT_COPYPOSTFIELDS, body.data());
         }
         AddHeader("Expect:");
         for (const auto& [name, value] : request.Headers.All())

@@ -37,6 +37,7 @@ protected:
         _server->Get("/redirect",
                      [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
         _server->Post("/form", [](const auto& request, auto& reply) { reply.body = request.get_param_value("id"); });
+        _server->Post("/echo", [](const auto& request, auto& reply) { reply.body = request.body; });
         _server->Post("/upload", [](const auto& request, auto& reply) {
             const auto file = request.get_file_value("file");
             reply.body = request.get_file_value("word").content + ' ' + file.filename + ' ' + file.content;
@@ -87,6 +88,15 @@ TEST_F(TlsTest, CarriesEveryKindOfRequest)
     EXPECT_EQ(range.Body, "234");
 
     EXPECT_EQ(Exchange(HttpRequest::PostForm(At("/form"), {{"id", "a+b c&d"}})).Body, "a+b c&d");
+
+    // A body made where it is sent goes as it is, on the network's thread and once.
+    HttpRequest made = HttpRequest::PostJson(At("/echo"), {});
+    const auto mainThread = std::this_thread::get_id();
+    made.MakeBody = [mainThread, calls = std::make_shared<int>()] {
+        EXPECT_NE(std::this_thread::get_id(), mainThread);
+        return fmt::format(R"({{"made":{}}})", ++*calls);
+    };
+    EXPECT_EQ(Exchange(std::move(made)).Body, R"({"made":1})");
 
     const std::string sound("RIFF\0\r\n", 7);
     EXPECT_EQ(
