@@ -191,7 +191,9 @@ public:
     {
         const std::scoped_lock lock(_mutex);
         _waiting.push_back(std::move(transfer));
-        curl_multi_wakeup(_multi.get());
+        // A page asks for many files in one frame: one wake-up takes them all.
+        if (_waiting.size() == 1)
+            curl_multi_wakeup(_multi.get());
     }
 
 private:

@@ -109,6 +109,25 @@ TEST_F(TlsTest, CarriesEveryKindOfRequest)
     EXPECT_NE(missing.Error, "");
 }
 
+TEST_F(TlsTest, RequestsSentInOneFrameAllGoAndComeBack)
+{
+    // The network's thread has gone back to waiting when they come.
+    Exchange(HttpRequest::Get(At("/digits")));
+    std::this_thread::sleep_for(20ms);
+    std::vector<HttpCallPtr> calls;
+    for (int call = 0; call < 5; ++call)
+        calls.push_back(Service<HttpClient>().Send(HttpRequest::GetRange(At("/digits"), call, 1)));
+    // A request that had no wake-up of its own would wait for the network's next poll, half a second away.
+    const auto deadline = std::chrono::steady_clock::now() + 400ms;
+    while (!std::ranges::all_of(calls, &HttpCall::IsDone) && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(5ms);
+        RunFrames();
+    }
+    for (int call = 0; call < 5; ++call)
+        EXPECT_EQ(calls[call]->Response().Body, std::to_string(call));
+}
+
 TEST_F(TlsTest, RefusesAnotherNameAndAnUnknownAuthority)
 {
     EXPECT_THAT(Exchange(HttpRequest::Get(At("/digits", "prod.cdn.localhost"))).Error, HasSubstr("certificate"));
