@@ -135,6 +135,7 @@ void FranchisePage::BuildButtons()
 
 void FranchisePage::BuildListItem(const VideoItem& item, const Ref<VideosMenuItemHolder>& holder, Callback<> clicked)
 {
+    _cards.push_back(holder);
     SetImageItem(item.itemBackground, holder->MeshImage);
     SetImageItem(item.btnPlay.image, holder->BtnPlay->Object());
     PreloadPageData(item.btnPlay.targetPageID);
@@ -152,8 +153,9 @@ void FranchisePage::ShowPage(bool isShow)
     const bool wasShown = IsPageShown;
     Logo->SetNativeSize();
     Page::ShowPage(isShow);
-    for (const auto& item : Object()->GetComponentsInChildren<VideosMenuItemHolder>())
-        item->BtnPlay->GetComponent<RawImage>()->SetNativeSize();
+    for (const Ref<VideosMenuItemHolder>& card : _cards)
+        if (card)
+            card->BtnPlay->GetComponent<RawImage>()->SetNativeSize();
     if (isShow)
     {
         RefreshSoundButtons();

@@ -113,6 +113,8 @@ private:
 
     FranchisePageData franchisePageData;
     VideosUserData videosUserData;
+    /// The cards of both lists, as they were built.
+    std::vector<Ref<VideosMenuItemHolder>> _cards;
     Ref<TopProgressBarModel> topProgressBar;
     bool carouselTouched = false;
     /// The game time from which a hint may start.

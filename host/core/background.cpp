@@ -55,11 +55,9 @@ private:
         std::function<void()> Work;
     };
 
-    static std::size_t MostThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u); }
-
     void StartThreads()
     {
-        while (!Time::IsVirtual() && _threads.size() < MostThreads())
+        while (!Time::IsVirtual() && _threads.size() < _mostThreads)
             _threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
     }
 
@@ -107,6 +105,8 @@ private:
         RunWaiting();
     }
 
+    /// Counted once: the system reads a file to count the processors, and work is given in every frame.
+    const std::size_t _mostThreads = std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u);
     std::uint64_t _lastId = NO_CALLBACK;
     std::map<std::uint64_t, Callback<>> _callbacks;
 

@@ -43,6 +43,9 @@ struct HttpRequest
     std::string Url;
     HttpHeaders Headers;
     std::string Body;
+    /// Makes the body in place of `Body`, where the request is sent: on the network's thread, so that writing it costs
+    /// the frame that sends it nothing. It is called once. As for all background work, scene and services are taboo.
+    std::function<std::string()> MakeBody;
     /// Real seconds for the whole exchange. Without it only a stall ends the wait.
     std::optional<float> Timeout;
     std::size_t MaxReplySize = DEFAULT_MAX_REPLY;

@@ -18,15 +18,38 @@ public:
 
     void Start(std::weak_ptr<HttpTransfer> wanted) override
     {
-        if (const auto transfer = wanted.lock())
-            if (auto response = _handler(transfer->Request()))
-                transfer->Finish(std::move(*response));
+        const auto transfer = wanted.lock();
+        if (!transfer)
+            return;
+        // The handler sees the request as a server would, body and all.
+        std::optional<HttpRequest> made;
+        if (transfer->Request().MakeBody)
+        {
+            made = transfer->Request();
+            made->Body = transfer->Body();
+            made->MakeBody = nullptr;
+        }
+        if (auto response = _handler(made ? *made : transfer->Request()))
+            transfer->Finish(std::move(*response));
     }
 
 private:
     HttpHandler _handler;
 };
 
+}
+
+const std::string& HttpTransfer::Body()
+{
+    if (!_request.MakeBody)
+        return _request.Body;
+    if (!_madeBody)
+    {
+        // A body that could not be made is sent empty, and the server refuses it.
+        _madeBody.emplace();
+        Log::Guarded([&] { _madeBody = _request.MakeBody(); });
+    }
+    return *_madeBody;
 }
 
 void HttpTransfer::Finish(HttpResponse response)

@@ -19,6 +19,8 @@ public:
     HttpTransfer(HttpRequest request, WorkQueue workers) : _request(std::move(request)), _workers(std::move(workers)) {}
 
     const HttpRequest& Request() const { return _request; }
+    /// The request's `Body`, or what its `MakeBody` makes, made at the first call. Only the transport calls it.
+    const std::string& Body();
     bool IsPost() const { return _request.Method == "POST"; }
 
     /// Bytes sent and received so far: while the count changes, the connection has not stalled.
@@ -33,6 +35,7 @@ private:
 
     const HttpRequest _request;
     const WorkQueue _workers;
+    std::optional<std::string> _madeBody;
     std::atomic<std::size_t> _bytes = 0;
     std::mutex _mutex;
     std::optional<HttpResponse> _response;

@@ -82,8 +82,9 @@ public:
         }
         else if (request.Method == "POST")
         {
-            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
-            Set(CURLOPT_COPYPOSTFIELDS, request.Body.data());
+            const std::string& body = transfer->Body();
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            Set(CURLOPT_COPYPOSTFIELDS, body.data());
         }
         AddHeader("Expect:");
         for (const auto& [name, value] : request.Headers.All())
@@ -190,7 +191,9 @@ public:
     {
         const std::scoped_lock lock(_mutex);
         _waiting.push_back(std::move(transfer));
-        curl_multi_wakeup(_multi.get());
+        // A page asks for many files in one frame: one wake-up takes them all.
+        if (_waiting.size() == 1)
+            curl_multi_wakeup(_multi.get());
     }
 
 private:

@@ -32,11 +32,15 @@ void AnalyticsSdk::RecordEvent(std::string name, Parameters parameters, bool mus
         return;
     // The collector takes no nulls.
     std::erase_if(parameters, [](const auto& entry) { return std::holds_alternative<std::monostate>(entry.second); });
-    const CollectedEvent event{std::move(name), _userId, _sessionId, std::move(parameters)};
+    CollectedEvent event{std::move(name), _userId, _sessionId, std::move(parameters)};
     std::string url = _configuration.CollectUrl + '/' + _configuration.EnvironmentKey;
     if (mustArrive && _courier)
         return _courier(std::move(url), Json::Write(event));
-    SendToCollector(HttpRequest::PostJson(std::move(url), Json::Write(event)), event.eventName);
+    // Written where it is sent, off the frame, in the order given.
+    std::string eventName = event.eventName;
+    HttpRequest request = HttpRequest::PostJson(std::move(url), {});
+    request.MakeBody = [event = std::move(event)] { return Json::Write(event); };
+    SendToCollector(std::move(request), eventName);
 }
 
 AnalyticsSdk::ClientFacts AnalyticsSdk::Client()

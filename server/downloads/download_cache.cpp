@@ -151,12 +151,13 @@ bool DownloadCache::isLatest(const std::string& name, const std::string& eTag) c
 
 TexturePtr DownloadCache::LoadFromRawCache(const std::string& name)
 {
-    const Files::Path path = _locations.GetLocalFilePath(name);
-    if (!TextureHelper::isExistInRawCache(path))
-        return nullptr;
+    // A picture that is still held is the latest this run knows of, and is handed out without asking the disk.
     if (const auto kept = _pictures.find(name); kept != _pictures.end())
         if (TexturePtr texture = kept->second.lock())
             return texture;
+    const Files::Path path = _locations.GetLocalFilePath(name);
+    if (!TextureHelper::isExistInRawCache(path))
+        return nullptr;
     const auto texture = TextureHelper::LoadRawTextureData(path);
     if (!texture)
     {

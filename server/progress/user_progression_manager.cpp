@@ -69,7 +69,7 @@ void UserProgressionManager::Stamp(IUserData& record)
 }
 
 void UserProgressionManager::Fetch(const ProgressPlace& place, std::optional<int> franchiseId,
-                                   Callback<const Fetched&> done)
+                                   Callback<const Fetched&> done, std::function<void(const std::string& json)> digest)
 {
     static constexpr char TAG[] = "UserProgressionManager.LoadUserDataCo.Request";
 
@@ -89,7 +89,10 @@ void UserProgressionManager::Fetch(const ProgressPlace& place, std::optional<int
     };
     const std::string body = CreateDataAsJson(franchiseId);
     QvDebug::Log(body, TAG);
-    Service<HttpClient>().Send(ServerInteractions::AuthorizedPost(url, body), {this, answer});
+    HttpRequest request = ServerInteractions::AuthorizedPost(url, body);
+    if (digest)
+        request.Digest = [digest = std::move(digest)](const std::string& reply) { digest(reply); };
+    Service<HttpClient>().Send(std::move(request), {this, answer});
 }
 
 void UserProgressionManager::Save(const ProgressPlace& place, const IUserData& record, const std::string& json)

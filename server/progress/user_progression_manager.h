@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,8 +26,11 @@ public:
     template <std::derived_from<IUserData> T>
     void LoadUserData(Callback<T> callback, std::optional<int> franchiseId = std::nullopt)
     {
-        const auto read = [callback, franchiseId](const Fetched& fetched) {
-            Result<T> record = fetched.Read<T>();
+        // Read on a worker as soon as the reply is in, so that the frame that takes it up only hands the record on.
+        const auto digested = std::make_shared<std::optional<Result<T>>>();
+        const auto digest = [digested](const std::string& json) { *digested = Json::Read<T>(json); };
+        const auto read = [callback, franchiseId, digested](const Fetched& fetched) {
+            Result<T> record = *digested ? std::move(**digested) : fetched.Read<T>();
             if (record)
                 return callback(std::move(*record));
             T empty;
@@ -33,7 +38,7 @@ public:
                 empty._failedLoad = std::make_shared<IUserData::FailedLoad>(franchiseId);
             callback(std::move(empty));
         };
-        Fetch(T::PLACE, franchiseId, {this, read});
+        Fetch(T::PLACE, franchiseId, {this, read}, digest);
     }
 
     /// Raises the record's version and sets its ids first. The empty record of a failed load is posted only once the
@@ -62,7 +67,9 @@ private:
 
     static void Stamp(IUserData& record);
 
-    void Fetch(const ProgressPlace& place, std::optional<int> franchiseId, Callback<const Fetched&> done);
+    /// `digest` works on the body of a good reply on a worker, before `done` has it.
+    void Fetch(const ProgressPlace& place, std::optional<int> franchiseId, Callback<const Fetched&> done,
+               std::function<void(const std::string& json)> digest = {});
     void Save(const ProgressPlace& place, const IUserData& record, const std::string& json);
     void Post(const ProgressPlace& place, const std::string& json);
 };

@@ -37,6 +37,7 @@ protected:
         _server->Get("/redirect",
                      [](const auto& request, auto& reply) { reply.set_redirect(request.get_param_value("to")); });
         _server->Post("/form", [](const auto& request, auto& reply) { reply.body = request.get_param_value("id"); });
+        _server->Post("/echo", [](const auto& request, auto& reply) { reply.body = request.body; });
         _server->Post("/upload", [](const auto& request, auto& reply) {
             const auto file = request.get_file_value("file");
             reply.body = request.get_file_value("word").content + ' ' + file.filename + ' ' + file.content;
@@ -88,6 +89,15 @@ TEST_F(TlsTest, CarriesEveryKindOfRequest)
 
     EXPECT_EQ(Exchange(HttpRequest::PostForm(At("/form"), {{"id", "a+b c&d"}})).Body, "a+b c&d");
 
+    // A body made where it is sent goes as it is, on the network's thread and once.
+    HttpRequest made = HttpRequest::PostJson(At("/echo"), {});
+    const auto mainThread = std::this_thread::get_id();
+    made.MakeBody = [mainThread, calls = std::make_shared<int>()] {
+        EXPECT_NE(std::this_thread::get_id(), mainThread);
+        return fmt::format(R"({{"made":{}}})", ++*calls);
+    };
+    EXPECT_EQ(Exchange(std::move(made)).Body, R"({"made":1})");
+
     const std::string sound("RIFF\0\r\n", 7);
     EXPECT_EQ(
         Exchange(HttpRequest::PostMultipart(At("/upload"), {{"word", "cat"}, {"file", sound, "file.wav", "audio/wav"}}))
@@ -97,6 +107,25 @@ TEST_F(TlsTest, CarriesEveryKindOfRequest)
     const HttpResponse missing = Exchange(HttpRequest::Get(At("/missing")));
     EXPECT_EQ(missing.Status, 404);
     EXPECT_NE(missing.Error, "");
+}
+
+TEST_F(TlsTest, RequestsSentInOneFrameAllGoAndComeBack)
+{
+    // The network's thread has gone back to waiting when they come.
+    Exchange(HttpRequest::Get(At("/digits")));
+    std::this_thread::sleep_for(20ms);
+    std::vector<HttpCallPtr> calls;
+    for (int call = 0; call < 5; ++call)
+        calls.push_back(Service<HttpClient>().Send(HttpRequest::GetRange(At("/digits"), call, 1)));
+    // A request that had no wake-up of its own would wait for the network's next poll, half a second away.
+    const auto deadline = std::chrono::steady_clock::now() + 400ms;
+    while (!std::ranges::all_of(calls, &HttpCall::IsDone) && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(5ms);
+        RunFrames();
+    }
+    for (int call = 0; call < 5; ++call)
+        EXPECT_EQ(calls[call]->Response().Body, std::to_string(call));
 }
 
 TEST_F(TlsTest, RefusesAnotherNameAndAnUnknownAuthority)
