@@ -256,19 +256,51 @@ void StillLayer::Follow(std::span<const DrawCall> calls)
     }
 }
 
+const StillLayer::Footprint& StillLayer::PrintOf(Known& known, const DrawCall& call)
+{
+    if (!known.Print)
+        known.Print.emplace(call);
+    return *known.Print;
+}
+
+const StillLayer::Box& StillLayer::BoundsOf(Known& known, const DrawCall& call)
+{
+    // Each triangle's box lies within the bounds of all the vertices, widened and clipped alike.
+    if (!known.Bounds)
+    {
+        Box bounds;
+        for (const SDL_Vertex& vertex : call.Vertices)
+            bounds.Add(vertex.position);
+        known.Bounds = bounds.Within(call.Clip);
+    }
+    return *known.Bounds;
+}
+
+bool StillLayer::Meets(std::span<const DrawCall> calls, std::size_t i, const Footprint& other)
+{
+    Known& known = KnownOf(i);
+    if (!known.Print && !BoundsOf(known, calls[i]).Meets(other.Whole))
+        return false;
+    return PrintOf(known, calls[i]).Meets(other);
+}
+
 void StillLayer::Choose(std::span<const DrawCall> calls)
 {
     _chosen.clear();
-    _overPrints.clear();
+    _notHeld.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
     {
         const bool isStill = !calls[i].IsFresh && _frame - KnownOf(i).StillSince >= STILL_FRAMES;
-        const Footprint& footprint = FootprintOf(i);
-        if (isStill &&
-            std::ranges::none_of(_overPrints, [&](const Footprint* above) { return above->Meets(footprint); }))
-            _chosen.push_back(i);
-        else
-            _overPrints.push_back(&footprint);
+        if (isStill)
+        {
+            const Footprint& footprint = FootprintOf(calls, i);
+            if (std::ranges::none_of(_notHeld, [&](std::size_t above) { return Meets(calls, above, footprint); }))
+            {
+                _chosen.push_back(i);
+                continue;
+            }
+        }
+        _notHeld.push_back(i);
     }
 }
 
@@ -318,13 +350,10 @@ void StillLayer::Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls
 void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, glm::ivec2 screen)
 {
     _drawn.clear();
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        if (Known& known = KnownOf(i); !known.Print)
-            known.Print.emplace(calls[i]);
     Choose(calls);
     float worth = 0;
     for (const std::size_t i : _chosen)
-        worth += FootprintOf(i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
+        worth += FootprintOf(calls, i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
     if (_chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
     {
         if (!Holds(calls, _chosen, screen))
@@ -374,15 +403,24 @@ void StillLayer::AddAround(const DrawCall& call, Known& known, const SDL_Rect& h
         _drawn.push_back(call);
         return;
     }
-    const Footprint& footprint = *known.Print;
+    const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
+    const auto inside = [&](const Box& box) {
+        return Box{glm::max(box.Min, holeBox.Min), glm::min(box.Max, holeBox.Max)}.Area();
+    };
+    // Nothing of it lies in the hole, as its bounds tell without its footprint.
+    if (!known.Print && inside(BoundsOf(known, call)) == 0)
+    {
+        _drawn.push_back(call);
+        return;
+    }
+    const Footprint& footprint = PrintOf(known, call);
     if (!known.Around || !SDL_RectEquals(&known.Around->first, &hole))
     {
-        const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
         float inHole = 0, all = 0;
         for (const Box& triangle : footprint.Triangles)
         {
             all += triangle.Area();
-            inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+            inHole += inside(triangle);
         }
         known.Around = {hole, inHole > LEAST_SHARE * all};
     }

@@ -75,7 +75,10 @@ private:
     {
         /// The frame since which it has been drawn alike.
         std::int64_t StillSince = 0;
+        /// Worked out only when asked for: most calls that move meet nothing that is weighed against them.
         std::optional<Footprint> Print;
+        /// Bounds that hold its footprint's, from its vertices alone, to rule out a meeting cheaply.
+        std::optional<Box> Bounds;
         /// The largest upright rectangle that it surely paints, if it is unblended.
         std::optional<SDL_Rect> Inside;
         /// The hole that it was last drawn around, and whether clipping it into bands around that hole paid.
@@ -106,8 +109,15 @@ private:
         std::vector<Slot> _slots;
     };
 
-    /// Of each call given to `Follow` last, once `Draw` has worked them out.
-    const Footprint& FootprintOf(std::size_t i) const { return *KnownOf(i).Print; }
+    /// Of each call given to `Follow` last, worked out when first asked for.
+    const Footprint& FootprintOf(std::span<const DrawCall> calls, std::size_t i)
+    {
+        return PrintOf(KnownOf(i), calls[i]);
+    }
+    static const Footprint& PrintOf(Known& known, const DrawCall& call);
+    static const Box& BoundsOf(Known& known, const DrawCall& call);
+    /// Whether the footprint of the call meets that one, working its own out only if its bounds meet it.
+    bool Meets(std::span<const DrawCall> calls, std::size_t i, const Footprint& other);
     Known& KnownOf(std::size_t i) { return _known[_knownOf[i]]; }
     const Known& KnownOf(std::size_t i) const { return _known[_knownOf[i]]; }
 
@@ -133,7 +143,8 @@ private:
     /// Room kept for `Draw`'s own lists.
     std::vector<std::size_t> _chosen;
     std::vector<std::size_t> _over;
-    std::vector<const Footprint*> _overPrints;
+    /// Of those chosen so far, the calls that are drawn over the picture.
+    std::vector<std::size_t> _notHeld;
     std::vector<SDL_Rect> _paintedFrom;
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};
