@@ -90,14 +90,13 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
             return std::nullopt;
     // A quarter of a pixel to spare, so that the pixels along the rectangle's edges have their centres well inside.
     constexpr float SPARE = 0.25f;
+    std::vector<float> lengths(outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        lengths[i] = glm::length(outline[(i + 1) % outline.size()] - outline[i]);
     const auto isInside = [&](Vec2 point) {
         for (std::size_t i = 0; i < outline.size(); ++i)
-        {
-            const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
-            const float length = glm::length(edge);
-            if (length > 0 && side * cross(i, point) < SPARE * length)
+            if (lengths[i] > 0 && side * cross(i, point) < SPARE * lengths[i])
                 return false;
-        }
         return true;
     };
 
@@ -137,12 +136,6 @@ std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
             {hole.x + hole.w, hole.y, right - hole.x - hole.w, hole.h}};
 }
 
-}
-
-void StillLayer::Box::Add(const SDL_FPoint& point)
-{
-    Min = glm::min(Min, Vec2(point.x, point.y));
-    Max = glm::max(Max, Vec2(point.x, point.y));
 }
 
 StillLayer::Box StillLayer::Box::Within(const SDL_Rect& clip) const
@@ -229,19 +222,28 @@ std::pair<std::uint32_t, bool> StillLayer::Places::Insert(std::uint64_t hash, st
             return {at.Next - 1, false};
 }
 
-void StillLayer::Follow(std::span<const DrawCall> calls)
+bool StillLayer::Follow(std::span<const DrawCall> calls, std::span<const DrawCall> before)
 {
     ++_frame;
     // What was known of the calls before is moved over for those that are drawn again, and the rest forgotten; the
     // lists keep their room from frame to frame.
     std::swap(_known, _knownBefore);
     std::swap(_places, _placesBefore);
+    std::swap(_hashes, _hashesBefore);
     _known.clear();
     _places.Reset(calls.size());
     _knownOf.clear();
-    for (const DrawCall& call : calls)
+    _hashes.clear();
+    // Comparing a call with the one in its place before costs less than hashing it, and stops at the first difference.
+    if (before.size() > _hashesBefore.size())
+        before = {};
+    bool isAlike = calls.size() == before.size();
+    for (std::size_t i = 0; i < calls.size(); ++i)
     {
-        const std::uint64_t hash = HashOf(call);
+        const DrawCall& call = calls[i];
+        const bool wasThere = i < before.size() && AreAlike(call, before[i]);
+        isAlike = isAlike && wasThere;
+        const std::uint64_t hash = _hashes.emplace_back(wasThere ? _hashesBefore[i] : HashOf(call));
         const auto [place, isFirst] = _places.Insert(hash, static_cast<std::uint32_t>(_known.size()));
         if (isFirst)
         {
@@ -254,6 +256,7 @@ void StillLayer::Follow(std::span<const DrawCall> calls)
             _known[place].StillSince = _frame;
         _knownOf.push_back(place);
     }
+    return isAlike;
 }
 
 const StillLayer::Footprint& StillLayer::PrintOf(Known& known, const DrawCall& call)
@@ -268,10 +271,16 @@ const StillLayer::Box& StillLayer::BoundsOf(Known& known, const DrawCall& call)
     // Each triangle's box lies within the bounds of all the vertices, widened and clipped alike.
     if (!known.Bounds)
     {
-        Box bounds;
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
         for (const SDL_Vertex& vertex : call.Vertices)
-            bounds.Add(vertex.position);
-        known.Bounds = bounds.Within(call.Clip);
+        {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            top = std::min(top, vertex.position.y);
+            bottom = std::max(bottom, vertex.position.y);
+        }
+        known.Bounds = Box{{left, top}, {right, bottom}}.Within(call.Clip);
     }
     return *known.Bounds;
 }

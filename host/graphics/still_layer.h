@@ -26,7 +26,11 @@ public:
         Vec2 Min{std::numeric_limits<float>::max()};
         Vec2 Max{std::numeric_limits<float>::lowest()};
 
-        void Add(const SDL_FPoint& point);
+        void Add(const SDL_FPoint& point)
+        {
+            Min = glm::min(Min, Vec2(point.x, point.y));
+            Max = glm::max(Max, Vec2(point.x, point.y));
+        }
         Box Within(const SDL_Rect& clip) const;
         bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
         bool Meets(const Box& other) const;
@@ -45,8 +49,10 @@ public:
         std::vector<Box> Triangles;
     };
 
-    /// Called for every frame, drawn or not, with its calls back to front.
-    void Follow(std::span<const DrawCall> calls);
+    /// Called for every frame, drawn or not, with its calls back to front, and with those given to it last if they are
+    /// still at hand, so that the calls alike those in their places are known without being hashed again. Whether
+    /// they are all alike those.
+    bool Follow(std::span<const DrawCall> calls, std::span<const DrawCall> before = {});
     /// Draws the frame: the picture, if it pays, and all that goes over it. `calls` are those given to `Follow` last.
     void Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, glm::ivec2 screen);
     /// What `Draw` drew last, after clearing the screen or not: its picture, if any, and what went over it.
@@ -138,8 +144,10 @@ private:
     std::vector<Known> _knownBefore;
     Places _places;
     Places _placesBefore;
-    /// Of each call given to `Follow` last: its place in `_known`.
+    /// Of each call given to `Follow` last: its place in `_known`, and its hash; and the hashes of those before.
     std::vector<std::uint32_t> _knownOf;
+    std::vector<std::uint64_t> _hashes;
+    std::vector<std::uint64_t> _hashesBefore;
     /// Room kept for `Draw`'s own lists.
     std::vector<std::size_t> _chosen;
     std::vector<std::size_t> _over;
