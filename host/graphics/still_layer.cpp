@@ -73,11 +73,19 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
         add(indices[i + 2]);
     }
 
-    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
+    // Each edge, and its length, worked out once for the many points that are tried against it.
+    std::vector<Vec2> edges(outline.size());
+    std::vector<float> lengths(outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        edges[i] = outline[(i + 1) % outline.size()] - outline[i];
+        lengths[i] = glm::length(edges[i]);
+    }
     const auto cross = [&](std::size_t i, Vec2 point) {
-        const Vec2 from = outline[i], edge = outline[(i + 1) % outline.size()] - from, to = point - from;
+        const Vec2 edge = edges[i], to = point - outline[i];
         return edge.x * to.y - edge.y * to.x;
     };
+    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
     float turn = 0;
     for (std::size_t i = 0; i < outline.size(); ++i)
         if (const float c = cross(i, outline[(i + 2) % outline.size()]); std::abs(c) > std::abs(turn))
@@ -90,9 +98,6 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
             return std::nullopt;
     // A quarter of a pixel to spare, so that the pixels along the rectangle's edges have their centres well inside.
     constexpr float SPARE = 0.25f;
-    std::vector<float> lengths(outline.size());
-    for (std::size_t i = 0; i < outline.size(); ++i)
-        lengths[i] = glm::length(outline[(i + 1) % outline.size()] - outline[i]);
     const auto isInside = [&](Vec2 point) {
         for (std::size_t i = 0; i < outline.size(); ++i)
             if (lengths[i] > 0 && side * cross(i, point) < SPARE * lengths[i])
@@ -136,16 +141,6 @@ std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
             {hole.x + hole.w, hole.y, right - hole.x - hole.w, hole.h}};
 }
 
-}
-
-StillLayer::Box StillLayer::Box::Within(const SDL_Rect& clip) const
-{
-    return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)), glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
-}
-
-bool StillLayer::Box::Meets(const Box& other) const
-{
-    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
 
 StillLayer::Footprint::Footprint(const DrawCall& call)

@@ -31,9 +31,16 @@ public:
             Min = glm::min(Min, Vec2(point.x, point.y));
             Max = glm::max(Max, Vec2(point.x, point.y));
         }
-        Box Within(const SDL_Rect& clip) const;
+        Box Within(const SDL_Rect& clip) const
+        {
+            return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)),
+                    glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
+        }
         bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
-        bool Meets(const Box& other) const;
+        bool Meets(const Box& other) const
+        {
+            return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+        }
         float Area() const { return IsEmpty() ? 0 : (Max.x - Min.x) * (Max.y - Min.y); }
     };
 
