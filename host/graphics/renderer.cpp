@@ -233,13 +233,6 @@ bool Renderer::Prepare(const DrawList& list)
     if (const DrawList* ahead = list.FindAhead())
         UploadAhead(*ahead);
     ReleaseUnusedTextures();
-    // The frame drawn last is the one that the still layer followed last, unless a frame came between that looked
-    // like it and was not drawn.
-    if (_drawnIn == _frameCount - 1)
-    {
-        const bool isAlike = _still.Follow(_frame.Calls, _drawnFrame.Calls);
-        return _hasUploaded || !isAlike;
-    }
     _still.Follow(_frame.Calls);
     return _hasUploaded || !std::ranges::equal(_frame.Calls, _drawnFrame.Calls, AreAlike);
 }

@@ -217,28 +217,19 @@ std::pair<std::uint32_t, bool> StillLayer::Places::Insert(std::uint64_t hash, st
             return {at.Next - 1, false};
 }
 
-bool StillLayer::Follow(std::span<const DrawCall> calls, std::span<const DrawCall> before)
+void StillLayer::Follow(std::span<const DrawCall> calls)
 {
     ++_frame;
     // What was known of the calls before is moved over for those that are drawn again, and the rest forgotten; the
     // lists keep their room from frame to frame.
     std::swap(_known, _knownBefore);
     std::swap(_places, _placesBefore);
-    std::swap(_hashes, _hashesBefore);
     _known.clear();
     _places.Reset(calls.size());
     _knownOf.clear();
-    _hashes.clear();
-    // Comparing a call with the one in its place before costs less than hashing it, and stops at the first difference.
-    if (before.size() > _hashesBefore.size())
-        before = {};
-    bool isAlike = calls.size() == before.size();
-    for (std::size_t i = 0; i < calls.size(); ++i)
+    for (const DrawCall& call : calls)
     {
-        const DrawCall& call = calls[i];
-        const bool wasThere = i < before.size() && AreAlike(call, before[i]);
-        isAlike = isAlike && wasThere;
-        const std::uint64_t hash = _hashes.emplace_back(wasThere ? _hashesBefore[i] : HashOf(call));
+        const std::uint64_t hash = HashOf(call);
         const auto [place, isFirst] = _places.Insert(hash, static_cast<std::uint32_t>(_known.size()));
         if (isFirst)
         {
@@ -251,7 +242,6 @@ bool StillLayer::Follow(std::span<const DrawCall> calls, std::span<const DrawCal
             _known[place].StillSince = _frame;
         _knownOf.push_back(place);
     }
-    return isAlike;
 }
 
 const StillLayer::Footprint& StillLayer::PrintOf(Known& known, const DrawCall& call)

@@ -56,10 +56,8 @@ public:
         std::vector<Box> Triangles;
     };
 
-    /// Called for every frame, drawn or not, with its calls back to front, and with those given to it last if they are
-    /// still at hand, so that the calls alike those in their places are known without being hashed again. Whether
-    /// they are all alike those.
-    bool Follow(std::span<const DrawCall> calls, std::span<const DrawCall> before = {});
+    /// Called for every frame, drawn or not, with its calls back to front.
+    void Follow(std::span<const DrawCall> calls);
     /// Draws the frame: the picture, if it pays, and all that goes over it. `calls` are those given to `Follow` last.
     void Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, glm::ivec2 screen);
     /// What `Draw` drew last, after clearing the screen or not: its picture, if any, and what went over it.
@@ -151,10 +149,8 @@ private:
     std::vector<Known> _knownBefore;
     Places _places;
     Places _placesBefore;
-    /// Of each call given to `Follow` last: its place in `_known`, and its hash; and the hashes of those before.
+    /// Of each call given to `Follow` last: its place in `_known`.
     std::vector<std::uint32_t> _knownOf;
-    std::vector<std::uint64_t> _hashes;
-    std::vector<std::uint64_t> _hashesBefore;
     /// Room kept for `Draw`'s own lists.
     std::vector<std::size_t> _chosen;
     std::vector<std::size_t> _over;
