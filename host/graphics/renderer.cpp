@@ -227,8 +227,8 @@ bool Renderer::Prepare(const DrawList& list)
     _frame.Calls.clear();
     _pace = {};
     _videos.clear();
-    for (const DrawList::Batch& batch : list.Batches())
-        AddCall(list, batch, screen);
+    for (std::size_t i = 0; i < list.Batches().size(); ++i)
+        AddCall(list, i, screen);
     SetLevels();
     if (const DrawList* ahead = list.FindAhead())
         UploadAhead(*ahead);
@@ -278,11 +278,13 @@ void Renderer::ReleaseTextures()
     _videos.clear();
     _still.Release();
     _uploads.clear();
+    _batchUploads.clear();
     _uploadedBytes = 0;
 }
 
-void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen)
+void Renderer::AddCall(const DrawList& list, std::size_t index, glm::ivec2 screen)
 {
+    const DrawList::Batch& batch = list.Batches()[index];
     const SDL_Rect clip = ToSdl(batch.Clip, screen);
     if (SDL_RectEmpty(&clip))
         return;
@@ -291,7 +293,7 @@ void Renderer::AddCall(const DrawList& list, const DrawList::Batch& batch, glm::
     bool isFresh = false;
     if (batch.Texture)
     {
-        Upload& upload = Uploaded(batch.Texture);
+        Upload& upload = UploadedFor(batch.Texture, index);
         if (!(handle = upload.Handle.get()))
             return;
         const std::pair<float, float> shrinks = Shrinks(list, batch);
@@ -353,15 +355,24 @@ void Renderer::UploadAhead(const DrawList& ahead)
         if (!batch.Texture || !IsKept(*batch.Texture))
             continue;
         const std::size_t before = _uploadedBytes;
-        Uploaded(batch.Texture);
+        Uploaded(batch.Texture, _uploads[batch.Texture.get()]);
         sent += _uploadedBytes - std::min(before, _uploadedBytes);
     }
     _hasUploaded = hasUploaded;
 }
 
-Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture)
+Renderer::Upload& Renderer::UploadedFor(const TexturePtr& texture, std::size_t batch)
 {
-    Upload& upload = _uploads[texture.get()];
+    if (batch >= _batchUploads.size())
+        _batchUploads.resize(batch + 1);
+    auto& [known, upload] = _batchUploads[batch];
+    if (known != texture.get())
+        upload = &_uploads[(known = texture.get())];
+    return Uploaded(texture, *upload);
+}
+
+Renderer::Upload& Renderer::Uploaded(const TexturePtr& texture, Upload& upload)
+{
     // A new texture may have been given the address of a dead one.
     if (upload.Source.expired())
     {
@@ -522,6 +533,7 @@ void Renderer::ReleaseUnusedTextures()
 {
     const auto release = [&](auto entry) {
         _uploadedBytes -= entry->second.Bytes;
+        _batchUploads.clear();
         return _uploads.erase(entry);
     };
     for (auto entry = _uploads.begin(); entry != _uploads.end();)

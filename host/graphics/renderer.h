@@ -110,9 +110,13 @@ private:
         std::vector<Call> Calls;
     };
 
-    void AddCall(const DrawList& list, const DrawList::Batch& batch, glm::ivec2 screen);
+    void AddCall(const DrawList& list, std::size_t batch, glm::ivec2 screen);
     void UploadAhead(const DrawList& ahead);
-    Upload& Uploaded(const TexturePtr& texture);
+    /// The upload of the texture that the frame's batch draws, found without hashing when the same batch drew it in
+    /// the frame before, as most do.
+    Upload& UploadedFor(const TexturePtr& texture, std::size_t batch);
+    /// Brought up to date for this frame.
+    Upload& Uploaded(const TexturePtr& texture, Upload& upload);
     void UploadPicture(const Texture& texture, Upload& upload);
     void UploadVideoFrame(const Texture& texture, Upload& upload);
     void SendPlanes(Upload& upload);
@@ -129,6 +133,9 @@ private:
     bool _premultiplies = false;
     MipmapCalls _mipmaps;
     std::unordered_map<const Texture*, Upload> _uploads;
+    /// Of each batch of the frames prepared so far, the texture that it drew last and its upload. Forgotten whenever
+    /// an upload is let go.
+    std::vector<std::pair<const Texture*, Upload*>> _batchUploads;
     /// Those whose mipmaps this frame reads.
     std::vector<Upload*> _leveled;
     std::size_t _budget;

@@ -73,11 +73,19 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
         add(indices[i + 2]);
     }
 
-    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
+    // Each edge, and its length, worked out once for the many points that are tried against it.
+    std::vector<Vec2> edges(outline.size());
+    std::vector<float> lengths(outline.size());
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        edges[i] = outline[(i + 1) % outline.size()] - outline[i];
+        lengths[i] = glm::length(edges[i]);
+    }
     const auto cross = [&](std::size_t i, Vec2 point) {
-        const Vec2 from = outline[i], edge = outline[(i + 1) % outline.size()] - from, to = point - from;
+        const Vec2 edge = edges[i], to = point - outline[i];
         return edge.x * to.y - edge.y * to.x;
     };
+    // Which way it turns, from its largest cross product; every corner must then turn that way or run straight.
     float turn = 0;
     for (std::size_t i = 0; i < outline.size(); ++i)
         if (const float c = cross(i, outline[(i + 2) % outline.size()]); std::abs(c) > std::abs(turn))
@@ -92,12 +100,8 @@ std::optional<SDL_Rect> SolidInside(const DrawCall& call)
     constexpr float SPARE = 0.25f;
     const auto isInside = [&](Vec2 point) {
         for (std::size_t i = 0; i < outline.size(); ++i)
-        {
-            const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
-            const float length = glm::length(edge);
-            if (length > 0 && side * cross(i, point) < SPARE * length)
+            if (lengths[i] > 0 && side * cross(i, point) < SPARE * lengths[i])
                 return false;
-        }
         return true;
     };
 
@@ -137,22 +141,6 @@ std::array<SDL_Rect, 4> Around(SDL_Rect hole, const SDL_Rect& area)
             {hole.x + hole.w, hole.y, right - hole.x - hole.w, hole.h}};
 }
 
-}
-
-void StillLayer::Box::Add(const SDL_FPoint& point)
-{
-    Min = glm::min(Min, Vec2(point.x, point.y));
-    Max = glm::max(Max, Vec2(point.x, point.y));
-}
-
-StillLayer::Box StillLayer::Box::Within(const SDL_Rect& clip) const
-{
-    return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)), glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
-}
-
-bool StillLayer::Box::Meets(const Box& other) const
-{
-    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
 
 StillLayer::Footprint::Footprint(const DrawCall& call)
@@ -256,19 +244,57 @@ void StillLayer::Follow(std::span<const DrawCall> calls)
     }
 }
 
+const StillLayer::Footprint& StillLayer::PrintOf(Known& known, const DrawCall& call)
+{
+    if (!known.Print)
+        known.Print.emplace(call);
+    return *known.Print;
+}
+
+const StillLayer::Box& StillLayer::BoundsOf(Known& known, const DrawCall& call)
+{
+    // Each triangle's box lies within the bounds of all the vertices, widened and clipped alike.
+    if (!known.Bounds)
+    {
+        float left = std::numeric_limits<float>::max(), top = left;
+        float right = std::numeric_limits<float>::lowest(), bottom = right;
+        for (const SDL_Vertex& vertex : call.Vertices)
+        {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+            top = std::min(top, vertex.position.y);
+            bottom = std::max(bottom, vertex.position.y);
+        }
+        known.Bounds = Box{{left, top}, {right, bottom}}.Within(call.Clip);
+    }
+    return *known.Bounds;
+}
+
+bool StillLayer::Meets(std::span<const DrawCall> calls, std::size_t i, const Footprint& other)
+{
+    Known& known = KnownOf(i);
+    if (!known.Print && !BoundsOf(known, calls[i]).Meets(other.Whole))
+        return false;
+    return PrintOf(known, calls[i]).Meets(other);
+}
+
 void StillLayer::Choose(std::span<const DrawCall> calls)
 {
     _chosen.clear();
-    _overPrints.clear();
+    _notHeld.clear();
     for (std::size_t i = 0; i < calls.size(); ++i)
     {
         const bool isStill = !calls[i].IsFresh && _frame - KnownOf(i).StillSince >= STILL_FRAMES;
-        const Footprint& footprint = FootprintOf(i);
-        if (isStill &&
-            std::ranges::none_of(_overPrints, [&](const Footprint* above) { return above->Meets(footprint); }))
-            _chosen.push_back(i);
-        else
-            _overPrints.push_back(&footprint);
+        if (isStill)
+        {
+            const Footprint& footprint = FootprintOf(calls, i);
+            if (std::ranges::none_of(_notHeld, [&](std::size_t above) { return Meets(calls, above, footprint); }))
+            {
+                _chosen.push_back(i);
+                continue;
+            }
+        }
+        _notHeld.push_back(i);
     }
 }
 
@@ -318,13 +344,10 @@ void StillLayer::Compose(SDL_Renderer& renderer, std::span<const DrawCall> calls
 void StillLayer::Draw(SDL_Renderer& renderer, std::span<const DrawCall> calls, glm::ivec2 screen)
 {
     _drawn.clear();
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        if (Known& known = KnownOf(i); !known.Print)
-            known.Print.emplace(calls[i]);
     Choose(calls);
     float worth = 0;
     for (const std::size_t i : _chosen)
-        worth += FootprintOf(i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
+        worth += FootprintOf(calls, i).Whole.Area() * (calls[i].Blending == SDL_BLENDMODE_NONE ? 1 : 2);
     if (_chosen.size() >= 2 && worth >= WORTH_SCREENS * static_cast<float>(screen.x * screen.y))
     {
         if (!Holds(calls, _chosen, screen))
@@ -374,15 +397,24 @@ void StillLayer::AddAround(const DrawCall& call, Known& known, const SDL_Rect& h
         _drawn.push_back(call);
         return;
     }
-    const Footprint& footprint = *known.Print;
+    const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
+    const auto inside = [&](const Box& box) {
+        return Box{glm::max(box.Min, holeBox.Min), glm::min(box.Max, holeBox.Max)}.Area();
+    };
+    // Nothing of it lies in the hole, as its bounds tell without its footprint.
+    if (!known.Print && inside(BoundsOf(known, call)) == 0)
+    {
+        _drawn.push_back(call);
+        return;
+    }
+    const Footprint& footprint = PrintOf(known, call);
     if (!known.Around || !SDL_RectEquals(&known.Around->first, &hole))
     {
-        const Box holeBox{{hole.x, hole.y}, {hole.x + hole.w, hole.y + hole.h}};
         float inHole = 0, all = 0;
         for (const Box& triangle : footprint.Triangles)
         {
             all += triangle.Area();
-            inHole += Box{glm::max(triangle.Min, holeBox.Min), glm::min(triangle.Max, holeBox.Max)}.Area();
+            inHole += inside(triangle);
         }
         known.Around = {hole, inHole > LEAST_SHARE * all};
     }

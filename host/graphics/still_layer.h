@@ -26,10 +26,21 @@ public:
         Vec2 Min{std::numeric_limits<float>::max()};
         Vec2 Max{std::numeric_limits<float>::lowest()};
 
-        void Add(const SDL_FPoint& point);
-        Box Within(const SDL_Rect& clip) const;
+        void Add(const SDL_FPoint& point)
+        {
+            Min = glm::min(Min, Vec2(point.x, point.y));
+            Max = glm::max(Max, Vec2(point.x, point.y));
+        }
+        Box Within(const SDL_Rect& clip) const
+        {
+            return {glm::max(Min - 1.0f, Vec2(clip.x, clip.y)),
+                    glm::min(Max + 1.0f, Vec2(clip.x + clip.w, clip.y + clip.h))};
+        }
         bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
-        bool Meets(const Box& other) const;
+        bool Meets(const Box& other) const
+        {
+            return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+        }
         float Area() const { return IsEmpty() ? 0 : (Max.x - Min.x) * (Max.y - Min.y); }
     };
 
@@ -75,7 +86,10 @@ private:
     {
         /// The frame since which it has been drawn alike.
         std::int64_t StillSince = 0;
+        /// Worked out only when asked for: most calls that move meet nothing that is weighed against them.
         std::optional<Footprint> Print;
+        /// Bounds that hold its footprint's, from its vertices alone, to rule out a meeting cheaply.
+        std::optional<Box> Bounds;
         /// The largest upright rectangle that it surely paints, if it is unblended.
         std::optional<SDL_Rect> Inside;
         /// The hole that it was last drawn around, and whether clipping it into bands around that hole paid.
@@ -106,8 +120,15 @@ private:
         std::vector<Slot> _slots;
     };
 
-    /// Of each call given to `Follow` last, once `Draw` has worked them out.
-    const Footprint& FootprintOf(std::size_t i) const { return *KnownOf(i).Print; }
+    /// Of each call given to `Follow` last, worked out when first asked for.
+    const Footprint& FootprintOf(std::span<const DrawCall> calls, std::size_t i)
+    {
+        return PrintOf(KnownOf(i), calls[i]);
+    }
+    static const Footprint& PrintOf(Known& known, const DrawCall& call);
+    static const Box& BoundsOf(Known& known, const DrawCall& call);
+    /// Whether the footprint of the call meets that one, working its own out only if its bounds meet it.
+    bool Meets(std::span<const DrawCall> calls, std::size_t i, const Footprint& other);
     Known& KnownOf(std::size_t i) { return _known[_knownOf[i]]; }
     const Known& KnownOf(std::size_t i) const { return _known[_knownOf[i]]; }
 
@@ -133,7 +154,8 @@ private:
     /// Room kept for `Draw`'s own lists.
     std::vector<std::size_t> _chosen;
     std::vector<std::size_t> _over;
-    std::vector<const Footprint*> _overPrints;
+    /// Of those chosen so far, the calls that are drawn over the picture.
+    std::vector<std::size_t> _notHeld;
     std::vector<SDL_Rect> _paintedFrom;
     SdlPtr<SDL_Texture> _picture;
     glm::ivec2 _pictureSize{};

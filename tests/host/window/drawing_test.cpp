@@ -246,6 +246,30 @@ TEST_F(Drawing, ACallStandsStillWhereverItComesInTheList)
     EXPECT_EQ(Still().Compositions(), 1) << "The calls after the clouds were taken for new ones";
 }
 
+TEST_F(Drawing, ACallThatMovesMeetsWhatItsTrianglesMeetNotWhatLiesBetweenThem)
+{
+    const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), sign = Stripes({32, 32}, 200),
+                     cloud = Plain({16, 16}, {255, 255, 255, 90});
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        DrawList list;
+        AddPicture(list, sky, {{0, 0}, SCREEN});
+        AddPicture(list, hill, {{100, 20}, {120, 60}});
+        // One call of two clouds, on either side of the sign and under it, whose bounds take the sign in. From the
+        // 30th frame on, one drifts under the sign's corner.
+        const float drift = static_cast<float>(frame % 2) + (frame < 30 ? 0.0f : 20.0f);
+        AddPicture(list, cloud, {{170 + drift, 120}, {16, 16}});
+        AddPicture(list, cloud, {{312, 120 + drift}, {8, 16}});
+        AddPicture(list, sign, {{200, 110}, {90, 50}});
+        DrawBoth(list);
+        if (frame == 29)
+        {
+            EXPECT_EQ(Still().Size(), 3U) << "The sign was taken to lie over the clouds";
+        }
+    }
+    EXPECT_EQ(Still().Size(), 2U) << "The sign stayed in the picture over a cloud that moves";
+}
+
 TEST_F(Drawing, ACallIsDrawnInBandsAroundAShapeOverItOnlyWhileTheShapeHidesMuchOfIt)
 {
     const TexturePtr sky = Stripes(SCREEN, 255), hill = Stripes({64, 32}, 160), sign = Stripes({32, 32}, 200),
