@@ -23,6 +23,15 @@ void FormPage::ShowPage(bool isShow)
             field->SetValue({});
 }
 
+bool FormPage::IsHidden() const
+{
+    const auto isPasswordTyped = [](const Ref<InputField>& field) {
+        return field->Type() == ContentType::Password && !field->Value().empty();
+    };
+    return AccountPage::IsHidden() && !(scrollController && scrollController->Object()->IsActiveSelf()) &&
+           std::ranges::none_of(inputFieldsComponentsList, isPasswordTyped);
+}
+
 void FormPage::OnKeyboardShow()
 {
     if (const Ref<InputField> focused = GetFocusedInputField())

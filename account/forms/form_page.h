@@ -20,6 +20,8 @@ public:
     Template<ScrollObjectController> ScrollController_Template = BuildScrollController;
 
     void ShowPage(bool isShow) override;
+    /// Hiding also puts the form's scroller away and empties its password fields.
+    bool IsHidden() const override;
 
     /// Lifts the form until the focused field is as high as the title was. The background stays: it is no part of
     /// the form.

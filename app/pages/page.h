@@ -59,6 +59,8 @@ public:
     /// Shows without telling the navigator.
     virtual void ShowPage();
     virtual void HidePage();
+    /// Hidden, with nothing left that `ShowPage(false)` would do, so that the navigator may pass it over.
+    virtual bool IsHidden() const { return !IsPageShown && !Object()->IsActiveSelf(); }
 
     void OnButtonItemClick(const std::string& buttonID, const std::string& targetPageID);
     void OnButtonItemClick(const ButtonItem& button) { OnButtonItemClick(button.ID, button.targetPageID); }

@@ -231,7 +231,8 @@ void ViewManager::HideOtherPages()
 {
     for (const SavedPage& entry : _cache.All())
     {
-        if (!entry.go || entry.go == _currentlyShownPage)
+        // A page that is hidden already, as most kept pages are, would only be hidden again.
+        if (!entry.go || entry.go == _currentlyShownPage || entry.pageComponent->IsHidden())
             continue;
         if (entry.go->IsActiveSelf())
             SafeRaise(PageSignals().PageExit, PageEventsInfo{entry.pageComponent->PageID()});

@@ -30,6 +30,7 @@ public:
 
     using Page::ShowPage;
     void ShowPage(bool isShow) override;
+    bool IsHidden() const override { return Page::IsHidden() && !_isMissionOnProgress; }
 
 protected:
     void OnMissionStarted();

@@ -44,6 +44,7 @@ public:
               bool toBeShownOnLoaded) override;
     using LearningGame::ShowPage;
     void ShowPage(bool isShow) override;
+    bool IsHidden() const override { return LearningGame::IsHidden() && !_starsToSettle; }
 
     MissionType GameMissionType() const override { return MissionType::Spinner; }
     int StarsEarned() const override { return DefineStarsNumber(); }

@@ -34,7 +34,17 @@ public:
     using Page::itemsDownloaded;
     using Page::itemsToDownload;
     using Page::LoadImageItem;
+    using Page::ShowPage;
     using Page::ShowSettingPage;
+
+    /// Times hidden since built.
+    int Hides = 0;
+
+    void ShowPage(bool isShow) override
+    {
+        Hides += isShow ? 0 : 1;
+        Page::ShowPage(isShow);
+    }
 
     void Init(const std::string& dataAsJson, int templateID, const std::string& pageID, bool toBeShownOnLoaded) override
     {
@@ -205,6 +215,24 @@ TEST_F(Navigation, ThePageThatIsLeftSignalsBeforeTheNewOne)
     Serve("A", KEPT, {"B", "C"});
     Visit({"A", "B", "Game"});
     EXPECT_THAT(signals, ElementsAre("+A", "-A", "+B", "-B", "+Game"));
+}
+
+TEST_F(Navigation, ANavigationHidesThePagesOnScreenAndPassesOverThoseHiddenAlready)
+{
+    Serve("D", KEPT, {"A", "B"});
+    Visit({"A", "B", "C"});
+    // Over the page that is up, as the settings come.
+    Saved("A")->ShowPage();
+    const int hiddenBefore = Saved("B")->Hides;
+    std::vector<std::string> exits;
+    GlobalSignalsManager::Instance().Page.PageExit.Add(
+        this, [&](const PageEventsInfo& page) { exits.push_back(page.pageID); });
+
+    Visit({"D"});
+    EXPECT_EQ(Shown(), "D");
+    EXPECT_FALSE(Saved("A")->IsPageShown);
+    EXPECT_THAT(exits, UnorderedElementsAre("A", "C"));
+    EXPECT_EQ(Saved("B")->Hides, hiddenBefore);
 }
 
 TEST_F(Navigation, AKeptPageLastsTwoNavigationsOrWhileTheShownPageLeadsToIt)
