@@ -55,7 +55,8 @@ struct Servers::State
         if (call.Host.ends_with(".cdn.localhost"))
             return ServeMedia(Settings.Content / "media", call);
         if (call.Host.ends_with(".cms.localhost"))
-            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call, NextTurn(call.Path));
+            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call,
+                                      [&] { return NextTurn(call.Path); });
         if (call.Host == "speech.services.localhost")
             return Speech.Serve(call, Settings.Now());
         if (call.Host == "analytics.services.localhost")
