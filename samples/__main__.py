@@ -29,8 +29,9 @@ def main() -> int:
     try:
         with stamp.renewing():
             build(options.out.resolve(), options.cache.resolve(), options.jobs)
-    except RecipeError as error:
-        print(f"samples: {error}", file=sys.stderr)
+    except Exception as error:
+        # One line that says what failed: a missing tool, a full disk, a machine without /dev/shm.
+        print(f"samples: {RecipeError.of(error)}", file=sys.stderr)
         return 1
     return 0
 

@@ -1,6 +1,5 @@
 #include "standin/servers.h"
 
-#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -16,6 +15,9 @@ namespace Moonpebble::StandIn
 {
 namespace
 {
+
+/// The owner of the records that are the stand-in's own rather than a user's: no user's id is empty.
+constexpr char OWN_RECORDS[] = "";
 
 Response ErrorReply(int status, const std::string& message)
 {
@@ -53,7 +55,8 @@ struct Servers::State
         if (call.Host.ends_with(".cdn.localhost"))
             return ServeMedia(Settings.Content / "media", call);
         if (call.Host.ends_with(".cms.localhost"))
-            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call, NextTurn(call.Path));
+            return ServeConfiguration(Settings.Content / "cms", Origin("prod.cdn"), call,
+                                      [&] { return NextTurn(call.Path); });
         if (call.Host == "speech.services.localhost")
             return Speech.Serve(call, Settings.Now());
         if (call.Host == "analytics.services.localhost")
@@ -103,18 +106,20 @@ struct Servers::State
         return *fault;
     }
 
-    /// How often that configuration has been asked for before.
+    /// How often that configuration has been asked for before. It is kept with the accounts, so that a new start of
+    /// the stand-in goes on where the last one stopped, and the next start of the app asks another question.
     int NextTurn(const std::vector<std::string>& path)
     {
-        const std::scoped_lock lock(TurnsMutex);
-        return ConfigurationTurns[Strings::Join(path, "/")]++;
+        const std::string name = "turn of the configuration " + Strings::Join(path, "/");
+        const std::scoped_lock lock(UsersMutex);
+        const std::optional<Document> kept = Users.Load(OWN_RECORDS, name);
+        const int turn = kept && kept->is_number_integer() ? kept->get<int>() : 0;
+        Users.Store(OWN_RECORDS, name, turn + 1);
+        return turn;
     }
 
     Options Settings;
     SpeechServer Speech;
-
-    std::mutex TurnsMutex;
-    std::map<std::string, int> ConfigurationTurns;
 
     std::mutex UsersMutex;
     Accounts Users{Settings};

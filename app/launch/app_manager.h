@@ -74,7 +74,7 @@ private:
     void OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply);
     void OnResponseAPICallErrorAppLaunch();
     void PostResponseAPICallAppLaunch();
-    void OnExternalSDKsList(const std::string& dataAsJson);
+    void OnExternalSDKsList(const ExternalSDKsData& data);
     void OpenFirstPage();
     void DeleteCache();
     void OnLowMemory();

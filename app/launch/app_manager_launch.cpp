@@ -145,9 +145,11 @@ void AppManager::PostResponseAPICallAppLaunch()
     // Only now: the launch reply tells what the server had before the outbox sends what it holds.
     Service<AccountOutbox>().Open();
     const auto downloads = DownloadManager::Instance();
-    downloads->GetJSon(Model::EXTERNAL_SDKS_URL,
-                       {this, [this](const std::string&, const std::string& text) { OnExternalSDKsList(text); }},
-                       {this, [this] { OnExternalSDKsList({}); }});
+    const auto readSwitches = [this](const std::string& name, const std::string& text) {
+        OnExternalSDKsList(ReadOrEmpty<ExternalSDKsData>(text, name));
+    };
+    // A file that could not be had is no text to read: the download has told why, and no outside SDK is switched on.
+    downloads->GetJSon(Model::EXTERNAL_SDKS_URL, {this, readSwitches}, {this, [this] { OnExternalSDKsList({}); }});
 
     const auto storeSettings = [this](const std::string& name, const std::string& text) {
         _configSettings->ConfigData = ReadOrEmpty<ConfigSettingsEntity>(text, name);
@@ -155,11 +157,10 @@ void AppManager::PostResponseAPICallAppLaunch()
     downloads->GetJSon(Model::CONFIG_SETTINGS_URL, {this, storeSettings});
 }
 
-void AppManager::OnExternalSDKsList(const std::string& dataAsJson)
+void AppManager::OnExternalSDKsList(const ExternalSDKsData& data)
 {
     ExternalSDKsDataDictionary.clear();
-    for (const auto data = ReadOrEmpty<ExternalSDKsData>(dataAsJson, Model::EXTERNAL_SDKS_URL);
-         const ExternalSDKItem& item : data.externalSDKsList)
+    for (const ExternalSDKItem& item : data.externalSDKsList)
         ExternalSDKsDataDictionary.emplace(item.type, item);
 
     const GameEvents& signals = GlobalSignalsManager::Instance().Game;

@@ -47,8 +47,10 @@ using HttpCallPtr = std::shared_ptr<HttpCall>;
 class HttpClient final : public FrameService
 {
 public:
-    /// Real seconds without a byte in either direction after which any request fails.
-    static constexpr double STALL_LIMIT = 60;
+    /// Real seconds without a byte in either direction after which any request fails. A server that has gone silent is
+    /// given up on soon, and the caller's retry asks it again; a transfer that is still receiving, a video say, is
+    /// never cut by it.
+    static constexpr double STALL_LIMIT = 15;
 
     HttpClient();
     ~HttpClient() override;

@@ -1,8 +1,12 @@
+#include <array>
 #include <list>
+#include <set>
 #include <thread>
 #include <utility>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+#include <openssl/x509_vfy.h>
 
 #include "host/core/log.h"
 #include "host/files/files.h"
@@ -71,6 +75,7 @@ public:
         Set(CURLOPT_XFERINFODATA, this);
         Set(CURLOPT_XFERINFOFUNCTION, &Exchange::OnProgress);
         Set(CURLOPT_NOPROGRESS, 0L);
+        Set(CURLOPT_ERRORBUFFER, _errors.data());
         if (!certificates.empty())
         {
             curl_blob blob{certificates.data(), certificates.size(), CURL_BLOB_NOCOPY};
@@ -98,7 +103,9 @@ public:
 
     bool IsOver() const { return _transfer.expired(); }
 
-    void Finish(CURLcode outcome)
+    /// Tells of a secure connection that failed, once for each server and reason: every file of a page would say it
+    /// again.
+    void Finish(CURLcode outcome, std::set<std::string>& told)
     {
         if (HasFoundConnectionClosed(outcome))
             return SendAgain();
@@ -107,7 +114,11 @@ public:
             return;
         if (outcome == CURLE_OK)
             return transfer->Finish(TakeReply());
+        const std::optional<std::string> insecure = DescribeInsecure(outcome);
+        if (insecure && told.insert(*insecure).second)
+            Log::Error(*insecure);
         HttpResponse failure = HttpResponse::NetworkError(outcome == CURLE_WRITE_ERROR ? "The reply is too large"
+                                                          : insecure                   ? *insecure
                                                                                        : curl_easy_strerror(outcome));
         // A server that proves to be another, or a reply beyond its bound, stays so however often it is asked.
         failure.IsLasting = outcome == CURLE_WRITE_ERROR || outcome == CURLE_PEER_FAILED_VERIFICATION ||
@@ -128,6 +139,32 @@ private:
         curl_easy_getinfo(_easy.get(), CURLINFO_NUM_CONNECTS, &newConnections);
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return newConnections == 0 && status == 0 && _body.empty();
+    }
+
+    /// Why a secure connection failed, and with whom; nothing for a failure of any other kind.
+    std::optional<std::string> DescribeInsecure(CURLcode outcome) const
+    {
+        if (outcome != CURLE_PEER_FAILED_VERIFICATION && outcome != CURLE_SSL_CONNECT_ERROR &&
+            outcome != CURLE_SSL_CERTPROBLEM)
+            return std::nullopt;
+        const char* url = nullptr;
+        curl_easy_getinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &url);
+        std::string server = Url::Origin(url ? url : "");
+        if (const std::size_t start = server.find("://"); start != std::string::npos)
+            server.erase(0, start + 3);
+        std::string detail = _errors.data();
+        if (detail.empty())
+            detail = curl_easy_strerror(outcome);
+        if (outcome != CURLE_PEER_FAILED_VERIFICATION)
+            return fmt::format("The secure connection to {} failed: {}", server, detail);
+
+        // curl checks the name itself once the chain of authorities has passed, and gives a mismatch no verdict of
+        // its own.
+        long verdict = X509_V_OK;
+        curl_easy_getinfo(_easy.get(), CURLINFO_SSL_VERIFYRESULT, &verdict);
+        if (verdict == X509_V_OK || verdict == X509_V_ERR_UNSPECIFIED || verdict == X509_V_ERR_HOSTNAME_MISMATCH)
+            return fmt::format("The certificate of {} is for another name: {}", server, detail);
+        return fmt::format("The certificate of {} is not trusted: {}", server, X509_verify_cert_error_string(verdict));
     }
 
     void SendAgain()
@@ -172,6 +209,7 @@ private:
     bool _mayRepeat;
     bool _isRepeated = false;
     std::string _body;
+    std::array<char, CURL_ERROR_SIZE> _errors{};
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> _headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> _easy{curl_easy_init()};
 };
@@ -221,7 +259,7 @@ private:
             {
                 void* exchange = nullptr;
                 curl_easy_getinfo(done->easy_handle, CURLINFO_PRIVATE, &exchange);
-                static_cast<Exchange*>(exchange)->Finish(done->data.result);
+                static_cast<Exchange*>(exchange)->Finish(done->data.result, _toldInsecure);
             }
             exchanges.remove_if(std::mem_fn(&Exchange::IsOver));
             curl_multi_poll(_multi.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
@@ -239,8 +277,9 @@ private:
 
     Library _library;
     std::string _certificates;
-    // Only the network thread uses it, so it needs no lock.
+    // Only the network thread uses these, so they need no lock.
     std::unique_ptr<CURLSH, Releaser<curl_share_cleanup>> _shared{SharedSessions()};
+    std::set<std::string> _toldInsecure;
     std::unique_ptr<CURLM, Releaser<curl_multi_cleanup>> _multi{curl_multi_init()};
     std::mutex _mutex;
     std::vector<std::weak_ptr<HttpTransfer>> _waiting;

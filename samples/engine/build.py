@@ -43,7 +43,11 @@ def make_missing(files: dict[str, Recipe], cache: Path, jobs: int):
     # Films take longest: started first, they leave no worker idle at the end.
     _jobs[:] = sorted(missing.values(), key=lambda job: job[1].suffix != ".mp4")
     progress = _Progress(len(_jobs))
-    with multiprocessing.get_context("fork").Pool(jobs) as pool:
+    try:
+        pool = multiprocessing.get_context("fork").Pool(jobs)
+    except OSError as error:
+        raise RecipeError.of(error, "cannot start the workers that make the files (their locks live in /dev/shm)")
+    with pool:
         for path in pool.imap_unordered(_make, range(len(_jobs))):
             progress.advance(path)
 
@@ -63,8 +67,8 @@ def _make(index: int) -> str:
     path, file, cache = _jobs[index]
     try:
         file.make(cache)
-    except RecipeError as error:
-        raise RecipeError(f"{path}: {error}") from None
+    except Exception as error:
+        raise RecipeError.of(error, path) from None
     return path
 
 

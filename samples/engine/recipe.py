@@ -6,12 +6,27 @@ import hashlib
 import inspect
 import os
 import subprocess
+import traceback
 from collections.abc import Callable
 from pathlib import Path
+
+from samples.engine.paths import ROOT
 
 
 class RecipeError(Exception):
     """Something could not be made; the message is meant for the person running the generator."""
+
+    @staticmethod
+    def of(error: BaseException, context: str = "") -> "RecipeError":
+        """One line that says what failed, and where in the generator when it is no failure of the machine's."""
+        what = str(error)
+        if not isinstance(error, (RecipeError, OSError)):
+            what = f"{type(error).__name__}: {error}"
+            frames = traceback.extract_tb(error.__traceback__)
+            if frames:
+                place = Path(frames[-1].filename)
+                what += f" (at {place.relative_to(ROOT) if place.is_relative_to(ROOT) else place}:{frames[-1].lineno})"
+        return RecipeError(f"{context}: {what}" if context else what)
 
 
 class Recipe:
@@ -71,7 +86,9 @@ def run(*command, feed: bytes = b"", environment: dict[str, str] | None = None) 
     except FileNotFoundError:
         raise RecipeError(f"{words[0]} is not installed; scripts/packages.txt lists what is needed") from None
     if done.returncode != 0:
-        raise RecipeError(f"{words[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+        # A tool's last line says why; the lines before it tell what it was doing.
+        said = done.stderr.decode(errors="replace").strip().splitlines()
+        raise RecipeError(f"{words[0]} failed: {said[-1] if said else f'status {done.returncode}'}")
     return done.stdout
 
 

@@ -92,7 +92,7 @@ std::optional<Response> ServeMedia(const Files::Path& root, const Call& call)
 }
 
 std::optional<Response> ServeConfiguration(const Files::Path& root, const std::string& cdnOrigin, const Call& call,
-                                           int turn)
+                                           const std::function<int()>& nextTurn)
 {
     if (call.Asked.Method != "GET" || call.Path.empty())
         return std::nullopt;
@@ -110,10 +110,11 @@ std::optional<Response> ServeConfiguration(const Files::Path& root, const std::s
                 break;
             versions.push_back(*file);
         }
-        if (!versions.empty())
-            return Response{
-                .Headers = {{"Content-Type", "application/json"}},
-                .Body = Strings::Replace(*Files::ReadText(versions[turn % versions.size()]), "{{cdn}}", cdnOrigin)};
+        if (versions.empty())
+            continue;
+        const Files::Path& version = versions[static_cast<std::size_t>(nextTurn()) % versions.size()];
+        return Response{.Headers = {{"Content-Type", "application/json"}},
+                        .Body = Strings::Replace(*Files::ReadText(version), "{{cdn}}", cdnOrigin)};
     }
     return std::nullopt;
 }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,24 @@ TEST(LogFile, HoldsEveryLineAndTheTerminalOnlyThoseFromTheLevelShown)
                                                  "error: a reply that does not parse\n");
     EXPECT_EQ(shown, "warning: no sound card\nerror: a reply that does not parse\n");
     EXPECT_THROW(Log::FileSink(folder.Path() / "missing" / "app.log", Log::Level::Info), std::system_error);
+}
+
+TEST(LogFile, IsReadableAndWritableByItsUserAlone)
+{
+    const TemporaryFolder folder;
+    const Files::Path fresh = folder.Path() / "fresh.log", earlier = folder.Path() / "earlier.log";
+    ASSERT_TRUE(Files::WriteText(earlier, "the last run's log\n"));
+    std::filesystem::permissions(earlier, std::filesystem::perms::all);
+    // Whatever the user's mask would let others have.
+    const mode_t usualMask = umask(0);
+    for (const Files::Path& file : {fresh, earlier})
+    {
+        Log::FileSink(file, Log::Level::Error);
+        EXPECT_EQ(std::filesystem::status(file).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << file;
+    }
+    umask(usualMask);
 }
 
 }

@@ -84,7 +84,12 @@ TEST_F(Journey, RealSocketsSendNothingToAServerThatAnotherAuthoritySigned)
     Start();
     Until("NoInternetPopUp");
     EXPECT_THAT(servers.Answers(), testing::IsEmpty());
-    EXPECT_THAT(Logged.Lines(), Contains(testing::HasSubstr("certificate")));
+    EXPECT_THAT(Logged.Lines(), Contains(testing::ContainsRegex(
+                                    R"(^The certificate of prod\.api\.localhost:[0-9]+ is not trusted: )")));
+
+    // A file that could not be had is not read as if it were one.
+    Until([&] { return Logged.Contains("retries max number is reached for: ExternalSDKsList"); });
+    EXPECT_FALSE(Logged.Contains("Cannot read ExternalSDKsList"));
 }
 
 }

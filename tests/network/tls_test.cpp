@@ -128,11 +128,27 @@ TEST_F(TlsTest, RequestsSentInOneFrameAllGoAndComeBack)
         EXPECT_EQ(calls[call]->Response().Body, std::to_string(call));
 }
 
-TEST_F(TlsTest, RefusesAnotherNameAndAnUnknownAuthority)
+TEST_F(TlsTest, RefusesAnotherNameAndAnUnknownAuthorityAndLogsWhyWithWhom)
 {
-    EXPECT_THAT(Exchange(HttpRequest::Get(At("/digits", "prod.cdn.localhost"))).Error, HasSubstr("certificate"));
+    const std::string otherName = At("/digits", "prod.cdn.localhost"), unknownAuthority = At("/digits");
+    const auto server = [](const std::string& url) { return url.substr(8, url.find('/', 8) - 8); };
+    const std::string forAnother = "The certificate of " + server(otherName) + " is for another name";
+    const std::string untrusted = "The certificate of " + server(unknownAuthority) + " is not trusted";
+
+    const HttpResponse named = Exchange(HttpRequest::Get(otherName));
+    EXPECT_THAT(named.Error, HasSubstr(forAnother));
+    EXPECT_TRUE(named.IsLasting);
     Service<HttpClient>().SetTransport(MakeNetworkTransport());
-    EXPECT_THAT(Exchange(HttpRequest::Get(At("/digits"))).Error, HasSubstr("certificate"));
+    const HttpResponse unknown = Exchange(HttpRequest::Get(unknownAuthority));
+    EXPECT_THAT(unknown.Error, HasSubstr(untrusted));
+    EXPECT_THAT(unknown.Error, HasSubstr("self-signed certificate"));
+    EXPECT_TRUE(unknown.IsLasting);
+
+    // Told once for each server and reason, however many files fail for it.
+    Exchange(HttpRequest::Get(unknownAuthority));
+    const std::vector<std::string> errors = Logged.Lines(Log::Level::Error);
+    EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& line) { return line.starts_with(forAnother); }), 1);
+    EXPECT_EQ(std::ranges::count_if(errors, [&](const auto& line) { return line.starts_with(untrusted); }), 1);
 }
 
 TEST_F(TlsTest, ARedirectTakesTheTokenNowhereElse)

@@ -65,6 +65,26 @@ TEST_F(ContentServers, ClampRangesAndTagEachVersion)
     EXPECT_NE(FindHeader(head.Headers, "ETag"), FindHeader(Get(CDN + "v.mp4").Headers, "ETag"));
 }
 
+TEST_F(ContentServers, TakeTurnsThroughTheVersionsOfAConfigurationFromOneStartToTheNext)
+{
+    Put("cms/UNKNOWN/popups.json", "1");
+    Put("cms/UNKNOWN/popups.2.json", "2");
+    Put("cms/UNKNOWN/popups.3.json", "3");
+    Put("cms/UNKNOWN/ftue.json", "f");
+    const std::string cms = "https://prod.cms.localhost:8443/";
+
+    std::vector<std::string> starts;
+    for (const int requests : {2, 1, 1})
+    {
+        Start(Folder.Path() / "state.sqlite");
+        std::string served;
+        for (int request = 0; request < requests; ++request)
+            served += Get(cms + "popups?language=EN").Body + Get(cms + "ftue?language=EN").Body;
+        starts.push_back(served);
+    }
+    EXPECT_THAT(starts, testing::ElementsAre("1f2f", "3f", "1f"));
+}
+
 TEST_F(Collectors, CheckKeyAndForm)
 {
     const std::string analytics = "https://analytics.services.localhost/collect/api/";

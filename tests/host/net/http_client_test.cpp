@@ -29,14 +29,14 @@ TEST_F(HttpClientTest, ASilentServerEndsAtTheTimeOutOrTheStallLimit)
 {
     Network.Hang("slow.test");
     Time::SetScale(0);
-    const HttpCallPtr limited = Client.Send({.Url = "https://slow.test/", .Timeout = 15});
+    const HttpCallPtr limited = Client.Send({.Url = "https://slow.test/", .Timeout = 5});
     const HttpCallPtr unlimited = Client.Send(HttpRequest::Get("https://slow.test/"));
 
-    RunFor(14.9);
+    RunFor(4.9);
     EXPECT_FALSE(limited->IsDone());
     RunFor(0.2);
     EXPECT_TRUE(limited->Response().TimedOut);
-    RunFor(44.8);
+    RunFor(9.8);
     EXPECT_FALSE(unlimited->IsDone());
     RunFor(0.2);
     EXPECT_TRUE(unlimited->Response().TimedOut);

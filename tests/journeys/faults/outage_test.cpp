@@ -1,4 +1,5 @@
 #include "app/pages/view_manager.h"
+#include "host/net/http_client.h"
 #include "host/text/strings.h"
 #include "host/ui/image.h"
 #include "host/video/video_player.h"
@@ -20,8 +21,10 @@ constexpr char EPISODE_CARD[] = "VideosMenu/Card#2";
 constexpr double OUTAGE = 10;
 /// Longer than a file's attempts last, so that the page is shown without it first.
 constexpr double LONG_OUTAGE = 40;
-/// A request left hanging ends at its time-out; then a file waits at most the longest pause before it is asked again.
-constexpr double HEALING = DownloadManager::WEB_REQUEST_TIME_OUT + DownloadManager::LONGEST_RETRY_DELAY + 30;
+/// From the outage's end until the screen is whole. A request left hanging ends once it has received nothing for the
+/// stall limit, and its file is asked for again after a short pause.
+constexpr double HEALING = 20;
+static_assert(HEALING > HttpClient::STALL_LIMIT + DownloadManager::FIRST_RETRY_DELAY);
 
 struct Outage
 {
@@ -97,6 +100,7 @@ public:
     /// On the media server, or on those of its requests that `only` picks.
     void BeginOutage(const Outage& outage, std::function<bool(const StandIn::Request&)> only = {})
     {
+        _healedBy.reset();
         _child.ForgetRequests();
         _child.App().Servers().Inject(
             {.UrlText = MEDIA_SERVER, .Effect = outage.Effect, .Status = 503, .Only = std::move(only)});
@@ -107,7 +111,14 @@ public:
     {
         Blame.Wait(seconds);
         _child.Recover();
+        _healedBy = _child.App().Elapsed() + HEALING;
         EXPECT_FALSE(_child.Requests(MEDIA_SERVER).empty()) << "The outage did not touch the app";
+    }
+
+    /// What is left of the time to heal in, once an outage has ended; the usual patience otherwise.
+    double Patience() const
+    {
+        return _healedBy ? std::max(*_healedBy - _child.App().Elapsed(), 0.0) : Driver::PATIENCE;
     }
 
     void UntilUsable(const std::string& pageId)
@@ -116,7 +127,7 @@ public:
             const Ref<SceneObject> shown = ViewManager::Instance()->CurrentlyShownPage();
             return shown && shown->Name() == pageId && !_child.IsLoading();
         };
-        if (!Blame.Until(isUsable, HEALING))
+        if (!Blame.Until(isUsable, Patience()))
             _child.Abandon("The page " + pageId + " did not come up after the outage");
     }
 
@@ -145,7 +156,7 @@ public:
             }
             return missing.empty();
         };
-        if (!Blame.Until(isWhole, HEALING))
+        if (!Blame.Until(isWhole, Patience()))
             _child.Abandon("Still without their pictures: " + Strings::Join(missing, ", "));
     }
 
@@ -160,6 +171,7 @@ public:
                         !ViewOf(*middle->Find("ImageAnimated")).Picture.empty())
                 << middle->Path();
         _child.Shot("home");
+        _healedBy.reset();
     }
 
     void UntilFranchiseIsWhole()
@@ -170,6 +182,7 @@ public:
                     "TabBar/GameTab/Default"});
         EXPECT_EQ(FindActive("VideosMenu/Card/Body/Picture").size(), FindActive("VideosMenu/Card").size());
         _child.Shot("franchise");
+        _healedBy.reset();
     }
 
     /// The episode plays on: its position moves, if need be once the requests left hanging have timed out.
@@ -183,8 +196,9 @@ public:
             at = episode.Position();
             return _child.App().Elapsed() > since + 1;
         };
-        if (!Blame.Until(isPlaying, HEALING))
+        if (!Blame.Until(isPlaying, Patience()))
             _child.Abandon("The episode stands still");
+        _healedBy.reset();
     }
 
     void LeaveEpisode()
@@ -205,6 +219,7 @@ public:
 private:
     Journey& _child;
     Tour _tour;
+    std::optional<double> _healedBy;
 
 public:
     NetworkBlame Blame;
