@@ -69,7 +69,12 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
     NeedWaitApiResponse = true;
     while (!AreAllItemsIn())
         AWAIT(EndOfFrame());
+    // What waits for the network leaves the table in sight, with its pause button, rather than behind the loading
+    // screen.
     NeedWaitApiResponse = false;
+    HideAllCards();
+    SetObjectsCollectionActiveState(DisableBeforeSummary, true);
+    AWAIT(UntilInHand(_batchRequests));
 
     pauseMenuPopupController->Hide();
     bestScorePopupController->Hide();

@@ -142,6 +142,7 @@ Routine PracticePage::LoadNextQuestion()
 
 Routine PracticePage::LoadCardImages()
 {
+    const int since = itemsToDownload;
     for (const Card& card : std::span(Cards()).first(Question().answersList.size()))
     {
         // What cannot be had must not leave the last question's picture in its place.
@@ -151,8 +152,7 @@ Routine PracticePage::LoadCardImages()
         if (answer.HasAfterImage())
             SetImageItem(answer.afterImage, card->AfterImageObjectImage->Object());
     }
-    while (!AreAllItemsIn())
-        AWAIT(NextFrame());
+    AWAIT(UntilInHand(since));
 }
 
 const std::vector<Ref<SceneObject>>& PracticePage::CardsPlaceHoldersFor(std::size_t cards) const
