@@ -69,12 +69,7 @@ Routine MemoryGame::WaitAllLoadedBeforePrepareRound()
     NeedWaitApiResponse = true;
     while (!AreAllItemsIn())
         AWAIT(EndOfFrame());
-    // What waits for the network leaves the table in sight, with its pause button, rather than behind the loading
-    // screen.
     NeedWaitApiResponse = false;
-    HideAllCards();
-    SetObjectsCollectionActiveState(DisableBeforeSummary, true);
-    AWAIT(UntilInHand(_batchRequests));
 
     pauseMenuPopupController->Hide();
     bestScorePopupController->Hide();
@@ -109,6 +104,9 @@ Routine MemoryGame::PlaceRoundCards()
         inGameCardsDictionary.insert(card->Id);
     }
     AWAIT(Seconds(IN_ANIMATION_LENGTH));
+    // Dealt face down, in sight of the pause button rather than behind the loading screen, the cards wait for the
+    // pictures that the network has to bring.
+    AWAIT(UntilInHand(_batchRequests));
     ChangeGameState(MemoryGameState::WaitForUserFirstInput);
 }
 
