@@ -60,6 +60,25 @@ private:
     Ref<SceneObject> _lastNotice;
 };
 
+TEST_F(OfflinePlay, EachLossOfTheNetworkIsToldOnceOnEveryPage)
+{
+    StartAtHome();
+    // Time to build the franchise page ahead.
+    Wait(3);
+    LoseTheNetwork();
+    ExpectNoticesToStayAt(1);
+    Open(FRANCHISE);
+    ExpectNoticesToStayAt(1);
+
+    Net(true);
+    Wait(UNTIL_NOTICED);
+    LoseTheNetwork();
+    EXPECT_EQ(Notices, 2);
+    Tap("BtnHome");
+    UntilPage(HOME_PAGE_ID);
+    ExpectNoticesToStayAt(2);
+}
+
 TEST_F(OfflinePlay, TheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
 {
     StartAtHome();
@@ -91,10 +110,14 @@ TEST_F(OfflinePlay, TheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetwor
     player.PlayRound();
     player.LeaveSummary("BtnContinue");
 
-    // The new words' pictures were never seen: the child asked for them, and hears why they do not come.
+    // The new words' pictures were never seen: the child asked for them, and hears why they do not come. The cards
+    // wait face down, with the pause button in reach.
     TapNoticeAway();
-    EXPECT_FALSE(IsLoading()) << "The table stays in sight, with its pause button";
+    EXPECT_FALSE(IsLoading());
     EXPECT_TRUE(CanTap("BtnPause"));
+    ASSERT_THAT(MemoryPlayer::Cards(), testing::SizeIs(6));
+    for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
+        EXPECT_FALSE(card->GetComponent<Button>()->CanBeUsed()) << card->WordText->Value();
     ExpectNoticesToStayAt(2);
     Shot("waiting");
 
@@ -144,6 +167,7 @@ TEST_F(OfflinePlay, TheQuizIsPlayedToItsEndWithItsPicturesInHandAndOneNotice)
     player.Touch(QuizPlayer::RIGHT);
     player.Play("qqqqqq");
     Until("SummaryPopUp");
+    Wait(3);
     Shot("summary");
     EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 3"));
     ExpectNoticesToStayAt(1);
@@ -159,11 +183,13 @@ TEST_F(OfflinePlay, AQuizQuestionWaitsForItsPicturesAndGoesOnWhenTheNetworkIsBac
     LoseTheNetwork();
     player.Touch(QuizPlayer::RIGHT);
 
-    // The next question is asked, and its cards wait for their pictures.
+    // The next question is asked, and its cards wait face down for their pictures.
     TapNoticeAway();
     Wait(3);
     EXPECT_NE(TextOf("Question/Text"), first);
-    EXPECT_THAT(QuizPlayer::Cards(), testing::IsEmpty()) << "No card is dealt without its picture";
+    ASSERT_THAT(QuizPlayer::Cards(), testing::Not(testing::IsEmpty()));
+    for (const QuizPlayer::Card& card : QuizPlayer::Cards())
+        EXPECT_TRUE(card->BackTexture->IsActiveSelf()) << "No card is turned without its picture";
     Shot("waiting");
     ExpectNoticesToStayAt(2);
 
@@ -188,6 +214,7 @@ TEST_F(OfflinePlay, TheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWithOneNot
         Tap("BtnNext");
     }
     Until("SummaryPopUp", 60);
+    Wait(3);
     Shot("summary");
     EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 0"));
     player.LeaveSummary("BtnExit");
