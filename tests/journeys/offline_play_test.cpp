@@ -79,6 +79,17 @@ TEST_F(OfflinePlay, EachLossOfTheNetworkIsToldOnceOnEveryPage)
     ExpectNoticesToStayAt(2);
 }
 
+TEST_F(OfflinePlay, TheStickerBookSaysWhyItCannotShowTheStickersAndLeadsBack)
+{
+    StartAtHome();
+    LoseTheNetwork();
+    Tap("BtnStickerBook");
+    TapNoticeAway();
+    Tap("StickerBook/SafeArea/BtnClose");
+    UntilPage(HOME_PAGE_ID);
+    ExpectNoticesToStayAt(2);
+}
+
 TEST_F(OfflinePlay, TheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
 {
     StartAtHome();
