@@ -141,6 +141,27 @@ TEST_F(OfflinePlay, TheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetwor
     EXPECT_EQ(Notices, 2);
 }
 
+TEST_F(OfflinePlay, TheNextMemoryRoundWaitsOutAMediaServerThatIsDownWithoutBlamingTheNetwork)
+{
+    StartAtHome();
+    const MemoryPlayer player(App());
+    Open("Memory_PebblePark");
+    player.UntilDealt();
+    Fail(".cdn.", 503);
+    player.PlayRound();
+    player.LeaveSummary("BtnContinue");
+    // Once the download manager has given up asking at once, the cards come in face down and wait for the server.
+    Until([this] { return MemoryPlayer::Cards().size() == 6 && CanTap("BtnPause"); }, 60);
+    EXPECT_FALSE(MemoryPlayer::Cards().front()->GetComponent<Button>()->CanBeUsed());
+    ExpectNoticesToStayAt(0);
+
+    Recover();
+    player.UntilDealt();
+    for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
+        EXPECT_TRUE(card->FrontTexture->Texture) << card->WordText->Value();
+    EXPECT_EQ(Notices, 0);
+}
+
 /// What a child who has played every question before holds: all the pictures of the quiz.
 void HoldAllQuizPictures(Journey& child)
 {
