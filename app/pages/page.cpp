@@ -40,7 +40,8 @@ std::string Page::PageID() const
 
 void Page::Init(const std::string&, int templateID, const std::string& pageID, bool toBeShownOnLoaded)
 {
-    if (CheckInternetConnection())
+    // Only a page that the child is on the way to needs telling: one built ahead is nothing the child asked for.
+    if (toBeShownOnLoaded && CheckInternetConnection())
         return;
     _templateID = templateID;
     this->pageID = pageID;
@@ -97,7 +98,8 @@ void Page::SetImageItem(const std::optional<ImageItem>& imageItem, const Holder&
         loaded(itemHolder);
     };
     const auto downloads = DownloadManager::Instance();
-    downloads->GetTexture(imageItem->staticImage, {this, arrived}, CountAsArrived(expected), !ToBeShownOnLoaded);
+    downloads->GetTexture(imageItem->staticImage, {this, arrived}, CountAsArrived(expected, imageItem->staticImage),
+                          !ToBeShownOnLoaded);
     if (const std::string& video = imageItem->animatedImage.high; !video.empty())
         downloads->GetVideo(video, {this, std::bind_front(&SetImageAnimatedIntoHolder, itemHolder)}, {}, true);
 }
@@ -117,7 +119,7 @@ void Page::SetImageItem(const std::optional<ImageItem>& imageItem, const Texture
             list->at(slot) = texture;
     };
     DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, arrived}, texturesHolder, ID,
-                                            CountAsArrived(expected));
+                                            CountAsArrived(expected, imageItem->staticImage));
 }
 
 void Page::LoadImageItem(const std::optional<ImageItem>& imageItem)
@@ -126,7 +128,7 @@ void Page::LoadImageItem(const std::optional<ImageItem>& imageItem)
         return ReportMissing("Page: LoadImageItem - ", " - imageItem is null");
     const ExpectedItem expected = Expect();
     DownloadManager::Instance()->GetTexture(imageItem->staticImage, {this, [=, this] { CountArrival(expected); }},
-                                            CountAsArrived(expected));
+                                            CountAsArrived(expected, imageItem->staticImage));
 }
 
 void Page::SetSoundItem(const std::string& fileName, const std::string& soundType)
@@ -136,7 +138,7 @@ void Page::SetSoundItem(const std::string& fileName, const std::string& soundTyp
         SetSoundIntoHolder(clip);
         CountArrival(expected);
     };
-    DownloadManager::Instance()->GetAudio(fileName, {this, arrived}, soundType, CountAsArrived(expected),
+    DownloadManager::Instance()->GetAudio(fileName, {this, arrived}, soundType, CountAsArrived(expected, fileName),
                                           !ToBeShownOnLoaded);
 }
 
@@ -163,8 +165,10 @@ void Page::SetVideoItem(const std::optional<AnimatedImageItem>& animatedImageIte
             itemHolder->GetComponent<ISetVideo>()->SetVideo(path);
         CountArrival(expected);
     };
-    DownloadManager::Instance()->GetVideo(animatedImageItem->high, {this, arrived}, CountAsArrived(expected),
-                                          !ToBeShownOnLoaded);
+    const std::string& video = animatedImageItem->high;
+    DownloadManager::Instance()->GetVideo(
+        video, {this, arrived}, CountAsArrived(expected, DownloadLocations::GetVideoNameWithResolution(video)),
+        !ToBeShownOnLoaded);
 }
 
 void Page::SetButtonItem(const ButtonItem& item, const Ref<Button>& button)
@@ -196,9 +200,20 @@ void Page::CountArrival(ExpectedItem item)
         OnItemDownloaded();
 }
 
-Callback<> Page::CountAsArrived(ExpectedItem item)
+Callback<> Page::CountAsArrived(ExpectedItem item, std::string file)
 {
-    return {this, [this, item] { CountArrival(item); }};
+    return {this, [this, item, missed = FileOnItsWay{itemsToDownload, std::move(file)}] {
+                if (!missed.File.empty())
+                    _filesOnTheirWay.push_back(missed);
+                CountArrival(item);
+            }};
+}
+
+bool Page::HasItemsOnTheirWay(int since)
+{
+    const auto downloads = DownloadManager::Instance();
+    std::erase_if(_filesOnTheirWay, [&](const FileOnItsWay& missed) { return !downloads->IsAsked(missed.File); });
+    return std::ranges::any_of(_filesOnTheirWay, [since](const FileOnItsWay& missed) { return missed.Number > since; });
 }
 
 void Page::ReportMissing(std::string_view operation, std::string_view what) const
@@ -327,9 +342,9 @@ void Page::ShowPage(bool isShow)
 {
     if (isShow && _isAbandoned)
         return;
-    // A page that has all it needs is shown without the network, and a hidden one needs none: the pop-up only tells,
-    // or the child could never leave a game or come back home while offline.
-    if (CheckInternetConnection() && isShow && !IsPageLoaded())
+    // A page that has all it needs is shown without the network, and a hidden one needs none: the pop-up tells only
+    // of a page that cannot be shown, or the child could never leave a game or come back home while offline.
+    if (isShow && !IsPageLoaded() && CheckInternetConnection())
         return;
     IsPageShown = isShow;
     SetObjectActive(isShow);

@@ -92,6 +92,9 @@ protected:
 
     void OnPageBaseBuilt();
     virtual void OnItemDownloaded();
+    /// Whether counted files that were asked for after the first `since` failed, for want of the network or of their
+    /// server, and are still asked for: each fills in its place when it comes.
+    bool HasItemsOnTheirWay(int since = 0);
 
     // Counted requests.
     void SetImageItem(const std::optional<ImageItem>& imageItem, const Holder& itemHolder,
@@ -134,7 +137,8 @@ private:
     /// Counts one more item to wait for.
     ExpectedItem Expect();
     void CountArrival(ExpectedItem item);
-    Callback<> CountAsArrived(ExpectedItem item);
+    /// The error callback of a counted request for that file.
+    Callback<> CountAsArrived(ExpectedItem item, std::string file);
     void ReportMissing(std::string_view operation, std::string_view what) const;
     Routine TimerRoutine(float delay, Callback<> action);
     Routine WaitPrebuildPage(std::string pageId, Callback<> callback);
@@ -142,6 +146,13 @@ private:
     RoutineHandle timer;
     std::string pageID;
     std::vector<std::string> _pagesToPrebuild;
+    struct FileOnItsWay
+    {
+        /// Of the counted requests.
+        int Number = 0;
+        std::string File;
+    };
+    std::vector<FileOnItsWay> _filesOnTheirWay;
     AudioClipPtr _tapHolder;
     int _templateID = 0;
     bool _isPageLoaded = false;

@@ -5,6 +5,7 @@
 #include "app/log/qv_debug.h"
 #include "app/look/look.h"
 #include "app/texts/built_in_texts.h"
+#include "host/device/device.h"
 #include "host/text/enum_names.h"
 #include "server/cms/content_system.h"
 #include "server/downloads/download_manager.h"
@@ -40,7 +41,6 @@ void MoonPebblePopUpSystem::OnCreated()
     // A launch without a network needs a pop-up before start-up has come this far.
     Initialize();
     OnError.Add(this, [](const std::string& error) { QvDebug::LogError(error); });
-    Service<NoInternetNotice>().Show = {this, [this] { OpenNoInternetConnectionPopUp({}); }};
 }
 
 std::shared_ptr<const PopupsDataContainer> MoonPebblePopUpSystem::PopupsData()
@@ -106,6 +106,7 @@ void MoonPebblePopUpSystem::OpenText(TermsOfServiceDataPopup PopupsDataContainer
 
 void MoonPebblePopUpSystem::OpenNoInternetConnectionPopUp(Callback<> closed)
 {
+    _isLossTold = _isLossTold || !Service<Device>().IsInternetReachable();
     // A pop-up that only informs takes over the way on of a later one, which would otherwise wait for ever.
     if (!_noInternetClosed)
         _noInternetClosed = std::move(closed);
@@ -119,6 +120,14 @@ void MoonPebblePopUpSystem::OpenNoInternetConnectionPopUp(Callback<> closed)
         std::make_shared<OneButtonPopUpModel>(texts.Message, texts.ButtonOk, PopUpType::NoInternetConnection);
     if (const auto view = OpenSingle(model, {this, [this] { std::exchange(_noInternetClosed, {})(); }}))
         view->Body()->SetParent(AlertParent);
+}
+
+void MoonPebblePopUpSystem::OnReachabilityChecked(bool isReachable)
+{
+    if (isReachable)
+        _isLossTold = false;
+    else if (!_isLossTold)
+        OpenNoInternetConnectionPopUp({});
 }
 
 void MoonPebblePopUpSystem::OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain)
@@ -193,6 +202,14 @@ Ref<IPopUpView> MoonPebblePopUpSystem::KeepSingle(Ref<IPopUpView> view, PopUpTyp
     WhenClosed(view, {this, [this, type] { _singltonesPopUps.erase(std::ranges::find(_singltonesPopUps, type)); }});
     WhenClosed(view, std::move(closed));
     return view;
+}
+
+Routine UntilOnline()
+{
+    if (Service<Device>().IsInternetReachable())
+        co_return;
+    IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
+    AWAIT(Until([] { return Service<Device>().IsInternetReachable(); }));
 }
 
 Ref<MoonPebblePopUpSystem> BuildPopUpSystem(Builder root)

@@ -28,8 +28,12 @@ public:
     virtual void OpenOneButtonPopUp(std::string description, std::string buttonText, Callback<> closed) = 0;
     virtual void OpenTermsOfConditionPopup(Callback<> closed) = 0;
     virtual void OpenPrivacyPolicyPopUp(Callback<> closed) = 0;
-    /// At most one is open, above everything else.
+    /// Where something that the child has asked for needs the network and finds none. At most one is open, above
+    /// everything else.
     virtual void OpenNoInternetConnectionPopUp(Callback<> closed) = 0;
+    /// The shell's reachability check: the no-internet pop-up opens once for each loss of the network. Until the
+    /// network is back it opens again only where something needs it.
+    virtual void OnReachabilityChecked(bool isReachable) = 0;
     /// Says that the stories or a page could not be loaded, never blaming the network, above everything else but the
     /// no-internet pop-up. With `tryAgain` its button says so and runs it. At most one is open.
     virtual void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) = 0;
@@ -56,6 +60,7 @@ public:
     void OpenTermsOfConditionPopup(Callback<> closed) override;
     void OpenPrivacyPolicyPopUp(Callback<> closed) override;
     void OpenNoInternetConnectionPopUp(Callback<> closed) override;
+    void OnReachabilityChecked(bool isReachable) override;
     void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) override;
     void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) override;
     void OpenGDPRPopUp() override;
@@ -78,7 +83,13 @@ private:
     std::vector<PopUpType> _singltonesPopUps;
     /// What the open no-internet pop-up's button does besides closing it.
     Callback<> _noInternetClosed;
+    /// The child has heard that the network is gone since it was last there.
+    bool _isLossTold = false;
 };
+
+/// For what the child has asked for and cannot have without the network: opens the no-internet pop-up when it is gone,
+/// and waits until it is back.
+Routine UntilOnline();
 
 /// The layer of the pop-ups, with its dimmer. The caller fills the factory's catalog and sets `AlertParent`.
 Ref<MoonPebblePopUpSystem> BuildPopUpSystem(Builder root);

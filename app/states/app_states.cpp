@@ -206,8 +206,7 @@ void AppOldPageControllerState::Finish()
 
 void AppOldPageControllerState::OnScheduledUpdate()
 {
-    if (!Service<Device>().IsInternetReachable())
-        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
+    IocContainer::Instance()->PopUpSystem->OnReachabilityChecked(Service<Device>().IsInternetReachable());
 }
 
 void AppOldPageControllerState::OnNavigateToPage(PageType page)

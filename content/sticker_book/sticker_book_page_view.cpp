@@ -5,8 +5,10 @@
 #include "app/ioc_container.h"
 #include "app/loading/loading_screen.h"
 #include "app/log/qv_debug.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
 #include "app/texts/language_manager.h"
 #include "framework/safe_raise.h"
+#include "host/device/device.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -126,6 +128,9 @@ void StickerBookPageView::OnCollectionsReceived(const IStickerSystem::Collection
 
 void StickerBookPageView::OnStickerReceived(const IStickerSystem::StickerList& list)
 {
+    // The child's stickers are known to the server alone.
+    if (!list && !Service<Device>().IsInternetReachable())
+        IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
     const auto owned = list.value_or(std::vector<ServerStickerInfoModel>());
     const std::vector<CollectionElement>& stickers = TargetCollection().Stickers;
     for (std::size_t index = 0; index < _stickerElements.size(); ++index)

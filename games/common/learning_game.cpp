@@ -1,9 +1,12 @@
 #include "games/common/learning_game.h"
 
+#include "app/ioc_container.h"
 #include "app/pages/way_out.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
 #include "app/texts/fonts_manager.h"
 #include "games/common/effect_sound.h"
 #include "games/common/stars_controller.h"
+#include "host/device/device.h"
 #include "server/cms/cms_constants.h"
 #include "server/downloads/download_manager.h"
 
@@ -98,6 +101,20 @@ void LearningGame::OnItemDownloaded()
         ++itemsDownloaded;
     else
         GamePage::OnItemDownloaded();
+}
+
+Routine LearningGame::UntilInHand(int since)
+{
+    bool isTold = false;
+    while (!AreAllItemsIn() || HasItemsOnTheirWay(since))
+    {
+        if (!isTold && IsWaitingForTheNetwork(since) && !Service<Device>().IsInternetReachable())
+        {
+            isTold = true;
+            IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
+        }
+        AWAIT(NextFrame());
+    }
 }
 
 void LearningGame::SetSoundIntoHolder(const AudioClipPtr& clip)

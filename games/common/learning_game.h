@@ -51,6 +51,11 @@ protected:
     /// What a game requests while it is played is only counted: the page is not shown all over again for it.
     void OnItemDownloaded() override;
     bool AreAllItemsIn() const { return itemsDownloaded == itemsToDownload; }
+    /// Until every counted request is in, and those after the first `since` that are still on their way have come. A
+    /// wait for the network tells the child once why the game waits; it goes on by itself once they are here.
+    Routine UntilInHand(int since);
+    /// Whether `UntilInHand` waits for the network or a server rather than for files that are coming.
+    bool IsWaitingForTheNetwork(int since) { return AreAllItemsIn() && HasItemsOnTheirWay(since); }
 
     /// Keeps the clips that are named after a `Model::Sound`.
     void SetSoundIntoHolder(const AudioClipPtr& clip) override;

@@ -130,6 +130,7 @@ void MemoryGame::LoadNextBatchVocabs()
         return Abandon("MemoryGame: no category of " + memoryGameData.vocabsList + " has enough words");
 
     currentLevel = batch->Level;
+    _batchRequests = itemsToDownload;
     for (const Card& card : std::span(cardsControllers).first(Level().NumberOfCardsInLevel()))
     {
         const VocabsData::Vocab& word = batch->Words.at(card->Id / 2);

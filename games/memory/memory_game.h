@@ -112,6 +112,8 @@ private:
     int currentLevel = 0;
     int currentScore = 0;
     int actualStepsPlayerTook = 0;
+    /// The counted requests made before the batch's.
+    int _batchRequests = 0;
     Card _firstCardFlipped, _secondCardFlipped;
     /// The ids of the cards that are still on the grid.
     std::set<int> inGameCardsDictionary;

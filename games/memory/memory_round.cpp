@@ -104,6 +104,9 @@ Routine MemoryGame::PlaceRoundCards()
         inGameCardsDictionary.insert(card->Id);
     }
     AWAIT(Seconds(IN_ANIMATION_LENGTH));
+    // Dealt face down, in sight of the pause button rather than behind the loading screen, the cards wait for the
+    // pictures that the network has to bring.
+    AWAIT(UntilInHand(_batchRequests));
     ChangeGameState(MemoryGameState::WaitForUserFirstInput);
 }
 

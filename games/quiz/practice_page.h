@@ -103,7 +103,8 @@ private:
     Routine PreloadRoundImages();
     Routine LoadNextQuestion();
     Routine LoadCardImages();
-    Routine PlaceCardsDelayed();
+    /// Those of the question, once the pictures asked for after the first `cardRequests` are here.
+    Routine PlaceCardsDelayed(int cardRequests);
     void SpeakQuestion();
     void OnAnswerClick(int cardID);
     void OnCorrectAnswer();

@@ -132,9 +132,10 @@ Routine PracticePage::LoadNextQuestion()
     QuestionText->SetBestFit(true);
     QuestionPlate->SetActive(true);
     SpeakQuestion();
+    const int cardRequests = itemsToDownload;
     if (useLazyCardTextureLoading)
         AWAIT(LoadCardImages());
-    AWAIT(PlaceCardsDelayed());
+    AWAIT(PlaceCardsDelayed(cardRequests));
 
     ChangeGameState(PracticeState::WaitForAnswerClick);
     _bonusWindowEnd = Time::Now() + practicePageData.points.bonusTime;
@@ -166,7 +167,7 @@ const std::vector<Ref<SceneObject>>& PracticePage::CardsPlaceHoldersFor(std::siz
     }
 }
 
-Routine PracticePage::PlaceCardsDelayed()
+Routine PracticePage::PlaceCardsDelayed(int cardRequests)
 {
     _placedCards.clear();
     for (const int card : BuildMixIndexesList(static_cast<int>(Question().answersList.size())))
@@ -182,6 +183,8 @@ Routine PracticePage::PlaceCardsDelayed()
         AWAIT(Seconds(BETWEEN_CARDS_IN_DELAY));
     }
     AWAIT(Seconds(BEFORE_FIRST_CARD_FLIP_DELAY));
+    // Face down, they wait for pictures that the network has to bring.
+    AWAIT(UntilInHand(cardRequests));
     for (const Card& card : _placedCards)
     {
         card->Animate(CardAnimations::Flip, 0, GetSound(Sound::CARD_FLIP));

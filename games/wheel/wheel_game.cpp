@@ -85,7 +85,6 @@ void WheelGame::BuildPage()
 
     const auto giveUpWord = [this] { ChangeGameState(WheelGameStateTemp::Prepare); };
     _errorPopup = ViewManager::BuildPopup(Object(), _data.genericErrorPopup, {this, giveUpWord});
-    _noInternetPopup = ViewManager::BuildPopup(Object(), _data.noInternetConnectionPopup, {});
 
     LoadUserData();
     LoadVocabsData();
@@ -303,8 +302,6 @@ void WheelGame::OnBtnContinuePauseMenuPopupClick()
 
 void WheelGame::OnBtnRestartFormPausePopupClick()
 {
-    if (!RequireNetwork())
-        return;
     OnMissionAbandoned(MissionExitReasonType::Replay);
     ReportClick(_data.pausePopup.btnRestart);
     _model->SetVocabularies(_model->Vocabulary(), _model->BonusVocabulary(), ITEMS_COUNT);

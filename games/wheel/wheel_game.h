@@ -111,7 +111,6 @@ private:
 
     // wheel_round.cpp: from spin to spin.
     /// False, with the pop-up open, when there is no network.
-    bool RequireNetwork();
     void ChangeGameState(WheelGameStateTemp entry);
     void Restart();
     void Prepare();
@@ -141,7 +140,7 @@ private:
     UserData userData;
     std::vector<VocabsData::Vocab> vocabsData, bonusVocabsData;
     std::map<std::string, AudioClipPtr> soundHolder;
-    Ref<GenericPopupOneButton> _errorPopup, _noInternetPopup;
+    Ref<GenericPopupOneButton> _errorPopup;
 
     /// The words done in this game.
     int currentLevel = 0;

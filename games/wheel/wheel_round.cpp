@@ -7,7 +7,6 @@
 #include "games/wheel/wheel_game.h"
 #include "games/wheel/wheel_views.h"
 #include "host/core/random.h"
-#include "host/device/device.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -28,18 +27,10 @@ constexpr int FAIR_SCORE = 50, GOOD_SCORE = 75;
 
 }
 
-bool WheelGame::RequireNetwork()
-{
-    const bool isReachable = Service<Device>().IsInternetReachable();
-    if (!isReachable)
-        _noInternetPopup->Show(true);
-    return isReachable;
-}
-
+// Spinning, skipping and starting again need no network: only the check of a recording does, and the recorder waits
+// for it.
 void WheelGame::ChangeGameState(WheelGameStateTemp entry)
 {
-    if (!RequireNetwork())
-        return;
     switch (entry)
     {
     case WheelGameStateTemp::Default: return;
@@ -184,8 +175,6 @@ Routine WheelGame::WinWord(int score)
 
 void WheelGame::OnContinueButtonClick()
 {
-    if (!RequireNetwork())
-        return;
     if (!winRound)
     {
         // Neither a reply nor a retry that is still on its way may bring the skipped word back.

@@ -58,11 +58,12 @@ bool IsOfType(std::string_view name, DownloadType type)
     return IsTexture(type) ? DownloadLocations::IsImage(name) : Contains(name, ExtensionOf(type));
 }
 
+// Whether the child is told is for the one who waits to decide: a file asked for ahead, or a check for a newer copy,
+// is nothing that the child has asked for.
 bool isNetworkReachable()
 {
     if (Service<Device>().IsInternetReachable())
         return true;
-    Log::Guarded(Service<NoInternetNotice>().Show);
     QvDebug::LogError("DownloadManager: Network is not reachable");
     return false;
 }
@@ -403,7 +404,7 @@ void DownloadManager::TryServer(const ItemPtr& item)
 void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)
 {
     OnDownloadEnd(item, payload);
-    if (isNetworkReachable() && !_cache.IsCheckedThisRun(item->key))
+    if (Service<Device>().IsInternetReachable() && !_cache.IsCheckedThisRun(item->key))
         StartRoutine(CheckForLatestVersion(item));
 }
 
@@ -540,6 +541,17 @@ void DownloadManager::OnDownloadError(const ItemPtr& item, const std::string& er
     // A page that has been told still shows the file once its server answers again. A page record would come too late.
     if ((fault == Fault::Outage || fault == Fault::Offline) && item->type != DownloadType::JSON && IsAwaited(*item))
         WaitForServer(item);
+}
+
+bool DownloadManager::IsAsked(const std::string& name) const
+{
+    const std::string key = DownloadLocations::FileNamePart(name);
+    const auto isIt = [&](const ItemPtr& item) { return item->key == key; };
+    for (const Queue* queue : {&inProgressDownloadsDictionary, &_answeredDownloads,
+                               &highPriorityNextDownloadsDictionary, &lowPriorityNextDownloadsDictionary})
+        if (std::ranges::any_of(*queue, isIt))
+            return true;
+    return std::ranges::any_of(_waitingForServer, [&](const WaitingItem& waiting) { return isIt(waiting.item); });
 }
 
 bool DownloadManager::IsAwaited(const DownloadItem& item)

@@ -71,6 +71,9 @@ public:
     /// Drops the waiting requests without calling them back; running downloads go on.
     void StopAllDownloads();
     bool IsIdle() const { return inProgressDownloadsDictionary.empty() && _answeredDownloads.empty(); }
+    /// Whether a file of that name is still on its way: asked for, or waiting for its server or the network, which may
+    /// be after its callbacks were told that it failed.
+    bool IsAsked(const std::string& name) const;
 
     /// A local path when the video is cached, else the address to stream it from.
     std::string GetVideoUrl(const std::string& name) { return _locations.GetVideoUrl(name); }
@@ -216,12 +219,6 @@ private:
     bool _isServerHeard = false;
     /// File names, and why they do not decode.
     std::map<std::string, std::string, std::less<>> _undecodable;
-};
-
-/// Filled by the shell: `Service<NoInternetNotice>().Show = {this, ...}` opens the no-internet pop-up.
-struct NoInternetNotice
-{
-    Callback<> Show;
 };
 
 }

@@ -134,7 +134,9 @@ TEST_F(Journey, LaunchAgainAfterTheNetworkWasLostUncoversTheCachedHomePage)
     const Ref<SceneObject> home = Find(HOME_PAGE_ID);
     Net(false);
     Until("NoInternetPopUp", 4.1);
+    // Going home needs no network; a launch does, and its pop-up's button launches again.
     AppManager::Instance()->GoToPage(HOME_PAGE_ID);
+    AppManager::Instance()->LaunchApplication();
     Wait(9);
     EXPECT_THAT(FindActive("NoInternetPopUp"), SizeIs(1));
 

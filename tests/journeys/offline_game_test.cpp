@@ -45,7 +45,7 @@ const Game WHEEL{"Wheel_PebblePark", [](Journey& child) { WheelPlayer(child.App(
                      child.Until("SummaryPopUp", 60);
                  }};
 
-/// Plays the memory round to its summary while the no-internet pop-up keeps coming back, and taps it away each time.
+/// Plays the memory round to its summary, and taps away each no-internet pop-up that comes.
 void PlayMemoryThroughNotices(Journey& child)
 {
     const MemoryPlayer player(child.App());

@@ -225,7 +225,7 @@ TEST_F(Journey, WheelGivesTheWordUpWhenItCannotBeHeard)
     EXPECT_FALSE(IsMusicMuted());
 }
 
-TEST_F(Journey, WheelSkipsNoWordWhileOfflineAndOnlyOneInTheMiddleOfARecording)
+TEST_F(Journey, WheelSkipsAWordOfflineAndOnlyOneInTheMiddleOfARecording)
 {
     StartAtHome();
     const Player player(App());
@@ -233,16 +233,20 @@ TEST_F(Journey, WheelSkipsNoWordWhileOfflineAndOnlyOneInTheMiddleOfARecording)
     player.SpinToWord();
     Net(false);
     Tap("BtnNext");
-    Tap("BtnOk");
+    Until("NoInternetPopUp", 5);
+    Wait(1);
+    Tap("NoInternetPopUp/Card/BtnOk");
+    player.UntilWheel();
     Net(true);
 
+    player.SpinToWord();
     player.Say(Player::Word());
     Wait(1);
     Tap("BtnNext");
     Wait(10);
     EXPECT_FALSE(Service<Microphone>().IsRecording());
     EXPECT_FALSE(IsMusicMuted());
-    EXPECT_EQ(LastPosted<WheelGameUserData>(Requests(SAVE)).level, 1);
+    EXPECT_EQ(LastPosted<WheelGameUserData>(Requests(SAVE)).level, 2);
 }
 
 TEST_F(Journey, WheelLeavesWithoutTheMicrophonePermission)

@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/look/look.h"
+#include "app/popups/moon_pebble_pop_up_system.h"
 #include "app/texts/language_manager.h"
 #include "games/wheel/recorder/capture.h"
 #include "games/wheel/speech/wave.h"
@@ -200,11 +201,23 @@ void WheelGameRecorder::FinishRecord()
         return Log::Error("FinishRecord word == null, choose another vocab");
 
     const double showResultTime = Time::Now() + waitForResultAnimator->CurrentClip()->Length();
-    const auto replied = [=, this](std::optional<SoapBox::Respond> reply) {
-        StartRoutine(WaitForResultAnimation(showResultTime, std::move(reply)));
-    };
-    StartRoutine(SoapBox::Analyse(Wave(*_audioClip).GetData(), _word, {this, replied}));
+    StartRoutine(Verify(Wave(*_audioClip).GetData(), _word, showResultTime));
     AnalyticsManager::Instance()->RecordAnalyticsEventUIInteraction();
+}
+
+Routine WheelGameRecorder::Verify(Bytes wav, std::string word, double showResultTime)
+{
+    std::optional<SoapBox::Respond> reply;
+    const Callback<std::optional<SoapBox::Respond>> replied{
+        this, [&reply](std::optional<SoapBox::Respond> answer) { reply = std::move(answer); }};
+    // The recording waits, in its processing look, for the network to come back, and then goes by itself. A check that
+    // the network's loss cut off goes again.
+    do
+    {
+        AWAIT(UntilOnline());
+        AWAIT(SoapBox::Analyse(wav, word, replied));
+    } while (!reply && !Service<Device>().IsInternetReachable());
+    AWAIT(WaitForResultAnimation(showResultTime, std::move(reply)));
 }
 
 Routine WheelGameRecorder::WaitForResultAnimation(double showResultTime, std::optional<SoapBox::Respond> reply)

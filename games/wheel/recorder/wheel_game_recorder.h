@@ -70,6 +70,8 @@ private:
     void RenderRecActive();
 
     Routine StartRecordRoutine();
+    /// Has the recording scored, and shows the reply.
+    Routine Verify(Bytes wav, std::string word, double showResultTime);
     Routine WaitForResultAnimation(double showResultTime, std::optional<SoapBox::Respond> reply);
     void OnRespond(std::optional<SoapBox::Respond> reply);
     void SetProgressBarColor(float value, float time);

@@ -193,18 +193,19 @@ TEST_F(Downloads, FailAfterFiveAttemptsAndStartAfresh)
     for (const std::string name : {"", "a.gif", "a.png/.."})
         EXPECT_EQ(Outcome(name), name + " failed");
 
-    int notices = 0;
-    Service<NoInternetNotice>().Show = {this, [&] { ++notices; }};
+    EXPECT_FALSE(Manager->IsAsked("missing.png"));
+
     Serve("later.png", Png(2));
     Service<Device>().SetOffline(true);
     EXPECT_EQ(Outcome("later.png"), "later.png failed");
-    EXPECT_EQ(notices, 5);
     EXPECT_THAT(Requests(), IsEmpty());
+    EXPECT_TRUE(Manager->IsAsked("later.png"));
 
     // The first request, which was told of the failure, still gets the picture.
     Service<Device>().SetOffline(false);
     EXPECT_EQ(Outcome("later.png"), "later.png 2, later.png 2");
     EXPECT_EQ(Requests().size(), 1u);
+    EXPECT_FALSE(Manager->IsAsked("later.png"));
 }
 
 TEST_F(Downloads, AFileThatDoesNotDecodeIsAskedForOnceARunAndTheLogSaysWhy)

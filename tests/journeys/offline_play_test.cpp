@@ -1,0 +1,290 @@
+#include "games/quiz/quiz_records.h"
+#include "server/downloads/download_manager.h"
+#include "tests/journeys/players/memory_player.h"
+#include "tests/journeys/players/quiz_player.h"
+#include "tests/journeys/players/wheel_player.h"
+
+namespace Moonpebble
+{
+namespace
+{
+
+constexpr char NOTICE[] = "NoInternetPopUp", NOTICE_OK[] = "NoInternetPopUp/Card/BtnOk";
+constexpr char FRANCHISE[] = "Franchise_PebblePark";
+/// The reachability check runs every 4 s.
+constexpr double UNTIL_NOTICED = 5;
+
+/// A family with the network gone in the middle of a game: they hear of it once, and the game plays on. Each
+/// no-internet pop-up that opens is counted.
+class OfflinePlay : public Journey
+{
+public:
+    OfflinePlay()
+    {
+        Options.AfterEachStep = [this] {
+            const std::vector<Ref<SceneObject>> shown = FindActive(NOTICE);
+            if (!shown.empty() && shown.front() != _lastNotice)
+            {
+                ++Notices;
+                _lastNotice = shown.front();
+            }
+        };
+    }
+
+    /// The network goes, and the child taps the pop-up that says so away.
+    void LoseTheNetwork(Place place = Place::current())
+    {
+        Net(false);
+        TapNoticeAway(place);
+    }
+
+    /// Once it has come in and can be read.
+    void TapNoticeAway(Place place = Place::current())
+    {
+        Until(NOTICE, UNTIL_NOTICED, place);
+        Wait(1);
+        Tap(NOTICE_OK, place);
+    }
+
+    /// A while on, the child has heard of it no more than that many times.
+    void ExpectNoticesToStayAt(int count, Place place = Place::current())
+    {
+        Wait(UNTIL_NOTICED * 2);
+        EXPECT_EQ(Notices, count) << "at line " << place.line();
+        EXPECT_FALSE(IsShown(NOTICE)) << "at line " << place.line();
+    }
+
+    int Notices = 0;
+
+private:
+    Ref<SceneObject> _lastNotice;
+};
+
+TEST_F(OfflinePlay, EachLossOfTheNetworkIsToldOnceOnEveryPage)
+{
+    StartAtHome();
+    // Time to build the franchise page ahead.
+    Wait(3);
+    LoseTheNetwork();
+    ExpectNoticesToStayAt(1);
+    Open(FRANCHISE);
+    ExpectNoticesToStayAt(1);
+
+    Net(true);
+    Wait(UNTIL_NOTICED);
+    LoseTheNetwork();
+    EXPECT_EQ(Notices, 2);
+    Tap("BtnHome");
+    UntilPage(HOME_PAGE_ID);
+    ExpectNoticesToStayAt(2);
+}
+
+TEST_F(OfflinePlay, TheStickerBookSaysWhyItCannotShowTheStickersAndLeadsBack)
+{
+    StartAtHome();
+    LoseTheNetwork();
+    Tap("BtnStickerBook");
+    TapNoticeAway();
+    Tap("StickerBook/SafeArea/BtnClose");
+    UntilPage(HOME_PAGE_ID);
+    ExpectNoticesToStayAt(2);
+}
+
+TEST_F(OfflinePlay, TheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
+{
+    StartAtHome();
+    const MemoryPlayer player(App());
+    const MissionLog missions;
+    Open(FRANCHISE);
+    Open("Memory_PebblePark");
+    player.UntilDealt();
+    LoseTheNetwork();
+    ExpectNoticesToStayAt(1);
+
+    player.PlayRound();
+    Wait(4);
+    Shot("summary");
+    EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 3"));
+    player.LeaveSummary("BtnExit");
+    UntilPage(FRANCHISE);
+    ExpectNoticesToStayAt(1);
+}
+
+TEST_F(OfflinePlay, TheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetworkIsBack)
+{
+    StartAtHome();
+    const MemoryPlayer player(App());
+    Open("Memory_PebblePark");
+    player.UntilDealt();
+    const std::vector<std::string> firstWords = MemoryPlayer::Words();
+    LoseTheNetwork();
+    player.PlayRound();
+    player.LeaveSummary("BtnContinue");
+
+    // The new words' pictures were never seen: the child asked for them, and hears why they do not come. The cards
+    // wait face down, with the pause button in reach.
+    TapNoticeAway();
+    EXPECT_FALSE(IsLoading());
+    EXPECT_TRUE(CanTap("BtnPause"));
+    ASSERT_THAT(MemoryPlayer::Cards(), testing::SizeIs(6));
+    for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
+        EXPECT_FALSE(card->GetComponent<Button>()->CanBeUsed()) << card->WordText->Value();
+    ExpectNoticesToStayAt(2);
+    Shot("waiting");
+
+    Net(true);
+    player.UntilDealt();
+    EXPECT_NE(MemoryPlayer::Words(), firstWords);
+    for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
+        EXPECT_TRUE(card->FrontTexture->Texture) << card->WordText->Value();
+    player.PlayRound();
+    EXPECT_EQ(Notices, 2);
+}
+
+TEST_F(OfflinePlay, TheNextMemoryRoundWaitsOutAMediaServerThatIsDownWithoutBlamingTheNetwork)
+{
+    StartAtHome();
+    const MemoryPlayer player(App());
+    Open("Memory_PebblePark");
+    player.UntilDealt();
+    Fail(".cdn.", 503);
+    player.PlayRound();
+    player.LeaveSummary("BtnContinue");
+    // Once the download manager has given up asking at once, the cards come in face down and wait for the server.
+    Until([this] { return MemoryPlayer::Cards().size() == 6 && CanTap("BtnPause"); }, 60);
+    EXPECT_FALSE(MemoryPlayer::Cards().front()->GetComponent<Button>()->CanBeUsed());
+    ExpectNoticesToStayAt(0);
+
+    Recover();
+    player.UntilDealt();
+    for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
+        EXPECT_TRUE(card->FrontTexture->Texture) << card->WordText->Value();
+    EXPECT_EQ(Notices, 0);
+}
+
+/// What a child who has played every question before holds: all the pictures of the quiz.
+void HoldAllQuizPictures(Journey& child)
+{
+    std::vector<std::string> pictures;
+    const auto read = [&](const std::string&, const std::string& text) {
+        const Result<QuestionsData> questions = Json::Read<QuestionsData>(text);
+        for (const QuestionItem& question : questions->questionsList)
+            for (const QuestionItem::AnswerItem& answer : question.answersList)
+            {
+                pictures.push_back(answer.image.staticImage);
+                if (answer.HasAfterImage())
+                    pictures.push_back(answer.afterImage.staticImage);
+            }
+    };
+    const auto downloads = DownloadManager::Instance();
+    downloads->GetJSon("Questions_PebblePark", {downloads, read});
+    child.Until([&] { return !pictures.empty(); });
+    for (const std::string& picture : pictures)
+        downloads->GetTexture(picture, {downloads, [](const TexturePtr&) {}});
+    child.Until(
+        [&] { return std::ranges::none_of(pictures, [&](const auto& file) { return downloads->IsAsked(file); }); });
+}
+
+TEST_F(OfflinePlay, TheQuizIsPlayedToItsEndWithItsPicturesInHandAndOneNotice)
+{
+    StartAtHome();
+    const QuizPlayer player(App());
+    const MissionLog missions;
+    Open(FRANCHISE);
+    Open("Quiz_PebblePark");
+    Tap("BtnSkip");
+    player.UntilAsked();
+    HoldAllQuizPictures(*this);
+    LoseTheNetwork();
+    player.Touch(QuizPlayer::RIGHT);
+    player.Play("qqqqqq");
+    Until("SummaryPopUp");
+    Wait(3);
+    Shot("summary");
+    EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 3"));
+    ExpectNoticesToStayAt(1);
+}
+
+TEST_F(OfflinePlay, AQuizQuestionWaitsForItsPicturesAndGoesOnWhenTheNetworkIsBack)
+{
+    StartAtHome();
+    const QuizPlayer player(App());
+    Open("Quiz_PebblePark");
+    Tap("BtnSkip");
+    const std::string first = player.UntilAsked();
+    LoseTheNetwork();
+    player.Touch(QuizPlayer::RIGHT);
+
+    // The next question is asked, and its cards wait face down for their pictures.
+    TapNoticeAway();
+    Wait(3);
+    EXPECT_NE(TextOf("Question/Text"), first);
+    ASSERT_THAT(QuizPlayer::Cards(), testing::Not(testing::IsEmpty()));
+    for (const QuizPlayer::Card& card : QuizPlayer::Cards())
+        EXPECT_TRUE(card->BackTexture->IsActiveSelf()) << "No card is turned without its picture";
+    Shot("waiting");
+    ExpectNoticesToStayAt(2);
+
+    Net(true);
+    player.Play("qqqqqq");
+    Until("SummaryPopUp");
+    EXPECT_EQ(Notices, 2);
+}
+
+TEST_F(OfflinePlay, TheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWithOneNotice)
+{
+    StartAtHome();
+    const WheelPlayer player(App());
+    const MissionLog missions;
+    Open(FRANCHISE);
+    Open("Wheel_PebblePark");
+    player.UntilWheel();
+    LoseTheNetwork();
+    for (int word = 0; word < 5 && !IsShown("SummaryPopUp"); ++word)
+    {
+        player.SpinToWord();
+        Tap("BtnNext");
+    }
+    Until("SummaryPopUp", 60);
+    Wait(3);
+    Shot("summary");
+    EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 0"));
+    player.LeaveSummary("BtnExit");
+    UntilPage(FRANCHISE);
+    ExpectNoticesToStayAt(1);
+}
+
+TEST_F(OfflinePlay, AWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoesOn)
+{
+    StartAtHome();
+    const WheelPlayer player(App());
+    const MissionLog missions;
+    Open("Wheel_PebblePark");
+    player.SpinToWord();
+    player.Utter(WheelPlayer::Word());
+    Net(false);
+    Tap("BtnRecord");
+
+    // The recording waits for the network; the child hears why, once, whether the loss or the check told first.
+    TapNoticeAway();
+    Wait(UNTIL_NOTICED * 2);
+    EXPECT_FALSE(WheelPlayer::Recorder()->Result);
+    EXPECT_TRUE(WheelPlayer::Recorder()->recProcessing->IsActiveSelf());
+    Shot("waiting");
+    EXPECT_EQ(Notices, 1);
+
+    Net(true);
+    EXPECT_GE(player.AwaitScore(), 21);
+    Tap("BtnNext");
+    for (int word = 1; word < 5; ++word)
+    {
+        player.WinWord();
+        Tap("BtnNext");
+    }
+    Until("SummaryPopUp", 60);
+    EXPECT_EQ(missions.Signals.back().rfind("completed", 0), 0u);
+    EXPECT_EQ(Notices, 1);
+}
+
+}
+}
