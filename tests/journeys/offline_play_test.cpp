@@ -16,12 +16,14 @@ constexpr double UNTIL_NOTICED = 5;
 
 /// A family with the network gone in the middle of a game: they hear of it once, and the game plays on. Each
 /// no-internet pop-up that opens is counted.
-class OfflinePlay : public Journey
+class OfflineFamily
 {
 public:
-    OfflinePlay()
+    using Place = Journey::Place;
+
+    explicit OfflineFamily(Journey& child) : _child(child)
     {
-        Options.AfterEachStep = [this] {
+        child.Options.AfterEachStep = [this] {
             const std::vector<Ref<SceneObject>> shown = FindActive(NOTICE);
             if (!shown.empty() && shown.front() != _lastNotice)
             {
@@ -34,72 +36,76 @@ public:
     /// The network goes, and the child taps the pop-up that says so away.
     void LoseTheNetwork(Place place = Place::current())
     {
-        Net(false);
+        _child.Net(false);
         TapNoticeAway(place);
     }
 
     /// Once it has come in and can be read.
     void TapNoticeAway(Place place = Place::current())
     {
-        Until(NOTICE, UNTIL_NOTICED, place);
-        Wait(1);
-        Tap(NOTICE_OK, place);
+        _child.Until(NOTICE, UNTIL_NOTICED, place);
+        _child.Wait(1);
+        _child.Tap(NOTICE_OK, place);
     }
 
     /// A while on, the child has heard of it no more than that many times.
     void ExpectNoticesToStayAt(int count, Place place = Place::current())
     {
-        Wait(UNTIL_NOTICED * 2);
+        _child.Wait(UNTIL_NOTICED * 2);
         EXPECT_EQ(Notices, count) << "at line " << place.line();
-        EXPECT_FALSE(IsShown(NOTICE)) << "at line " << place.line();
+        EXPECT_FALSE(_child.IsShown(NOTICE)) << "at line " << place.line();
     }
 
     int Notices = 0;
 
 private:
+    Journey& _child;
     Ref<SceneObject> _lastNotice;
 };
 
-TEST_F(OfflinePlay, EachLossOfTheNetworkIsToldOnceOnEveryPage)
+TEST_F(Journey, OfflinePlayEachLossOfTheNetworkIsToldOnceOnEveryPage)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     // Time to build the franchise page ahead.
     Wait(3);
-    LoseTheNetwork();
-    ExpectNoticesToStayAt(1);
+    family.LoseTheNetwork();
+    family.ExpectNoticesToStayAt(1);
     Open(FRANCHISE);
-    ExpectNoticesToStayAt(1);
+    family.ExpectNoticesToStayAt(1);
 
     Net(true);
     Wait(UNTIL_NOTICED);
-    LoseTheNetwork();
-    EXPECT_EQ(Notices, 2);
+    family.LoseTheNetwork();
+    EXPECT_EQ(family.Notices, 2);
     Tap("BtnHome");
     UntilPage(HOME_PAGE_ID);
-    ExpectNoticesToStayAt(2);
+    family.ExpectNoticesToStayAt(2);
 }
 
-TEST_F(OfflinePlay, TheStickerBookSaysWhyItCannotShowTheStickersAndLeadsBack)
+TEST_F(Journey, OfflinePlayTheStickerBookSaysWhyItCannotShowTheStickersAndLeadsBack)
 {
+    OfflineFamily family(*this);
     StartAtHome();
-    LoseTheNetwork();
+    family.LoseTheNetwork();
     Tap("BtnStickerBook");
-    TapNoticeAway();
+    family.TapNoticeAway();
     Tap("StickerBook/SafeArea/BtnClose");
     UntilPage(HOME_PAGE_ID);
-    ExpectNoticesToStayAt(2);
+    family.ExpectNoticesToStayAt(2);
 }
 
-TEST_F(OfflinePlay, TheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
+TEST_F(Journey, OfflinePlayTheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const MemoryPlayer player(App());
     const MissionLog missions;
     Open(FRANCHISE);
     Open("Memory_PebblePark");
     player.UntilDealt();
-    LoseTheNetwork();
-    ExpectNoticesToStayAt(1);
+    family.LoseTheNetwork();
+    family.ExpectNoticesToStayAt(1);
 
     player.PlayRound();
     Wait(4);
@@ -107,29 +113,30 @@ TEST_F(OfflinePlay, TheMemoryGameIsPlayedToItsEndAndLeftWithOneNotice)
     EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 3"));
     player.LeaveSummary("BtnExit");
     UntilPage(FRANCHISE);
-    ExpectNoticesToStayAt(1);
+    family.ExpectNoticesToStayAt(1);
 }
 
-TEST_F(OfflinePlay, TheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetworkIsBack)
+TEST_F(Journey, OfflinePlayTheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetworkIsBack)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const MemoryPlayer player(App());
     Open("Memory_PebblePark");
     player.UntilDealt();
     const std::vector<std::string> firstWords = MemoryPlayer::Words();
-    LoseTheNetwork();
+    family.LoseTheNetwork();
     player.PlayRound();
     player.LeaveSummary("BtnContinue");
 
     // The new words' pictures were never seen: the child asked for them, and hears why they do not come. The cards
     // wait face down, with the pause button in reach.
-    TapNoticeAway();
+    family.TapNoticeAway();
     EXPECT_FALSE(IsLoading());
     EXPECT_TRUE(CanTap("BtnPause"));
     ASSERT_THAT(MemoryPlayer::Cards(), testing::SizeIs(6));
     for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
         EXPECT_FALSE(card->GetComponent<Button>()->CanBeUsed()) << card->WordText->Value();
-    ExpectNoticesToStayAt(2);
+    family.ExpectNoticesToStayAt(2);
     Shot("waiting");
 
     Net(true);
@@ -138,11 +145,12 @@ TEST_F(OfflinePlay, TheNextMemoryRoundWaitsForItsPicturesAndIsDealtWhenTheNetwor
     for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
         EXPECT_TRUE(card->FrontTexture->Texture) << card->WordText->Value();
     player.PlayRound();
-    EXPECT_EQ(Notices, 2);
+    EXPECT_EQ(family.Notices, 2);
 }
 
-TEST_F(OfflinePlay, TheNextMemoryRoundWaitsOutAMediaServerThatIsDownWithoutBlamingTheNetwork)
+TEST_F(Journey, OfflinePlayTheNextMemoryRoundWaitsOutAMediaServerThatIsDownWithoutBlamingTheNetwork)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const MemoryPlayer player(App());
     Open("Memory_PebblePark");
@@ -153,13 +161,13 @@ TEST_F(OfflinePlay, TheNextMemoryRoundWaitsOutAMediaServerThatIsDownWithoutBlami
     // Once the download manager has given up asking at once, the cards come in face down and wait for the server.
     Until([this] { return MemoryPlayer::Cards().size() == 6 && CanTap("BtnPause"); }, 60);
     EXPECT_FALSE(MemoryPlayer::Cards().front()->GetComponent<Button>()->CanBeUsed());
-    ExpectNoticesToStayAt(0);
+    family.ExpectNoticesToStayAt(0);
 
     Recover();
     player.UntilDealt();
     for (const MemoryPlayer::Card& card : MemoryPlayer::Cards())
         EXPECT_TRUE(card->FrontTexture->Texture) << card->WordText->Value();
-    EXPECT_EQ(Notices, 0);
+    EXPECT_EQ(family.Notices, 0);
 }
 
 /// What a child who has played every question before holds: all the pictures of the quiz.
@@ -185,8 +193,9 @@ void HoldAllQuizPictures(Journey& child)
         [&] { return std::ranges::none_of(pictures, [&](const auto& file) { return downloads->IsAsked(file); }); });
 }
 
-TEST_F(OfflinePlay, TheQuizIsPlayedToItsEndWithItsPicturesInHandAndOneNotice)
+TEST_F(Journey, OfflinePlayTheQuizIsPlayedToItsEndWithItsPicturesInHandAndOneNotice)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const QuizPlayer player(App());
     const MissionLog missions;
@@ -195,51 +204,53 @@ TEST_F(OfflinePlay, TheQuizIsPlayedToItsEndWithItsPicturesInHandAndOneNotice)
     Tap("BtnSkip");
     player.UntilAsked();
     HoldAllQuizPictures(*this);
-    LoseTheNetwork();
+    family.LoseTheNetwork();
     player.Touch(QuizPlayer::RIGHT);
     player.Play("qqqqqq");
     Until("SummaryPopUp");
     Wait(3);
     Shot("summary");
     EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 3"));
-    ExpectNoticesToStayAt(1);
+    family.ExpectNoticesToStayAt(1);
 }
 
-TEST_F(OfflinePlay, AQuizQuestionWaitsForItsPicturesAndGoesOnWhenTheNetworkIsBack)
+TEST_F(Journey, OfflinePlayAQuizQuestionWaitsForItsPicturesAndGoesOnWhenTheNetworkIsBack)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const QuizPlayer player(App());
     Open("Quiz_PebblePark");
     Tap("BtnSkip");
     const std::string first = player.UntilAsked();
-    LoseTheNetwork();
+    family.LoseTheNetwork();
     player.Touch(QuizPlayer::RIGHT);
 
     // The next question is asked, and its cards wait face down for their pictures.
-    TapNoticeAway();
+    family.TapNoticeAway();
     Wait(3);
     EXPECT_NE(TextOf("Question/Text"), first);
     ASSERT_THAT(QuizPlayer::Cards(), testing::Not(testing::IsEmpty()));
     for (const QuizPlayer::Card& card : QuizPlayer::Cards())
         EXPECT_TRUE(card->BackTexture->IsActiveSelf()) << "No card is turned without its picture";
     Shot("waiting");
-    ExpectNoticesToStayAt(2);
+    family.ExpectNoticesToStayAt(2);
 
     Net(true);
     player.Play("qqqqqq");
     Until("SummaryPopUp");
-    EXPECT_EQ(Notices, 2);
+    EXPECT_EQ(family.Notices, 2);
 }
 
-TEST_F(OfflinePlay, TheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWithOneNotice)
+TEST_F(Journey, OfflinePlayTheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWithOneNotice)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const WheelPlayer player(App());
     const MissionLog missions;
     Open(FRANCHISE);
     Open("Wheel_PebblePark");
     player.UntilWheel();
-    LoseTheNetwork();
+    family.LoseTheNetwork();
     for (int word = 0; word < 5 && !IsShown("SummaryPopUp"); ++word)
     {
         player.SpinToWord();
@@ -251,11 +262,12 @@ TEST_F(OfflinePlay, TheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWithOneNot
     EXPECT_THAT(missions.Signals, testing::ElementsAre("started", "completed 0"));
     player.LeaveSummary("BtnExit");
     UntilPage(FRANCHISE);
-    ExpectNoticesToStayAt(1);
+    family.ExpectNoticesToStayAt(1);
 }
 
-TEST_F(OfflinePlay, AWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoesOn)
+TEST_F(Journey, OfflinePlayAWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoesOn)
 {
+    OfflineFamily family(*this);
     StartAtHome();
     const WheelPlayer player(App());
     const MissionLog missions;
@@ -266,12 +278,12 @@ TEST_F(OfflinePlay, AWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoes
     Tap("BtnRecord");
 
     // The recording waits for the network; the child hears why, once, whether the loss or the check told first.
-    TapNoticeAway();
+    family.TapNoticeAway();
     Wait(UNTIL_NOTICED * 2);
     EXPECT_FALSE(WheelPlayer::Recorder()->Result);
     EXPECT_TRUE(WheelPlayer::Recorder()->recProcessing->IsActiveSelf());
     Shot("waiting");
-    EXPECT_EQ(Notices, 1);
+    EXPECT_EQ(family.Notices, 1);
 
     Net(true);
     EXPECT_GE(player.AwaitScore(), 21);
@@ -283,7 +295,7 @@ TEST_F(OfflinePlay, AWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoes
     }
     Until("SummaryPopUp", 60);
     EXPECT_EQ(missions.Signals.back().rfind("completed", 0), 0u);
-    EXPECT_EQ(Notices, 1);
+    EXPECT_EQ(family.Notices, 1);
 }
 
 }
