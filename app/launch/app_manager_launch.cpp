@@ -127,6 +127,12 @@ AppLaunchRequestParams AppManager::LaunchRequest(const std::string& appUserID) c
 
 void AppManager::OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply)
 {
+    // Without its user the reply says nothing of anyone: the saved user stays, and the next start asks again.
+    if (reply.appUserID.empty())
+    {
+        QvDebug::LogError("The launch reply names no user", "AppManager.OnResponseAPICallAppLaunch");
+        return OnResponseAPICallErrorAppLaunch();
+    }
     _appSettingsData->ContentVersionFromServer = reply.contentVersion;
     AdoptAccountRecord(reply);
     IocContainer::Instance()->PlayerModel.SetUserTypeFormServer(reply.type);
