@@ -12,7 +12,6 @@ namespace
 {
 
 using Document = nlohmann::json;
-using testing::SizeIs;
 
 constexpr char FRANCHISE[] = "Franchise_PebblePark";
 constexpr char GAME[] = "Memory_PebblePark";
