@@ -349,6 +349,9 @@ constexpr AccountCall ACCOUNT_CALLS[]{
     {"launch", "appuser/launchapplication",
      R"({"productID":"tirvexmoonpebble-unknown","sessionID":"s","type":2,"contentVersion":"1"})"},
     {"log-in by password", "appuser/loginregular", R"({"isSucceeded":1,"failureReason":0})"},
+    // What the account holds is read at the log-in as at a launch.
+    {"record read at a log-in by password", "appuser/launchapplication",
+     R"({"productID":"tirvexmoonpebble-unknown","sessionID":"s","type":2,"contentVersion":"1"})"},
     {"log-in by phone", "appuser/loginalternative", R"({"isSucceeded":1,"failureReason":0})"},
     {"log-in by code", "/log-in", R"({"status":0,"logInSuccessful":true})"},
     {"sign-up in the first-time flow", "/sign-in", R"({"status":0,"signInSuccessful":true})"},
@@ -394,7 +397,7 @@ private:
         _child.StartAtHome();
         const std::string guest = User();
         std::string account = guest;
-        if (call.Name == "log-in by password")
+        if (Strings::Contains(call.Name, "log-in by password"))
         {
             account = AccountElsewhere();
             _child.Open("LogIn_W");
