@@ -30,6 +30,7 @@ Response Misbehave(const Fault& fault)
     {
     case Fault::Kind::Hang: return {.Status = 0, .Hangs = true};
     case Fault::Kind::Garbage: return {.Body = "<html>\x01\xff This is not what was asked for"};
+    case Fault::Kind::Body: return {.Headers = {{"Content-Type", "application/json"}}, .Body = fault.Body};
     default: return ErrorReply(fault.Status, "An injected fault");
     }
 }

@@ -37,6 +37,8 @@ struct Fault
         Hang,
         /// Status 200 and a body that is neither JSON nor any medium.
         Garbage,
+        /// Status 200 and `Body`.
+        Body,
     };
 
     std::string UrlText;
@@ -46,6 +48,7 @@ struct Fault
     std::optional<int> Times;
     /// Narrows the match.
     std::function<bool(const Request&)> Only;
+    std::string Body;
 };
 
 /// The defaults suit a test: nothing is written to disk and nothing is slow.

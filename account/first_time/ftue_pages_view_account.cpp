@@ -5,12 +5,12 @@
 #include "account/first_time/screens/login_screen_view.h"
 #include "account/first_time/screens/verification_screen_view.h"
 #include "app/ioc_container.h"
+#include "app/launch/app_manager.h"
 #include "app/loading/loading_screen.h"
 #include "app/log/qv_debug.h"
 #include "app/popups/moon_pebble_pop_up_system.h"
 #include "framework/safe_raise.h"
 #include "host/text/enum_names.h"
-#include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -78,12 +78,14 @@ void FtuePagesView::OnFacebookError()
 
 void FtuePagesView::OnAppleLogged(const AppleLoginResponseModel& reply)
 {
-    UserDataManager::Instance()->SetAppUserID(reply.userId);
-    SendUserInfo(*RegistrationInfo());
-    SendSignInAnalytic();
-    SafeRaise(FtueCompleted);
-    SafeRaise(AccountSignals().Logged,
-              LoggedInfo(LoginPlatformType::APPLE, RegistrationInfo()->Email, reply.isUserNew, UiFlow::SignUp));
+    const auto loggedIn = [this, isUserNew = reply.isUserNew] {
+        SendUserInfo(*RegistrationInfo());
+        SendSignInAnalytic();
+        SafeRaise(FtueCompleted);
+        SafeRaise(AccountSignals().Logged,
+                  LoggedInfo(LoginPlatformType::APPLE, RegistrationInfo()->Email, isUserNew, UiFlow::SignUp));
+    };
+    AppManager::Instance()->ChangeAccount(reply.userId, {Run(), loggedIn}, {Run(), [this] { OnAppleError(); }});
 }
 
 void FtuePagesView::OnAppleError()
@@ -133,13 +135,18 @@ void FtuePagesView::OnSignInReply(const LoginDataResponse& reply)
     SetLoading(false);
     if (reply.signInSuccessful)
     {
-        UserDataManager::Instance()->SetAppUserID(reply.userId);
-        SendUserInfo(*RegistrationInfo());
-        SafeRaise(AccountSignals().EmailRegistered, EmailRegisteredInfo{RegistrationInfo()->Email});
-        ReportLogin(true);
-        SendSignInAnalytic();
-        return SafeRaise(FtueCompleted);
+        const auto signedIn = [this] {
+            SendUserInfo(*RegistrationInfo());
+            SafeRaise(AccountSignals().EmailRegistered, EmailRegisteredInfo{RegistrationInfo()->Email});
+            ReportLogin(true);
+            SendSignInAnalytic();
+            SafeRaise(FtueCompleted);
+        };
+        return AppManager::Instance()->ChangeAccount(
+            reply.userId, {Run(), signedIn}, {Run(), [this] { OnHttpStatusServerError(ReturnToEmailScreen()); }});
     }
+    if (reply.IsSuccess())
+        return OnHttpStatusServerError(ReturnToEmailScreen());
 
     const auto offerLogin = [this] {
         SafeRaise(AccountSignals().LoginFailed,
@@ -170,10 +177,16 @@ void FtuePagesView::OnLoginReply(const LoginDataResponse& reply)
     SetLoading(false);
     if (reply.logInSuccessful)
     {
-        UserDataManager::Instance()->SetAppUserID(reply.userId);
-        ReportLogin(false);
-        return SafeRaise(FtueCompleted);
+        const auto loggedIn = [this] {
+            ReportLogin(false);
+            SafeRaise(FtueCompleted);
+        };
+        return AppManager::Instance()->ChangeAccount(reply.userId, {Run(), loggedIn},
+                                                     {Run(), [this] { OnHttpStatusServerError(); }});
     }
+    // Neither in nor a reason why not: a reply that says nothing.
+    if (reply.IsSuccess())
+        return OnHttpStatusServerError();
     ReportFailure(IsSocial() ? LoginFailedReason::incorrectFacebookID : LoginFailedReason::incorrectOTP);
     const bool isNewUser = reply.ErrorCode() == StatusCodeType::EMAIL_NOT_EXISTS;
     OnServerError(reply, isNewUser ? Leave(_verificationScreenView, ScreenType::AgeScreen) : nullptr);

@@ -5,7 +5,6 @@
 #include "app/launch/app_manager.h"
 #include "app/log/qv_debug.h"
 #include "app/texts/fonts_manager.h"
-#include "server/user/product_id.h"
 
 namespace Moonpebble::inline Pages
 {
@@ -140,10 +139,7 @@ void FormPage::OnFacebookGraphRequestCallBack(const SocialGraphResult& result, c
 
 bool FormPage::SwitchLanguage(const std::string& productID)
 {
-    if (productID == AppManager::FullProductID() || !ProductId::Adopt(productID))
-        return false;
-    AppManager::Instance()->OnChangeLanguage();
-    return true;
+    return AppManager::Instance()->SwitchLanguage(productID);
 }
 
 }

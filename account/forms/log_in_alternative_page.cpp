@@ -131,18 +131,27 @@ void LogInAlternativePage::OnResponseAPICallLogInAlternative(const LogInAlternat
     if (reply.isSucceeded != 1)
         return OnRefused(ReasonOf(reply));
 
-    RecordAnalytics(AnalyticsEvent::LogInAlternativeSucceeded, ErrorType::NO_ERROR);
+    // Stored first: an account of another language launches the app again from them.
     const auto user = UserDataManager::Instance();
+    const auto notLoggedIn = [this, phone = std::pair{user->operatorName(), user->msisdn()}] {
+        UserDataManager::Instance()->SetOperatorName(phone.first);
+        UserDataManager::Instance()->SetMsisdn(phone.second);
+        OnResponseAPICallErrorLogInAlternative();
+    };
     user->SetOperatorName(operatorName);
     user->SetMsisdn(_msisdn);
-    user->SetAppUserID(reply.appUserID);
-    IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
-    if (SwitchLanguage(reply.productID))
-        return;
-    const bool hasSignedAll =
-        reply.legal.isSigned != 0 && reply.ageOptIn.isSigned != 0 && reply.signUpProcess.isSigned != 0;
-    FinishWith(hasSignedAll ? logInAlternativePageData.btnEnterForSignedUp
-                            : logInAlternativePageData.btnEnterForNotSignedUp);
+    const auto loggedIn = [this, reply] {
+        RecordAnalytics(AnalyticsEvent::LogInAlternativeSucceeded, ErrorType::NO_ERROR);
+        IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
+        if (SwitchLanguage(reply.productID))
+            return;
+        // Only the two that the parent is asked for: nothing asks for the third, and an account of a phone's number
+        // may never have it.
+        const bool hasSignedAll = reply.legal.isSigned != 0 && reply.ageOptIn.isSigned != 0;
+        FinishWith(hasSignedAll ? logInAlternativePageData.btnEnterForSignedUp
+                                : logInAlternativePageData.btnEnterForNotSignedUp);
+    };
+    AppManager::Instance()->ChangeAccount(reply.appUserID, {this, loggedIn}, {this, notLoggedIn});
 }
 
 void LogInAlternativePage::OnRefused(ErrorType reason)

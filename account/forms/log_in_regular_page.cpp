@@ -2,6 +2,7 @@
 
 #include "account/validation/validations.h"
 #include "app/ioc_container.h"
+#include "app/launch/app_manager.h"
 #include "app/log/qv_debug.h"
 #include "app/pages/way_out.h"
 #include "host/text/enum_names.h"
@@ -109,15 +110,18 @@ void LogInRegularPage::OnResponseAPICallLogInRegular(const LogInIAPResponseData&
     if (reply.isSucceeded != 1)
         return OnRefused(ReasonOf(reply));
 
-    UserDataManager::Instance()->SetAppUserID(reply.appUserID);
-    const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
-    RecordAnalytics(AnalyticsEvent::LogInIAPSucceeded,
-                    {{isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email}},
-                    PageAnalyticsChannelType::DefaultWithAppFlyer);
-    if (SwitchLanguage(reply.productID))
-        return;
-    IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
-    FinishWith(logInRegularPageData.btnLogIn);
+    const auto loggedIn = [this, productID = reply.productID] {
+        const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
+        RecordAnalytics(AnalyticsEvent::LogInIAPSucceeded,
+                        {{isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email}},
+                        PageAnalyticsChannelType::DefaultWithAppFlyer);
+        if (SwitchLanguage(productID))
+            return;
+        IocContainer::Instance()->PlayerModel.OnSuccessRegistration();
+        FinishWith(logInRegularPageData.btnLogIn);
+    };
+    AppManager::Instance()->ChangeAccount(reply.appUserID, {this, loggedIn},
+                                          {this, &LogInRegularPage::OnResponseAPICallErrorLogInRegular});
 }
 
 void LogInRegularPage::OnRefused(ErrorType reason)

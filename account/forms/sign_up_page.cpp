@@ -1,6 +1,7 @@
 #include "account/forms/sign_up_page.h"
 
 #include "account/validation/validations.h"
+#include "app/launch/app_manager.h"
 #include "app/log/qv_debug.h"
 #include "app/signals/global_signals_manager.h"
 #include "framework/safe_raise.h"
@@ -113,11 +114,17 @@ void SignUpPage::OnResponseAPICallSignUp(const SignUpResponseData& reply)
 
     if (reply.isSucceeded == 1)
     {
-        const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
-        RecordAnalyticsSignUpCompleted(isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email);
-        if (!isSocial)
-            SafeRaise(GlobalSignalsManager::Instance().AccountEvents.EmailRegistered, EmailRegisteredInfo{userEmail});
-        return FinishWith(signUpPageData.btnSignUp);
+        // The account is the one that asked, unless the server says otherwise.
+        const auto signedUp = [this] {
+            const bool isSocial = registrationTypeEx == RegistrationType::FACEBOOK;
+            RecordAnalyticsSignUpCompleted(isSocial ? AnalyticsAttribute::Facebook : AnalyticsAttribute::Email);
+            if (!isSocial)
+                SafeRaise(GlobalSignalsManager::Instance().AccountEvents.EmailRegistered,
+                          EmailRegisteredInfo{userEmail});
+            FinishWith(signUpPageData.btnSignUp);
+        };
+        return AppManager::Instance()->ChangeAccount(reply.appUserID, {this, signedUp},
+                                                     {this, &SignUpPage::OnResponseAPICallErrorSignUp});
     }
 
     const ErrorType reason = ReasonOf(reply);

@@ -53,6 +53,14 @@ public:
     void RestartTheApp() { LaunchApplication(); }
     /// Wipes the caches and launches again from the start-up steps.
     void OnChangeLanguage();
+    /// True when the product id is of another language than the app's, which is then launched again in that one.
+    bool SwitchLanguage(const std::string& productID);
+    /// The one way from one account to another, whichever log-in led there. The app user id is the new one at once;
+    /// once the server has told what that account holds, all that is the account's is its own: the stars and the
+    /// juice bars, the sticker book, the signatures, the language and the outbox's user. Then `changed` runs; when
+    /// the account speaks another language, the app is launched again in that one right after. A reply that names no
+    /// account, or an account whose record cannot be read, changes nothing, and `failed` runs.
+    void ChangeAccount(const std::string& appUserID, Callback<> changed, Callback<> failed);
     void QuitApplication();
 
     void GoToPage(std::string targetPageID);
@@ -71,7 +79,12 @@ public:
 
 private:
     void APICallAppLaunch();
+    AppLaunchRequestParams LaunchRequest(const std::string& appUserID) const;
     void OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply);
+    /// What the launch reply tells of the account, as the user's record and the counts that derive from it.
+    void AdoptAccountRecord(const AppLaunchResponseData& reply);
+    void OnAccountRecord(const AppLaunchResponseData& reply, const std::string& previous, const Callback<>& changed,
+                         const Callback<>& failed);
     void OnResponseAPICallErrorAppLaunch();
     void PostResponseAPICallAppLaunch();
     void OnExternalSDKsList(const ExternalSDKsData& data);

@@ -94,19 +94,13 @@ void AppManager::LaunchApplication()
 
 void AppManager::APICallAppLaunch()
 {
-    const Device& device = Service<Device>();
-    if (!device.IsInternetReachable())
+    if (!Service<Device>().IsInternetReachable())
     {
         QvDebug::LogError("Network is not reachable", "AppManager.APICallAppLaunch");
         return ViewManager::Instance()->ShowNoInternetConnectionPopup(true);
     }
 
-    AppLaunchRequestParams request{{ShortProductID(), DeviceID(), UserDataManager::Instance()->appUserID()}};
-    request.ipAddress = DEFAULT_IP;
-    request.appVersion = _appVersion;
-    request.platform = device.PlatformName();
-    request.deviceModel = device.Facts().Model;
-    request.deviceOS = device.Facts().OperatingSystem;
+    const AppLaunchRequestParams request = LaunchRequest(UserDataManager::Instance()->appUserID());
     if (!Strings::Contains(request.ipAddress, "."))
     {
         QvDebug::LogError("IP is incorrect", "AppManager.APICallAppLaunch");
@@ -119,18 +113,41 @@ void AppManager::APICallAppLaunch()
                                 {this, &AppManager::OnResponseAPICallErrorAppLaunch});
 }
 
+AppLaunchRequestParams AppManager::LaunchRequest(const std::string& appUserID) const
+{
+    const Device& device = Service<Device>();
+    AppLaunchRequestParams request{{ShortProductID(), DeviceID(), appUserID}};
+    request.ipAddress = DEFAULT_IP;
+    request.appVersion = _appVersion;
+    request.platform = device.PlatformName();
+    request.deviceModel = device.Facts().Model;
+    request.deviceOS = device.Facts().OperatingSystem;
+    return request;
+}
+
 void AppManager::OnResponseAPICallAppLaunch(const AppLaunchResponseData& reply)
 {
-    OperatorsList = reply.operatorsList;
+    // Without its user the reply says nothing of anyone: the saved user stays, and the next start asks again.
+    if (reply.appUserID.empty())
+    {
+        QvDebug::LogError("The launch reply names no user", "AppManager.OnResponseAPICallAppLaunch");
+        return OnResponseAPICallErrorAppLaunch();
+    }
     _appSettingsData->ContentVersionFromServer = reply.contentVersion;
-    UserDataManager::Instance()->SyncDataWithServerResponse(reply);
-    UserDataManager::Instance()->SetProgress(StickerProgressSystem::WithPointsOnTheirWay(reply.progress));
+    AdoptAccountRecord(reply);
     IocContainer::Instance()->PlayerModel.SetUserTypeFormServer(reply.type);
 
     if (!ProductId::LanguagePart(reply.productID))
         return OnResponseAPICallErrorAppLaunch();
     ProductId::Adopt(reply.productID);
     PostResponseAPICallAppLaunch();
+}
+
+void AppManager::AdoptAccountRecord(const AppLaunchResponseData& reply)
+{
+    OperatorsList = reply.operatorsList;
+    UserDataManager::Instance()->SyncDataWithServerResponse(reply);
+    UserDataManager::Instance()->SetProgress(StickerProgressSystem::WithPointsOnTheirWay(reply.progress));
 }
 
 void AppManager::OnResponseAPICallErrorAppLaunch()
