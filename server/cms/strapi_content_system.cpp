@@ -45,6 +45,7 @@ std::optional<std::string> Lacks(const std::vector<T>& records)
 template <class T>
 struct StrapiContentSystem::Slot
 {
+    std::string Url;
     std::optional<T> Record;
     std::optional<T> LastGood;
     bool IsAwaited = false;
@@ -73,6 +74,14 @@ void StrapiContentSystem::Initialize(const std::string&, Callback<> callback)
     Obtain(StrapiConfigType::StickerBookConfig, &Load::StickerBook);
     Obtain(StrapiConfigType::PopupsConfig, &Load::Popups);
     Obtain(StrapiConfigType::FTUEConfig, &Load::Ftue);
+    // The downloads are fetched one after another, and one that hangs holds up those behind it.
+    const auto impatient = [this, load = std::weak_ptr<Load>(_load)] {
+        OnFailure(load, &Load::Collections, "did not come in time");
+        OnFailure(load, &Load::StickerBook, "did not come in time");
+        OnFailure(load, &Load::Popups, "did not come in time");
+        OnFailure(load, &Load::Ftue, "did not come in time");
+    };
+    CallAfter(LAST_GOOD_COPY_PATIENCE, {this, impatient});
     Arrived();
 }
 
@@ -103,6 +112,7 @@ void StrapiContentSystem::Obtain(StrapiConfigType type, SlotOf<T> slot)
 {
     const std::string url = Configuration.GetLoadUrl(type);
     Slot<T>& entry = (*_load).*slot;
+    entry.Url = url;
     std::optional<T> cached = ReadStored<T>(url);
     entry.LastGood = ReadStored<T>(KeptCopyOf(url));
     // A cache from before the last good copies were kept holds the good file alone, which a download may replace.
@@ -118,7 +128,7 @@ void StrapiContentSystem::Obtain(StrapiConfigType type, SlotOf<T> slot)
     ++_load->Awaited;
     const std::weak_ptr<Load> load = _load;
     Resources->LoadJson(url, {this, [this, load, slot, url] { OnArrival(load, slot, url); }},
-                        {this, [this, load, slot, url] { OnFailure(load, slot, url); }});
+                        {this, [this, load, slot] { OnFailure(load, slot, "did not come"); }});
 }
 
 template <class T>
@@ -148,13 +158,14 @@ void StrapiContentSystem::OnArrival(const std::weak_ptr<Load>& load, SlotOf<T> s
 }
 
 template <class T>
-void StrapiContentSystem::OnFailure(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& url)
+void StrapiContentSystem::OnFailure(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& what)
 {
     const std::shared_ptr<Load> waiting = load.lock();
     if (!waiting || waiting != _load || !((*waiting).*slot).IsAwaited)
         return;
     Slot<T>& entry = (*waiting).*slot;
-    Log::Warning("The configuration " + NameOf(url) + " (" + url + ") did not come, and is asked for again");
+    const std::string& url = entry.Url;
+    Log::Warning("The configuration " + NameOf(url) + " (" + url + ") " + what + ", and is still asked for");
     if (!entry.LastGood)
         return;
     Log::Warning("The last copy of " + NameOf(url) + " that could be read stands in for it");

@@ -13,13 +13,16 @@ namespace Moonpebble::inline Backend
 
 /// Builds the records from the content-management server's four configurations. The pop-up texts are fetched at every
 /// start, the others only when they are not cached. Each configuration that could be read is kept as its last good
-/// copy, and a good file that is cached counts as one. When a download cannot be read, or its first try fails, that
+/// copy, and a good file that is cached counts as one. When a download cannot be read, fails or is late, that
 /// copy stands in and the download is still asked for, to be kept for the next start. Without a copy it waits for the
 /// download without a time-out; one that cannot be read leaves no pop-up or first-time-flow record, and the sticker
 /// book goes without that list.
 class StrapiContentSystem final : public BehaviourBase, public IContentSystem
 {
 public:
+    /// How long a start waits for a configuration of which it has a good copy: the download's time-out.
+    static constexpr double LAST_GOOD_COPY_PATIENCE = 2;
+
     Ref<IResourceSystem> Resources;
     GroupStrapiConfiguration Configuration;
 
@@ -44,9 +47,9 @@ private:
     /// copy.
     template <class T>
     void OnArrival(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& url);
-    /// The last good copy stands in, if there is one.
+    /// The last good copy stands in, if there is one, for a download that `what` says has failed.
     template <class T>
-    void OnFailure(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& url);
+    void OnFailure(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& what);
     /// After a reply that cannot be read, a little later each time, until one can: that one is kept.
     template <class T>
     void AskAgainLater(SlotOf<T> slot, const std::string& url);

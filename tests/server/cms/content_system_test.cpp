@@ -313,6 +313,24 @@ TEST_F(ContentSystem, AGoodFileCachedBeforeCopiesWereKeptIsTheLastGoodCopy)
     }
 }
 
+TEST_F(ContentSystem, ConfigurationsThatAllHangGiveWayToTheirLastGoodCopiesTogether)
+{
+    Start();
+    Load();
+    for (const Configuration& configuration : CONFIGURATIONS)
+    {
+        ASSERT_TRUE(Files::WriteText(CachedFileOf(configuration.Path), "[{"));
+        Network.Hang(configuration.Path);
+    }
+    Start();
+    Load();
+    // They are asked for one after another, each until its time-out.
+    RunFor(StrapiContentSystem::LAST_GOOD_COPY_PATIENCE - 0.9);
+    EXPECT_EQ(Completions, 1);
+    for (const Configuration& configuration : CONFIGURATIONS)
+        EXPECT_NE(configuration.Shown(*Content), "none") << configuration.Path;
+}
+
 TEST_F(ContentSystem, ADamagedCachedCopyIsFetchedAgain)
 {
     Start();
