@@ -196,21 +196,20 @@ struct Configuration
     std::string (*Shown)(const StrapiContentSystem& content);
 };
 
+/// A configuration of the sample content, one of whose texts says the version.
+std::string SampleSaying(const std::string& file, const std::string& text, int version)
+{
+    return Strings::Replace(*Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN" / file), '"' + text + '"',
+                            fmt::format("\"{} {}\"", text, version));
+}
+
 const Configuration CONFIGURATIONS[]{
-    {"/popups",
-     [](int version) {
-         return Strings::Replace(*Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN/popups.json"), "\"Update\"",
-                                 fmt::format("\"Update {}\"", version));
-     },
+    {"/popups", [](int version) { return SampleSaying("popups.json", "Update", version); },
      [](const StrapiContentSystem& content) {
          const auto popups = content.GetData<PopupsDataContainer>();
          return popups ? popups->ForceUpdateConfig.ButtonOk : "none";
      }},
-    {"/ftue",
-     [](int version) {
-         return Strings::Replace(*Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN/ftue.json"), "\"Continue\"",
-                                 fmt::format("\"Continue {}\"", version));
-     },
+    {"/ftue", [](int version) { return SampleSaying("ftue.json", "Continue", version); },
      [](const StrapiContentSystem& content) {
          const auto ftue = content.GetData<FtueDataContainer>();
          return ftue ? ftue->Configuration.Screens.MoviesScreen.TxtContinue : "none";
