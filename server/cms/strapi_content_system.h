@@ -7,6 +7,7 @@
 #include "host/net/backoff.h"
 #include "server/cms/content_system.h"
 #include "server/cms/strapi_configuration.h"
+#include "server/downloads/last_good_texts.h"
 
 namespace Moonpebble::inline Backend
 {
@@ -20,9 +21,6 @@ namespace Moonpebble::inline Backend
 class StrapiContentSystem final : public BehaviourBase, public IContentSystem
 {
 public:
-    /// How long a start waits for a configuration of which it has a good copy: the download's time-out.
-    static constexpr double LAST_GOOD_COPY_PATIENCE = 2;
-
     Ref<IResourceSystem> Resources;
     GroupStrapiConfiguration Configuration;
 

@@ -364,20 +364,7 @@ void DownloadManager::TryServer(const ItemPtr& item)
         return OnDownloadEnd(item, Failure{"The network is not reachable"}, Fault::Offline);
     StartRoutine(Fetch(item, _locations.GetServerPath(item->key),
                        [this, item](const auto& payload, Fault fault) { OnServerDownloadEnd(item, payload, fault); }));
-}
-
-void DownloadManager::OnServerDownloadEnd(const ItemPtr& item, Result<DownloadPayload> payload, Fault fault)
-{
-    if (item->type == DownloadType::JSON)
-        if (const std::string* kept =
-                _lastGoodTexts.StandInFor(_locations.GetServerPath(item->key), payload ? &payload->Text : nullptr))
-        {
-            QvDebug::LogError(fmt::format("DownloadManager: {} {}; its last good copy stands in", item->key,
-                                          payload ? "cannot be read" : "could not be had: " + payload.Error()));
-            payload = DownloadPayload{.Text = *kept};
-            fault = Fault::None;
-        }
-    OnDownloadEnd(item, payload, fault);
+    AwaitWithLastGoodCopy(item);
 }
 
 void DownloadManager::OnCacheHit(const ItemPtr& item, const DownloadPayload& payload)

@@ -178,6 +178,8 @@ private:
     void OnCacheHit(const ItemPtr& item, const DownloadPayload& payload);
     /// What the server gave, or else the last good copy of a content file or page record.
     void OnServerDownloadEnd(const ItemPtr& item, Result<DownloadPayload> payload, Fault fault);
+    /// A content file or page record that has a last good copy waits for the server only so long.
+    void AwaitWithLastGoodCopy(const ItemPtr& item);
 
     using FetchCallback = std::function<void(const Result<DownloadPayload>&, Fault)>;
     /// What is read from anywhere but the cache itself is stored in it.

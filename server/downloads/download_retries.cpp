@@ -51,6 +51,9 @@ void DownloadManager::Update()
 void DownloadManager::OnDownloadError(const ItemPtr& item, const std::string& error, Fault fault)
 {
     QvDebug::LogError("DownloadManager: OnDownloadError - " + _locations.GetServerPath(item->key));
+    // Its last good copy has been handed on already.
+    if (item->callbackInfo.empty())
+        return;
     if (fault == Fault::Outage)
         QvDebug::LogError(fmt::format("DownloadManager: the server did not answer for {}: {}", item->key, error));
     if (item->retries < MAX_RETRIES && fault != Fault::Undecodable)

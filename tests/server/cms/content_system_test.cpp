@@ -324,7 +324,7 @@ TEST_F(ContentSystem, ConfigurationsThatAllHangGiveWayToTheirLastGoodCopiesToget
     Start();
     Load();
     // They are asked for one after another, each until its time-out.
-    RunFor(StrapiContentSystem::LAST_GOOD_COPY_PATIENCE - 0.9);
+    RunFor(LAST_GOOD_COPY_PATIENCE - 0.9);
     EXPECT_EQ(Completions, 1);
     for (const Configuration& configuration : CONFIGURATIONS)
         EXPECT_NE(configuration.Shown(*Content), "none") << configuration.Path;

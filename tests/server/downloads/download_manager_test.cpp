@@ -143,8 +143,11 @@ TEST_F(Downloads, AContentFileOrPageRecordReadInThisRunStandsInForOneThatCannotB
     }
     Network.Fail(".json");
     EXPECT_EQ(text("Page1"), page);
+    // The child does not wait long for a server that is silent.
     Network.Hang(".json");
-    EXPECT_EQ(text("Page1", DownloadManager::WEB_REQUEST_TIME_OUT + 1), page);
+    EXPECT_EQ(text("Page1", LAST_GOOD_COPY_PATIENCE + 0.5), page);
+    RunFor(DownloadManager::WEB_REQUEST_TIME_OUT);
+    EXPECT_EQ(Strings::Join(Got, ", "), page) << "once";
     EXPECT_TRUE(Logged.Contains("DownloadManager: Page1.json cannot be read; its last good copy stands in"));
 
     // Only a better one takes its place, and a clearing of the cache takes them all.
