@@ -35,8 +35,8 @@ public:
     /// Real seconds between the attempts at a file whose server did not answer: doubled each time, up to the longest.
     /// While a server is silent one request at a time asks it for all its files, so a short longest pause costs little
     /// and fills the pages in soon after it is back.
-    static constexpr double FIRST_RETRY_DELAY = 1;
-    static constexpr double LONGEST_RETRY_DELAY = 10;
+    static constexpr double FIRST_RETRY_DELAY = Moonpebble::FIRST_RETRY_DELAY;
+    static constexpr double LONGEST_RETRY_DELAY = Moonpebble::LONGEST_RETRY_DELAY;
 
     /// The name without ".json", and the file's text.
     using JSonCallback = Callback<const std::string&, const std::string&>;
