@@ -16,8 +16,8 @@ using Kind = StandIn::Fault::Kind;
 constexpr char MEDIA_SERVER[] = ".cdn.";
 constexpr char CONFIGURATION_SERVER[] = ".cms.";
 constexpr std::array CONFIGURATIONS{"/popups", "/ftue", "/collections", "/sticker-book"};
-/// How much longer than at a usual start a child may wait for home while the configuration server is away: a request
-/// left hanging ends at its time-out, and the last good copy stands in at once.
+/// How much longer than at a usual start a child may wait for home while the configuration server is away: the last good
+/// copies stand in at a refusal, and a request left hanging is waited for a moment.
 constexpr double CONFIGURATION_PATIENCE = 3;
 /// What the app may ask of the configuration server for one configuration while it is away.
 constexpr double ASKING_SPAN = 90;
