@@ -267,6 +267,9 @@ bool DownloadManager::IsAddedToExistingDownloadItem(DownloadType type, const std
             highPriorityNextDownloadsDictionary.push_back(item);
         }
         item->callbackInfo.push_back(std::move(info));
+        // Those that asked before may have had the last good copy already; this one waits no longer than they did.
+        if (queue == &inProgressDownloadsDictionary)
+            AwaitWithLastGoodCopy(item);
         return true;
     }
 

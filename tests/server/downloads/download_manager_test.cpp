@@ -146,6 +146,7 @@ TEST_F(Downloads, AContentFileOrPageRecordReadInThisRunStandsInForOneThatCannotB
     // The child does not wait long for a server that is silent.
     Network.Hang(".json");
     EXPECT_EQ(text("Page1", LAST_GOOD_COPY_PATIENCE + 0.5), page);
+    EXPECT_EQ(text("Page1", LAST_GOOD_COPY_PATIENCE + 0.5), page) << "asked again while the first request is out";
     RunFor(DownloadManager::WEB_REQUEST_TIME_OUT);
     EXPECT_EQ(Strings::Join(Got, ", "), page) << "once";
     EXPECT_TRUE(Logged.Contains("DownloadManager: Page1.json cannot be read; its last good copy stands in"));
