@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/core/background.h"
+#include "host/core/time.h"
 #include "host/graphics/image_codec.h"
 #include "host/net/http_client.h"
 #include "host/text/utf8.h"
@@ -58,22 +59,32 @@ Result<ResourceValue> ReadBody(ResourceType kind, const std::string& url, const 
 
 void ResourceLoader::AddToQueue(ResourceItemPtr item)
 {
-    _mainQueue.push_back(std::move(item));
+    Enqueue(std::move(item), false);
     StartLoadingIfNeeded();
 }
 
 void ResourceLoader::AddToQueue(const std::vector<ResourceItemPtr>& items)
 {
-    _mainQueue.insert(_mainQueue.end(), items.begin(), items.end());
+    for (const ResourceItemPtr& item : items)
+        Enqueue(item, false);
     StartLoadingIfNeeded();
 }
 
 void ResourceLoader::ForceLoading(ResourceItemPtr item)
 {
     const bool wasQueued = std::erase(_mainQueue, item) > 0;
-    _mainQueue.push_front(std::move(item));
+    Enqueue(std::move(item), true);
     if (!wasQueued)
         StartLoadingIfNeeded();
+}
+
+void ResourceLoader::Enqueue(ResourceItemPtr item, bool isFirst)
+{
+    // Its answer will be the other's too, and one request at a time is all that a failing address is worth.
+    std::erase_if(_failedLoadingQueue, [&](const FailedRequest& failed) {
+        return failed.Item->Url == item->Url && failed.Item->ResourceType == item->ResourceType;
+    });
+    isFirst ? _mainQueue.push_front(std::move(item)) : _mainQueue.push_back(std::move(item));
 }
 
 void ResourceLoader::Pause()
@@ -108,14 +119,18 @@ Routine ResourceLoader::ResourceLoadingFlow()
     SafeRaise(OnLogMessage, "Start ResourceLoadingFlow");
     while (HaveUrlsForLoading())
     {
-        const float pause = _mainQueue.empty() ? _settings.FailedLoadingRetryIntervalSec : _settings.LoadingIntervalSec;
-        for (int left = std::max(_settings.MaxResourcesLoadedInOneTime, 1); left > 0 && HaveUrlsForLoading(); --left)
+        for (int left = std::max(_settings.MaxResourcesLoadedInOneTime, 1); left > 0; --left)
         {
             if (_pauseCount != pausesBefore)
                 co_return;
-            AWAIT(Fetch(_mainQueue.empty() ? _failedLoadingQueue.front() : _mainQueue.front()));
+            const ResourceItemPtr next = NextToFetch();
+            if (!next)
+                break;
+            AWAIT(Fetch(next));
         }
-        AWAIT(Seconds(pause));
+        AWAIT(Seconds(_settings.LoadingIntervalSec));
+        // A new request is taken as soon as it is given, while the failed ones wait out their pauses.
+        AWAIT(Until([this] { return !HaveUrlsForLoading() || NextToFetch(); }));
     }
     _loadingActivity = {};
     SafeRaise(OnLogMessage, "Complete ResourceLoadingFlow");
@@ -165,25 +180,43 @@ Routine ResourceLoader::Fetch(ResourceItemPtr item)
     Complete(item, Failure{reason}, true);
 }
 
+ResourceItemPtr ResourceLoader::NextToFetch() const
+{
+    if (!_mainQueue.empty())
+        return _mainQueue.front();
+    const double now = Time::RealNow();
+    const auto due =
+        std::ranges::find_if(_failedLoadingQueue, [now](const FailedRequest& failed) { return failed.Due <= now; });
+    return due == _failedLoadingQueue.end() ? nullptr : due->Item;
+}
+
 void ResourceLoader::Complete(const ResourceItemPtr& item, Result<ResourceValue> outcome, bool isLasting)
 {
     Unlist(item);
     item->SetValue(outcome.ValueOr({}));
+    const Address address{item->ResourceType, item->Url};
     if (outcome)
     {
+        _pauses.erase(address);
         SafeRaise(OnLoaded, item);
         return;
     }
     if (!isLasting)
-        _failedLoadingQueue.push_back(item);
+    {
+        const float longest = std::max<float>(_settings.FailedLoadingRetryIntervalSec, FIRST_RETRY_DELAY);
+        Backoff& pauses = _pauses.try_emplace(address, FIRST_RETRY_DELAY, longest).first->second;
+        _failedLoadingQueue.push_back({item, Time::RealNow() + pauses.Next()});
+    }
+    SafeRaise(OnFailed, item);
     SafeRaise(OnError, fmt::format("Loading {0} error with url {1}. Error: {2}", EnumName(item->ResourceType),
                                    item->Url, outcome.Error()));
 }
 
 void ResourceLoader::Unlist(const ResourceItemPtr& item)
 {
-    for (auto* queue : {&_mainQueue, &_failedLoadingQueue, &_inProgressQueue})
+    for (auto* queue : {&_mainQueue, &_inProgressQueue})
         std::erase(*queue, item);
+    std::erase_if(_failedLoadingQueue, [&](const FailedRequest& failed) { return failed.Item == item; });
 }
 
 }

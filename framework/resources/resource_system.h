@@ -21,7 +21,8 @@ public:
     /// The callback runs in a later frame, once the resource is stored; never, while its download keeps failing.
     virtual void LoadSprite(const std::string& id, bool highPriority, Callback<> callback) = 0;
     virtual void LoadAudio(const std::string& id, bool highPriority, Callback<> callback) = 0;
-    virtual void LoadJson(const std::string& id, Callback<> callback) = 0;
+    /// `onFailure` runs once, on the first failed fetch, while the text is still asked for and `callback` waits for it.
+    virtual void LoadJson(const std::string& id, Callback<> callback, Callback<> onFailure = {}) = 0;
 
     /// Null when it is not there. Every call reads and decodes anew.
     virtual SpritePtr GetSprite(const std::string& id) = 0;

@@ -28,4 +28,8 @@ private:
     double _next = 0;
 };
 
+/// The pauses, in seconds, before whatever the app fetches is asked for again after a failure.
+inline constexpr double FIRST_RETRY_DELAY = 1;
+inline constexpr double LONGEST_RETRY_DELAY = 10;
+
 }

@@ -41,29 +41,47 @@ std::optional<std::string> Lacks(const std::vector<T>& records)
 
 }
 
-/// One `Initialize`. It owns the callbacks of its downloads, so that a later one ends them. A configuration that
-/// could be read by no means stays empty: then there is none of its record.
-struct StrapiContentSystem::Load : Tracked
+/// What a load has of one configuration.
+template <class T>
+struct StrapiContentSystem::Slot
+{
+    std::string Url;
+    std::optional<T> Record;
+    std::optional<T> LastGood;
+    bool IsAwaited = false;
+};
+
+/// One `Initialize`. A configuration that could be read by no means stays empty: then there is none of its record.
+struct StrapiContentSystem::Load
 {
     Callback<> Done;
     int Awaited = 0;
-    std::optional<std::vector<CollectionData>> Collections;
-    std::optional<std::vector<CollectionConfigData>> StickerBook;
-    std::optional<PopupsDataContainer> Popups;
-    std::optional<FTUEDataPage> Ftue;
+    Slot<std::vector<CollectionData>> Collections;
+    Slot<std::vector<CollectionConfigData>> StickerBook;
+    Slot<PopupsDataContainer> Popups;
+    Slot<FTUEDataPage> Ftue;
 };
 
 void StrapiContentSystem::Initialize(const std::string&, Callback<> callback)
 {
     _data.clear();
+    // A load that is replaced hears no more of its downloads.
     _load = std::make_shared<Load>();
     _load->Done = std::move(callback);
     // Counted as one while they are asked for, so that none that is already there builds the records early.
     ++_load->Awaited;
-    Obtain(StrapiConfigType::CollectionsConfig, _load->Collections);
-    Obtain(StrapiConfigType::StickerBookConfig, _load->StickerBook);
-    Obtain(StrapiConfigType::PopupsConfig, _load->Popups);
-    Obtain(StrapiConfigType::FTUEConfig, _load->Ftue);
+    Obtain(StrapiConfigType::CollectionsConfig, &Load::Collections);
+    Obtain(StrapiConfigType::StickerBookConfig, &Load::StickerBook);
+    Obtain(StrapiConfigType::PopupsConfig, &Load::Popups);
+    Obtain(StrapiConfigType::FTUEConfig, &Load::Ftue);
+    // The downloads are fetched one after another, and one that hangs holds up those behind it.
+    const auto impatient = [this, load = std::weak_ptr<Load>(_load)] {
+        OnFailure(load, &Load::Collections, "did not come in time");
+        OnFailure(load, &Load::StickerBook, "did not come in time");
+        OnFailure(load, &Load::Popups, "did not come in time");
+        OnFailure(load, &Load::Ftue, "did not come in time");
+    };
+    CallAfter(LAST_GOOD_COPY_PATIENCE, {this, impatient});
     Arrived();
 }
 
@@ -79,36 +97,94 @@ Result<T> StrapiContentSystem::Read(const std::string& id)
 }
 
 template <class T>
-void StrapiContentSystem::Obtain(StrapiConfigType type, std::optional<T>& record)
+std::optional<T> StrapiContentSystem::ReadStored(const std::string& id)
 {
-    const std::string url = Configuration.GetLoadUrl(type);
-    if (type != StrapiConfigType::PopupsConfig && Resources->HaveResource(url, ResourceType::Json))
-        if (Result<T> cached = Read<T>(url))
-            return void(record = *std::move(cached));
-    ++_load->Awaited;
-    Resources->LoadJson(url, {_load.get(), [this, url, &record] {
-                                  record = Take<T>(url);
-                                  Arrived();
-                              }});
+    if (!Resources->HaveResource(id, ResourceType::Json))
+        return std::nullopt;
+    Result<T> read = Read<T>(id);
+    if (!read)
+        Log::Warning("The stored copy " + id + " cannot be read: " + read.Error());
+    return read ? std::optional<T>(*std::move(read)) : std::nullopt;
 }
 
 template <class T>
-std::optional<T> StrapiContentSystem::Take(const std::string& url)
+void StrapiContentSystem::Obtain(StrapiConfigType type, SlotOf<T> slot)
+{
+    const std::string url = Configuration.GetLoadUrl(type);
+    Slot<T>& entry = (*_load).*slot;
+    entry.Url = url;
+    std::optional<T> cached = ReadStored<T>(url);
+    entry.LastGood = ReadStored<T>(KeptCopyOf(url));
+    // A cache from before the last good copies were kept holds the good file alone, which a download may replace.
+    if (cached && !entry.LastGood)
+    {
+        Resources->KeepJson(KeptCopyOf(url), Json::Write(*cached, Json::Mapping::Attributes));
+        entry.LastGood = cached;
+    }
+    if (type != StrapiConfigType::PopupsConfig && cached)
+        return void(entry.Record = std::move(cached));
+
+    entry.IsAwaited = true;
+    ++_load->Awaited;
+    const std::weak_ptr<Load> load = _load;
+    Resources->LoadJson(url, {this, [this, load, slot, url] { OnArrival(load, slot, url); }},
+                        {this, [this, load, slot] { OnFailure(load, slot, "did not come"); }});
+}
+
+template <class T>
+void StrapiContentSystem::OnArrival(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& url)
 {
     Result<T> fresh = Read<T>(url);
     if (fresh)
     {
+        _retries.erase(url);
         Resources->KeepJson(KeptCopyOf(url), Json::Write(*fresh, Json::Mapping::Attributes));
-        return *std::move(fresh);
     }
-    Log::Error("Cannot read the configuration " + NameOf(url) + " (" + url + "): " + fresh.Error());
-    if (!Resources->HaveResource(KeptCopyOf(url), ResourceType::Json))
-        return std::nullopt;
-    Result<T> kept = Read<T>(KeptCopyOf(url));
-    if (!kept)
-        return std::nullopt;
+    else
+    {
+        Log::Error("Cannot read the configuration " + NameOf(url) + " (" + url + "): " + fresh.Error());
+        AskAgainLater(slot, url);
+    }
+
+    const std::shared_ptr<Load> waiting = load.lock();
+    if (!waiting || waiting != _load || !std::exchange(((*waiting).*slot).IsAwaited, false))
+        return;
+    Slot<T>& entry = (*waiting).*slot;
+    if (fresh)
+        entry.Record = *std::move(fresh);
+    else if ((entry.Record = entry.LastGood))
+        Log::Warning("The last copy of " + NameOf(url) + " that could be read stands in for it");
+    Arrived();
+}
+
+template <class T>
+void StrapiContentSystem::OnFailure(const std::weak_ptr<Load>& load, SlotOf<T> slot, const std::string& what)
+{
+    const std::shared_ptr<Load> waiting = load.lock();
+    if (!waiting || waiting != _load || !((*waiting).*slot).IsAwaited)
+        return;
+    Slot<T>& entry = (*waiting).*slot;
+    const std::string& url = entry.Url;
+    Log::Warning("The configuration " + NameOf(url) + " (" + url + ") " + what + ", and is still asked for");
+    if (!entry.LastGood)
+        return;
     Log::Warning("The last copy of " + NameOf(url) + " that could be read stands in for it");
-    return *std::move(kept);
+    entry.IsAwaited = false;
+    entry.Record = entry.LastGood;
+    Arrived();
+}
+
+template <class T>
+void StrapiContentSystem::AskAgainLater(SlotOf<T> slot, const std::string& url)
+{
+    Retry& retry = _retries[url];
+    if (retry.Pending.IsRunning())
+        return;
+    // Whatever load waits now has had its answer, which the later reply does not change.
+    const auto askAgain = [this, slot, url] {
+        Resources->LoadJson(url, {this, [this, slot, url] { OnArrival(std::weak_ptr<Load>(), slot, url); }});
+    };
+    retry.Pending = CallAfter(retry.Pauses.Next(), {this, askAgain});
 }
 
 void StrapiContentSystem::Arrived()
@@ -122,12 +198,12 @@ void StrapiContentSystem::Build()
     const std::shared_ptr<Load> load = std::move(_load);
     // The sticker book can do without either of its lists.
     _data = {std::make_shared<StickerBookDataContainer>(
-        std::move(load->Collections).value_or(std::vector<CollectionData>()),
-        std::move(load->StickerBook).value_or(std::vector<CollectionConfigData>()))};
-    if (load->Ftue)
-        _data.push_back(std::make_shared<FtueDataContainer>(*std::move(load->Ftue)));
-    if (load->Popups)
-        _data.push_back(std::make_shared<PopupsDataContainer>(*std::move(load->Popups)));
+        std::move(load->Collections.Record).value_or(std::vector<CollectionData>()),
+        std::move(load->StickerBook.Record).value_or(std::vector<CollectionConfigData>()))};
+    if (load->Ftue.Record)
+        _data.push_back(std::make_shared<FtueDataContainer>(*std::move(load->Ftue.Record)));
+    if (load->Popups.Record)
+        _data.push_back(std::make_shared<PopupsDataContainer>(*std::move(load->Popups.Record)));
     SafeRaise(load->Done);
 }
 

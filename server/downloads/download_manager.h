@@ -14,6 +14,7 @@
 #include "server/downloads/download_cache.h"
 #include "server/downloads/download_locations.h"
 #include "server/downloads/download_payload.h"
+#include "server/downloads/last_good_texts.h"
 
 namespace Moonpebble::inline Backend
 {
@@ -23,7 +24,8 @@ namespace Moonpebble::inline Backend
 /// A callback runs at most once, and may run inside the call that gave it: count a pending item before asking for it.
 /// `onError` runs at once for a bad name or a file that does not decode, otherwise after the last attempt. A picture,
 /// sound or video whose server was out of reach is asked for again once it answers, and its callback may then still
-/// run after `onError` has.
+/// run after `onError` has. A content file or page record that has been read in this run stands in for a later
+/// download of it that fails, is left unanswered or cannot be read.
 class DownloadManager final : public Component
 {
 public:
@@ -33,8 +35,8 @@ public:
     /// Real seconds between the attempts at a file whose server did not answer: doubled each time, up to the longest.
     /// While a server is silent one request at a time asks it for all its files, so a short longest pause costs little
     /// and fills the pages in soon after it is back.
-    static constexpr double FIRST_RETRY_DELAY = 1;
-    static constexpr double LONGEST_RETRY_DELAY = 10;
+    static constexpr double FIRST_RETRY_DELAY = Moonpebble::FIRST_RETRY_DELAY;
+    static constexpr double LONGEST_RETRY_DELAY = Moonpebble::LONGEST_RETRY_DELAY;
 
     /// The name without ".json", and the file's text.
     using JSonCallback = Callback<const std::string&, const std::string&>;
@@ -177,6 +179,10 @@ private:
     void TryShippedCopy(const ItemPtr& item);
     void TryServer(const ItemPtr& item);
     void OnCacheHit(const ItemPtr& item, const DownloadPayload& payload);
+    /// What the server gave, or else the last good copy of a content file or page record.
+    void OnServerDownloadEnd(const ItemPtr& item, Result<DownloadPayload> payload, Fault fault);
+    /// A content file or page record that has a last good copy waits for the server only so long.
+    void AwaitWithLastGoodCopy(const ItemPtr& item);
 
     using FetchCallback = std::function<void(const Result<DownloadPayload>&, Fault)>;
     /// What is read from anywhere but the cache itself is stored in it.
@@ -205,6 +211,7 @@ private:
 
     DownloadLocations _locations;
     DownloadCache _cache{_locations};
+    LastGoodTexts _lastGoodTexts;
     /// Keyed by file name, in the order of asking.
     Queue inProgressDownloadsDictionary;
     /// Those whose answer is in, until the frame hands it on. They take no place among the downloads at a time.

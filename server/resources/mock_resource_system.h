@@ -29,7 +29,7 @@ public:
     bool HaveResource(const std::string& id, ResourceType kind) override;
     void LoadSprite(const std::string& id, bool highPriority, Callback<> callback) override;
     void LoadAudio(const std::string& id, bool highPriority, Callback<> callback) override;
-    void LoadJson(const std::string&, Callback<>) override { RefuseJson(); }
+    void LoadJson(const std::string&, Callback<>, Callback<>) override { RefuseJson(); }
     void KeepJson(const std::string&, const std::string&) override { RefuseJson(); }
     SpritePtr GetSprite(const std::string& id) override;
     AudioClipPtr GetAudio(const std::string& id) override;

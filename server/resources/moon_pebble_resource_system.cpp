@@ -45,6 +45,8 @@ void MoonPebbleResourceSystem::Initialize(const std::string& contentRootUrl)
     _loader->Initialize(TestingLoadingSettings);
     _loader->OnLoaded.Remove(this);
     _loader->OnLoaded.Add(this, &MoonPebbleResourceSystem::OnResourceLoaded);
+    _loader->OnFailed.Remove(this);
+    _loader->OnFailed.Add(this, &MoonPebbleResourceSystem::OnResourceFailed);
 
     if (contentRootUrl == SaveManager::ResourceSystem::GetLastContentUrl())
         return;
@@ -80,8 +82,10 @@ void MoonPebbleResourceSystem::LoadAudio(const std::string& id, bool, Callback<>
     Load(id, ResourceType::Sound, true, std::move(callback));
 }
 
-void MoonPebbleResourceSystem::LoadJson(const std::string& id, Callback<> callback)
+void MoonPebbleResourceSystem::LoadJson(const std::string& id, Callback<> callback, Callback<> onFailure)
 {
+    if (onFailure)
+        _failureCallbacks[id].Add(std::move(onFailure));
     Load(id, ResourceType::Json, true, std::move(callback));
 }
 
@@ -140,11 +144,19 @@ void MoonPebbleResourceSystem::OnResourceLoaded(const ResourceItemPtr& item)
     StartRoutine(SaveLoadedResourceToStorage(item));
 }
 
+void MoonPebbleResourceSystem::OnResourceFailed(const ResourceItemPtr& item)
+{
+    if (const auto waiting = _failureCallbacks.extract(item->Url))
+        SafeRaise(waiting.mapped());
+}
+
 Routine MoonPebbleResourceSystem::SaveLoadedResourceToStorage(ResourceItemPtr item)
 {
     // The save replaces a stored file in one step. Removing that first would take it from under the callers of an
     // earlier arrival.
     AWAIT(_saver->Save({item->Url, item->ResourceType}, item->Value));
+    // Nobody waits to hear of a failure of what has come.
+    _failureCallbacks.erase(item->Url);
     if (const auto waiting = _loadCallbacks.extract(item->Url))
         SafeRaise(waiting.mapped());
 }

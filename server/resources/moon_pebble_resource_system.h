@@ -32,7 +32,7 @@ public:
     void LoadSprite(const std::string& id, bool highPriority, Callback<> callback) override;
     /// Sounds and JSON always go to the front of the queue.
     void LoadAudio(const std::string& id, bool highPriority, Callback<> callback) override;
-    void LoadJson(const std::string& id, Callback<> callback) override;
+    void LoadJson(const std::string& id, Callback<> callback, Callback<> onFailure = {}) override;
     void KeepJson(const std::string& id, const std::string& text) override;
 
     SpritePtr GetSprite(const std::string& id) override;
@@ -47,10 +47,12 @@ private:
     void AddLoadCallback(const std::string& id, Callback<> callback);
     ResourceValue GetResultFromStorage(const std::string& id, ResourceType kind);
     void OnResourceLoaded(const ResourceItemPtr& item);
+    void OnResourceFailed(const ResourceItemPtr& item);
     Routine SaveLoadedResourceToStorage(ResourceItemPtr item);
 
     std::unique_ptr<IResourceSaving> _saver;
     std::map<std::string, Event<>> _loadCallbacks;
+    std::map<std::string, Event<>> _failureCallbacks;
 };
 
 }

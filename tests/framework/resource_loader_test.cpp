@@ -59,17 +59,33 @@ TEST_F(ResourceLoading, ATextIsAnnouncedInTheFrameOfItsReply)
     EXPECT_THAT(Loaded, ElementsAre("text"));
 }
 
-TEST_F(ResourceLoading, AFailingRequestIsRetriedInBatchesUntilItArrives)
+TEST_F(ResourceLoading, AFailingRequestWaitsLongerAfterEachFailureWhileOthersGoOn)
 {
+    std::vector<std::string> failed;
+    Loader->OnFailed.Add(this, [&](const ResourceItemPtr& item) { failed.push_back(item->Url.substr(17)); });
     Network.Reply("cat", "", 404);
     Loader->AddToQueue(Item("cat", ResourceType::Sprite));
-    RunFor(9);
-    EXPECT_EQ(Errors.size(), 20u) << "one batch from the main queue, then one before the long pause";
-    EXPECT_THAT(Errors.at(0), testing::StartsWith("Loading Sprite error with url https://cdn.test/cat. Error: "));
+    RunFor(0.5);
+    Loader->AddToQueue(Item("dog"));
+    RunFrames(2);
+    EXPECT_THAT(Loaded, ElementsAre("dog")) << "not held up by the one that waits";
 
+    RunFor(89.4);
+    EXPECT_EQ(Errors.size(), 12u) << "at 0, 1, 3, 7 and 15 s, then every 10 s";
+    EXPECT_THAT(Errors.at(0), testing::StartsWith("Loading Sprite error with url https://cdn.test/cat. Error: "));
+    EXPECT_EQ(failed.size(), 12u);
+
+    // Another request for it takes its place: it is fetched at once, and after a failure waits as long as it would
+    // have.
+    Loader->ForceLoading(Item("cat", ResourceType::Sprite));
+    RunFrames(2);
+    EXPECT_EQ(Errors.size(), 13u);
+    RunFor(8);
+    EXPECT_EQ(Errors.size(), 13u);
     Network.Reply("cat", MediaFiles::Picture(4, 2));
     RunFor(3);
-    EXPECT_THAT(Loaded, ElementsAre("cat"));
+    EXPECT_THAT(Loaded, ElementsAre("dog", "cat"));
+    EXPECT_EQ(Errors.size(), 13u);
 }
 
 TEST_F(ResourceLoading, PicturesAndSoundsAreDecodedOrFailForTheRunSayingWhy)

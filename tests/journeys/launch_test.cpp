@@ -2,6 +2,7 @@
 #include "app/pages/view_manager.h"
 #include "host/files/files.h"
 #include "host/text/strings.h"
+#include "server/downloads/download_manager.h"
 #include "server/user/user_data_manager.h"
 #include "tests/journeys/journey.h"
 
@@ -155,6 +156,8 @@ TEST_F(Journey, LaunchAgainFallsBackToThePageBeforeAndUncoversIt)
     AppManager::Instance()->CleanVisitedPages();
     Open("HP_Cinema_W");
     ViewManager::Instance()->RetireAllPages();
+    // Else the home page's record, read at the start, would stand in for the one that fails.
+    DownloadManager::Instance()->DeleteCache();
     Fail("HP_Subscribed_W.json");
     AppManager::Instance()->LaunchApplication();
     Until("UserTypeSelectorPage_w");

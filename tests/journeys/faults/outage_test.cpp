@@ -1,4 +1,5 @@
 #include "app/pages/view_manager.h"
+#include "host/files/files.h"
 #include "host/net/http_client.h"
 #include "host/text/strings.h"
 #include "host/ui/image.h"
@@ -14,6 +15,14 @@ namespace
 using Kind = StandIn::Fault::Kind;
 
 constexpr char MEDIA_SERVER[] = ".cdn.";
+constexpr char CONFIGURATION_SERVER[] = ".cms.";
+constexpr std::array CONFIGURATIONS{"/popups", "/ftue", "/collections", "/sticker-book"};
+/// How much longer than at a usual start a child may wait for home while the configuration server is away: the last
+/// good copies stand in at a refusal, and a request left hanging is waited for a moment.
+constexpr double CONFIGURATION_PATIENCE = 3;
+/// What the app may ask of the configuration server for one configuration while it is away.
+constexpr double ASKING_SPAN = 90;
+constexpr std::size_t MOST_ASKED_IN_SPAN = 20;
 constexpr char FRANCHISE[] = "Franchise_PebblePark";
 /// Without questions, which would pause it.
 constexpr char EPISODE[] = "Video_TheLittleBand";
@@ -261,6 +270,82 @@ TEST_F(Journey, OutageOfTheMediaServerDuringAPageVisitHealsWithoutARestart)
         outages.EndOutage();
         outages.UntilFranchiseIsWhole();
         outages.WatchEpisode();
+    }
+}
+
+/// Which of the configuration server's files stay in the data folder before the next start.
+enum class Cached
+{
+    /// The last good copies alone, as when the other files have been found damaged, so that every configuration is
+    /// asked for.
+    LastGoodCopies,
+    /// The files alone, as a version of the app that kept no last good copies left them.
+    FilesOfAnOlderVersion,
+};
+
+void Forget(const Journey& child, Cached left)
+{
+    for (const std::filesystem::path& file : Files::FilesIn(child.DataFolder()))
+    {
+        const std::string name = file.filename().string();
+        if (Strings::Contains(name, CONFIGURATION_SERVER) &&
+            Strings::Contains(name, "#kept") == (left == Cached::FilesOfAnOlderVersion))
+            std::filesystem::remove(file);
+    }
+}
+
+TEST_F(Journey, OutageOfTheConfigurationServerLetsAReturningChildHomeFromTheLastGoodCopies)
+{
+    struct Trial
+    {
+        Outage Fault;
+        Cached Left;
+    };
+    for (const auto& [outage, left] :
+         {Trial{OUTAGES[0], Cached::LastGoodCopies}, Trial{OUTAGES[1], Cached::LastGoodCopies},
+          Trial{OUTAGES[0], Cached::FilesOfAnOlderVersion}})
+    {
+        SCOPED_TRACE(std::string(outage.Name) + (left == Cached::LastGoodCopies ? "" : ", with an older cache"));
+        Outages outages(*this);
+        StartOver();
+        StartAtHome();
+        Quit();
+        double begun = App().Elapsed();
+        StartAtHome();
+        const double usual = App().Elapsed() - begun;
+        Quit();
+
+        Forget(*this, left);
+        ForgetRequests();
+        App().Servers().Inject({.UrlText = CONFIGURATION_SERVER, .Effect = outage.Effect, .Status = 503});
+        begun = App().Elapsed();
+        StartAsKnownUser();
+        const auto isHome = [&] {
+            const Ref<SceneObject> shown = ViewManager::Instance()->CurrentlyShownPage();
+            return shown && shown->Name() == HOME_PAGE_ID && !IsLoading();
+        };
+        if (!outages.Blame.Until(isHome, usual + CONFIGURATION_PATIENCE))
+            Abandon(fmt::format("Home did not come up within {:.1f} s, as it does in {:.1f} s at a usual start",
+                                usual + CONFIGURATION_PATIENCE, usual));
+        Shot("home without the configuration server");
+
+        // The configurations are still asked for, but not so often as to add to the server's troubles.
+        outages.Blame.Wait(begun + ASKING_SPAN - App().Elapsed());
+        EXPECT_FALSE(IsShown("NotLoadedPopUp"));
+        for (const char* configuration : CONFIGURATIONS)
+        {
+            const std::size_t asked = Requests(configuration).size();
+            EXPECT_LE(asked, MOST_ASKED_IN_SPAN) << configuration;
+            if (configuration == CONFIGURATIONS[0] || left == Cached::LastGoodCopies)
+            {
+                EXPECT_GE(asked, 2u) << configuration << " is asked for again";
+            }
+        }
+        Recover();
+        outages.UntilHomeIsWhole();
+        Tap("BtnStickerBook");
+        Until("StickerBook");
+        Shot("sticker book");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "host/config/sample_folders.h"
 #include "host/files/files.h"
 #include "host/files/folders.h"
+#include "host/text/strings.h"
 #include "server/cms/ftue_data.h"
 #include "server/cms/popups_data.h"
 #include "server/cms/sticker_book_data.h"
@@ -185,6 +186,148 @@ TEST_F(ContentSystem, TheLastCopyThatCouldBeReadStandsInForOneThatCannot)
     EXPECT_TRUE(Logged.Contains("collections?language=PT): the list is empty"));
     EXPECT_TRUE(Logged.Contains("ftue?language=PT): pages/welcomePage/txtWelcome is empty"));
     EXPECT_TRUE(Logged.Contains("popups?language=PT): areYouGrownUp/answers is empty"));
+}
+
+/// Each configuration, and something that tells its good copies apart.
+struct Configuration
+{
+    const char* Path;
+    std::string (*Good)(int version);
+    std::string (*Shown)(const StrapiContentSystem& content);
+};
+
+/// A configuration of the sample content, one of whose texts says the version.
+std::string SampleSaying(const std::string& file, const std::string& text, int version)
+{
+    return Strings::Replace(*Files::ReadText(SampleFolders::Content() / "cms/UNKNOWN" / file), '"' + text + '"',
+                            fmt::format("\"{} {}\"", text, version));
+}
+
+const Configuration CONFIGURATIONS[]{
+    {"/popups", [](int version) { return SampleSaying("popups.json", "Update", version); },
+     [](const StrapiContentSystem& content) {
+         const auto popups = content.GetData<PopupsDataContainer>();
+         return popups ? popups->ForceUpdateConfig.ButtonOk : "none";
+     }},
+    {"/ftue", [](int version) { return SampleSaying("ftue.json", "Continue", version); },
+     [](const StrapiContentSystem& content) {
+         const auto ftue = content.GetData<FtueDataContainer>();
+         return ftue ? ftue->Configuration.Screens.MoviesScreen.TxtContinue : "none";
+     }},
+    {"/collections", [](int version) { return fmt::format(R"([{{"stringId":"farm {}","orderNo":1}}])", version); },
+     [](const StrapiContentSystem& content) {
+         return content.GetData<StickerBookDataContainer>()->Collections.at(0).StringId;
+     }},
+    {"/sticker-book", [](int version) { return fmt::format(R"([{{"id":{},"starsForJuiceBar":10}}])", version); },
+     [](const StrapiContentSystem& content) { return content.GetData<StickerBookDataContainer>()->Config.at(0).Id; }},
+};
+
+struct Fault
+{
+    const char* Name;
+    void (*Make)(FakeNetwork& network, const std::string& path);
+};
+
+const Fault FAULTS[]{
+    {"503", [](FakeNetwork& network, const std::string& path) { network.Reply(path, "", 503); }},
+    {"refused", [](FakeNetwork& network, const std::string& path) { network.Fail(path); }},
+    {"no answer", [](FakeNetwork& network, const std::string& path) { network.Hang(path); }},
+    {"a bad body", [](FakeNetwork& network, const std::string& path) { network.Reply(path, "<html>Sorry</html>"); }},
+};
+
+/// The cached file of a configuration, which the next start would take without asking.
+std::filesystem::path CachedFileOf(const std::string& path)
+{
+    return Service<Folders>().Data() / ("https\\\\qa.cms.test\\" + path.substr(1) + "language=PT");
+}
+
+TEST_F(ContentSystem, TheLastGoodCopyStandsInWhateverKeepsTheServerFromGivingABetterOne)
+{
+    for (const Configuration& configuration : CONFIGURATIONS)
+        for (const Fault& fault : FAULTS)
+        {
+            SCOPED_TRACE(std::string(configuration.Path) + " with " + fault.Name);
+            std::filesystem::remove_all(Service<Folders>().Data());
+            Network.Reply(configuration.Path, configuration.Good(1));
+            Start();
+            Load();
+            const std::string first = configuration.Shown(*Content);
+            ASSERT_THAT(first, testing::EndsWith("1"));
+
+            // A cached file that has gone bad is asked for again, as are the pop-up texts at every start.
+            fault.Make(Network, configuration.Path);
+            ASSERT_TRUE(Files::WriteText(CachedFileOf(configuration.Path), "[{"));
+            Start();
+            Load();
+            RunFor(2.5);
+            ASSERT_EQ(Completions, 1) << "as soon as the first try has failed";
+            EXPECT_EQ(configuration.Shown(*Content), first);
+
+            // It is still asked for, now and then, and what comes is kept for the next start.
+            RunFor(90 - 3.5);
+            const auto asked = std::ranges::count_if(Network.TakeLines(), [&](const std::string& line) {
+                return Strings::Contains(line, configuration.Path);
+            });
+            EXPECT_GE(asked, 2);
+            EXPECT_LE(asked, 20);
+            Network.Reply(configuration.Path, configuration.Good(2));
+            RunFor(15);
+            EXPECT_EQ(Completions, 1);
+            EXPECT_EQ(configuration.Shown(*Content), first) << "unchanged during the run";
+
+            fault.Make(Network, configuration.Path);
+            std::filesystem::remove(CachedFileOf(configuration.Path));
+            Start();
+            Load();
+            RunFor(2.5);
+            ASSERT_EQ(Completions, 1);
+            EXPECT_THAT(configuration.Shown(*Content), testing::EndsWith("2")) << "the copy that came late";
+        }
+}
+
+TEST_F(ContentSystem, AGoodFileCachedBeforeCopiesWereKeptIsTheLastGoodCopy)
+{
+    Start();
+    Load();
+    const auto isKeptCopy = [](const std::filesystem::path& file) {
+        return Strings::Contains(file.filename().string(), "#kept");
+    };
+    const std::vector<std::filesystem::path> files = Files::FilesIn(Service<Folders>().Data());
+    ASSERT_EQ(std::ranges::count_if(files, isKeptCopy), 4);
+    for (const std::filesystem::path& file : files)
+        if (isKeptCopy(file))
+            std::filesystem::remove(file);
+
+    // Bad bodies never take its place, nor does a server that fails after them.
+    for (const Fault& fault : {FAULTS[3], FAULTS[3], FAULTS[0]})
+    {
+        SCOPED_TRACE(fault.Name);
+        fault.Make(Network, "/popups");
+        Start();
+        Load();
+        RunFor(2.5);
+        ASSERT_EQ(Completions, 1);
+        ASSERT_TRUE(Content->GetData<PopupsDataContainer>());
+        EXPECT_EQ(Content->GetData<PopupsDataContainer>()->ForceUpdateConfig.ButtonOk, "Update");
+    }
+}
+
+TEST_F(ContentSystem, ConfigurationsThatAllHangGiveWayToTheirLastGoodCopiesTogether)
+{
+    Start();
+    Load();
+    for (const Configuration& configuration : CONFIGURATIONS)
+    {
+        ASSERT_TRUE(Files::WriteText(CachedFileOf(configuration.Path), "[{"));
+        Network.Hang(configuration.Path);
+    }
+    Start();
+    Load();
+    // They are asked for one after another, each until its time-out.
+    RunFor(LAST_GOOD_COPY_PATIENCE - 0.9);
+    EXPECT_EQ(Completions, 1);
+    for (const Configuration& configuration : CONFIGURATIONS)
+        EXPECT_NE(configuration.Shown(*Content), "none") << configuration.Path;
 }
 
 TEST_F(ContentSystem, ADamagedCachedCopyIsFetchedAgain)

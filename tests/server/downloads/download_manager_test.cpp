@@ -111,6 +111,56 @@ TEST_F(Downloads, EachKindOfJsonComesFromItsOwnPlaceAndIsNeverCached)
     EXPECT_THAT(Files::FilesIn(Data("page")), IsEmpty());
 }
 
+TEST_F(Downloads, AContentFileOrPageRecordReadInThisRunStandsInForOneThatCannotBeHad)
+{
+    const auto text = [this](const std::string& name, double patience = 1) {
+        Got.clear();
+        Manager->GetJSon(name, {this, [this](const std::string&, const std::string& body) { Got.push_back(body); }},
+                         {this, [this] { Got.push_back("failed"); }});
+        RunFor(patience);
+        return Strings::Join(Got, ", ");
+    };
+    // Without a good copy, what comes is handed on as it came.
+    Serve("Page1.json", "{}");
+    EXPECT_EQ(text("Page1"), "{}");
+
+    const std::string page = R"({"templateID":1})", properties = R"({"supportedVersionString":"1.0"})";
+    Serve("Page1.json", page);
+    Serve("Properties.json", properties);
+    EXPECT_EQ(text("Page1"), page);
+    EXPECT_EQ(text("Properties"), properties);
+    for (const auto& [fault, status, body] : {std::tuple{"503", 503, ""},
+                                              {"404", 404, ""},
+                                              {"an empty body", 200, ""},
+                                              {"an empty object", 200, "{}"},
+                                              {"a list", 200, "[1]"},
+                                              {"a captive portal", 200, "<html>Sign in</html>"}})
+    {
+        SCOPED_TRACE(fault);
+        Network.Reply(".json", body, status);
+        EXPECT_EQ(text("Page1"), page);
+        EXPECT_EQ(text("Properties"), properties);
+    }
+    Network.Fail(".json");
+    EXPECT_EQ(text("Page1"), page);
+    // The child does not wait long for a server that is silent.
+    Network.Hang(".json");
+    EXPECT_EQ(text("Page1", LAST_GOOD_COPY_PATIENCE + 0.5), page);
+    EXPECT_EQ(text("Page1", LAST_GOOD_COPY_PATIENCE + 0.5), page) << "asked again while the first request is out";
+    RunFor(DownloadManager::WEB_REQUEST_TIME_OUT);
+    EXPECT_EQ(Strings::Join(Got, ", "), page) << "once";
+    EXPECT_TRUE(Logged.Contains("DownloadManager: Page1.json cannot be read; its last good copy stands in"));
+
+    // Only a better one takes its place, and a clearing of the cache takes them all.
+    const std::string newer = R"({"templateID":2})";
+    Serve("Page1.json", newer);
+    EXPECT_EQ(text("Page1"), newer);
+    Network.Reply(".json", "", 503);
+    EXPECT_EQ(text("Page1"), newer);
+    Manager->DeleteCache();
+    EXPECT_EQ(text("Page1", 30), "failed");
+}
+
 TEST_F(Downloads, FiveRunAtOnceRequestsJoinAndPreloadsWait)
 {
     Serve(".png", Png(1));
