@@ -29,18 +29,15 @@ namespace
 
 using testing::SizeIs;
 
-/// The stickers that the server has taken, as "URL stringId", in order.
-std::vector<std::string> StickersPosted(Journey& journey)
+/// The stickers won that the server has taken, as "URL stringId", in order. The book posts those it has shown as seen.
+std::vector<std::string> StickersWon(Journey& journey)
 {
-    std::vector<std::string> posted;
+    std::vector<std::string> won;
     for (const StandIn::Exchange& exchange : journey.Requests("/stickers"))
         if (exchange.Asked.Method == "POST" && exchange.Status == 200)
-        {
-            const auto sticker = Json::Read<OwnedSticker>(exchange.Asked.Body);
-            EXPECT_TRUE(sticker && !sticker->isSeen) << "posted as one already owned: " << exchange.Asked.Body;
-            posted.push_back(exchange.Asked.Url + " " + (sticker ? sticker->stringId : ""));
-        }
-    return posted;
+            if (const auto sticker = Json::Read<OwnedSticker>(exchange.Asked.Body); sticker && !sticker->isSeen)
+                won.push_back(exchange.Asked.Url + " " + sticker->stringId);
+    return won;
 }
 
 void FinishMemory(Journey& child, bool lastStepOffline)
@@ -183,8 +180,8 @@ void ExpectHeld(Journey& journey, const std::string& user, const Earned& earned)
     const std::vector<std::string> stickers = account.Stickers(user);
     EXPECT_THAT(stickers, SizeIs(earned.Points / BAR_STARS));
 
-    const std::vector<std::string> posted = StickersPosted(journey);
-    EXPECT_EQ(std::set(posted.begin(), posted.end()).size(), posted.size()) << "a sticker posted twice";
+    const std::vector<std::string> won = StickersWon(journey);
+    EXPECT_EQ(std::set(won.begin(), won.end()).size(), won.size()) << "a sticker posted twice";
 
     journey.Open(Activity::FRANCHISE);
     EXPECT_EQ(journey.TextOf("JuiceBar"), fmt::format("{}/{}", earned.Points % BAR_STARS, BAR_STARS));

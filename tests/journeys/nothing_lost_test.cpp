@@ -196,6 +196,8 @@ TEST_F(Journey, NothingLostWhenTheAppEndsAtTheFirstFrameOfTheSummary)
         {
             SCOPED_TRACE(fmt::format("{}, {}", activity->Name, isKilled ? "killed" : "quit"));
             StartOver();
+            // A long phone and a tablet in turn.
+            Options.Size = isKilled ? glm::ivec2{2048, 1536} : glm::ivec2{2400, 1080};
             StartAtHome();
             const std::string user = UserDataManager::Instance()->appUserID();
             // One star more fills the bar.
@@ -208,6 +210,7 @@ TEST_F(Journey, NothingLostWhenTheAppEndsAtTheFirstFrameOfTheSummary)
             activity->ToSummary(*this, false);
             const int stars = missions.StarsEarned();
             ASSERT_GT(stars, 0);
+            Shot(fmt::format("{} summary", activity->Page));
             isKilled ? Kill(*this) : Quit();
 
             Start();
