@@ -210,7 +210,7 @@ TEST_F(Journey, NothingLostWhenTheAppEndsAtTheFirstFrameOfTheSummary)
             activity->ToSummary(*this, false);
             const int stars = missions.StarsEarned();
             ASSERT_GT(stars, 0);
-            Shot(fmt::format("{} summary", activity->Page));
+            Shot(fmt::format("{} summary {}x{}", activity->Page, Options.Size.x, Options.Size.y));
             isKilled ? Kill(*this) : Quit();
 
             Start();
