@@ -91,3 +91,38 @@ TEST_F(EarnedRecordTest, EachDrawHasAKeyOfItsOwn)
 
 }
 }
+
+namespace Moonpebble
+{
+namespace
+{
+
+// The score that a post makes is noted before it goes; the next launch tells whether it got there.
+TEST_F(EarnedRecordTest, PointsWhoseReplyWasLostAtAQuitArePostedAgainOnlyIfTheServerLacksThem)
+{
+    for (const bool isTaken : {true, false})
+    {
+        SCOPED_TRACE(isTaken ? "taken" : "not taken");
+        RestartHost();
+        Record().Reload("u1", {.userScore = 100, .actualStars = 3});
+        Network.Handle("POST https://qa.api.test/appuser/u1",
+                       [](const HttpRequest&) { return HttpResponse::NetworkError("The connection was reset"); });
+        Earn(1);
+        Service<AccountOutbox>().Open();
+        RunFrames(3);
+        ASSERT_EQ(Network.TakeLines().size(), 1);
+
+        RestartHost();
+        UserDataManager::Instance();
+        Record().Reload("u1", {.userScore = isTaken ? 101 : 100, .actualStars = isTaken ? 4 : 3});
+        Network.Reply("POST https://qa.api.test/appuser/u1", R"({"status":0})");
+        Service<AccountOutbox>().Open();
+        RunFrames(3);
+        EXPECT_EQ(Network.TakeLines().size(), isTaken ? 0 : 1);
+        EXPECT_TRUE(Service<AccountOutbox>().Waiting().empty());
+        EXPECT_EQ(Count(), std::pair(101, 4));
+    }
+}
+
+}
+}
