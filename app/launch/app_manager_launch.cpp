@@ -15,7 +15,7 @@
 #include "server/progress/server_user_progress_system.h"
 #include "server/requests/server_interactions.h"
 #include "server/services/server_apps_flyer_system.h"
-#include "server/stickers/sticker_progress_system.h"
+#include "server/stickers/earned_record.h"
 #include "server/user/product_id.h"
 #include "server/user/user_data_manager.h"
 
@@ -147,7 +147,7 @@ void AppManager::AdoptAccountRecord(const AppLaunchResponseData& reply)
 {
     OperatorsList = reply.operatorsList;
     UserDataManager::Instance()->SyncDataWithServerResponse(reply);
-    UserDataManager::Instance()->SetProgress(StickerProgressSystem::WithPointsOnTheirWay(reply.progress));
+    Service<EarnedRecord>().Reload(reply.appUserID, reply.progress);
 }
 
 void AppManager::OnResponseAPICallErrorAppLaunch()

@@ -6,6 +6,7 @@
 #include "framework/safe_raise.h"
 #include "host/core/time.h"
 #include "host/text/enum_names.h"
+#include "server/stickers/juice_bar_system.h"
 #include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Pages
@@ -13,11 +14,13 @@ namespace Moonpebble::inline Pages
 namespace
 {
 
+// The stars go into the juice bar, and to the server, before the summary shows them: the child may leave it at once.
 std::shared_ptr<SummaryPopUpModel> SummaryOf(const GamePage& page)
 {
     auto model = std::make_shared<SummaryPopUpModel>();
     model->Score = page.Score();
     model->NumberOfStars = page.StarsEarned();
+    IocContainer::Instance()->JuiceBarSystem->AddPointsToJuiceBars(model->NumberOfStars);
     return model;
 }
 

@@ -38,7 +38,8 @@ protected:
     /// Signals whether or not a mission is in progress.
     void OnMissionAbandoned(MissionExitReasonType reason);
 
-    /// Both show the score and the stars as they are now. The bar, which may be none, is lent to the summary.
+    /// Both show the score and the stars as they are now, which go into the juice bar at once. The bar, which may be
+    /// none, is lent to the summary.
     void ShowSummaryPopup(const Ref<Component>& progressBar, Callback<> onContinue, Callback<> onExit) const;
     void ShowSummaryPopupWithOneExitButton(Callback<> onExit) const;
 

@@ -43,7 +43,8 @@ void SummaryPopUpView::OnModelChanged()
 void SummaryPopUpView::OnActivated()
 {
     _juiceBars = IocContainer::Instance()->JuiceBarSystem;
-    _juiceBars->RegisterJuiceBar(juiceBarView);
+    // The stars are in the bar already: it shows them coming.
+    _juiceBars->RegisterJuiceBar(juiceBarView, Model() ? Model()->NumberOfStars : 0);
 }
 
 void SummaryPopUpView::OnDeactivated()
@@ -82,7 +83,7 @@ Routine SummaryPopUpView::Celebrate(Callback<> done)
     AWAIT(Seconds(COUNT_DELAY));
     _scoreText->CountToNumber(Model()->Score);
     _starsAnimator->Show(Model()->NumberOfStars, {this, [this, done] {
-                                                      _juiceBars->AddPointsToJuiceBars(Model()->NumberOfStars);
+                                                      juiceBarView->AddPoints(Model()->NumberOfStars);
                                                       done();
                                                   }});
 }

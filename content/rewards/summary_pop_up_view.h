@@ -10,6 +10,7 @@ namespace Moonpebble::inline Pages
 {
 
 /// Ends an activity: counts its score, fills its stars and pours them into the juice bar, which may win a sticker.
+/// What it shows was given to the server before it opened: leaving it at any moment loses nothing.
 class SummaryPopUpView : public MoonPebblePopUpViewBase<SummaryPopUpModel>, public SummaryEvents
 {
 public:

@@ -10,7 +10,12 @@ namespace Moonpebble::inline ZorqLibrary::MathHelper
 
 int GetRandomItem(std::span<const float> probs)
 {
-    float rest = std::accumulate(probs.begin(), probs.end(), 0.0f) * Random::Value();
+    return GetRandomItem(probs, Random::Shared());
+}
+
+int GetRandomItem(std::span<const float> probs, RandomGenerator& random)
+{
+    float rest = std::accumulate(probs.begin(), probs.end(), 0.0f) * random.Value();
     const int count = static_cast<int>(probs.size());
     for (int i = 0; i < count; ++i)
     {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "host/core/random.h"
 #include "host/scene/placement.h"
 
 namespace Moonpebble::inline ZorqLibrary::MathHelper
@@ -9,6 +10,8 @@ namespace Moonpebble::inline ZorqLibrary::MathHelper
 
 /// The index of a weighted random choice: the last when all weights are zero, -1 when there are none.
 int GetRandomItem(std::span<const float> probs);
+/// The same, with the numbers of `random`.
+int GetRandomItem(std::span<const float> probs, RandomGenerator& random);
 
 float Cross(Vec2 a, Vec2 b);
 

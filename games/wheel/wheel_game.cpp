@@ -56,7 +56,7 @@ void WheelGame::ShowPage(bool isShow)
 {
     if (isShow && allLoaded)
         return;
-    SettleFinishedGame();
+    ClearFinishedBoard();
     LearningGame::ShowPage(isShow);
     allLoaded = allLoaded || IsPageShown;
 }
@@ -328,14 +328,14 @@ void WheelGame::OnBtnExitPauseMenuPopupClick()
 
 void WheelGame::OnBtnContinueSummaryPopupClick()
 {
-    SettleFinishedGame();
+    ClearFinishedBoard();
     ChangeGameState(WheelGameStateTemp::Restart);
     ReportClick(_data.summaryPopup.btnContinue);
 }
 
 void WheelGame::OnBtnExitSummaryPopupClick()
 {
-    SettleFinishedGame();
+    ClearFinishedBoard();
     OnButtonExitClick(_data.summaryPopup.btnExit, false);
 }
 

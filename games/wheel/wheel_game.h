@@ -44,7 +44,7 @@ public:
               bool toBeShownOnLoaded) override;
     using LearningGame::ShowPage;
     void ShowPage(bool isShow) override;
-    bool IsHidden() const override { return LearningGame::IsHidden() && !_starsToSettle; }
+    bool IsHidden() const override { return LearningGame::IsHidden() && !_isBoardToClear; }
 
     MissionType GameMissionType() const override { return MissionType::Spinner; }
     int StarsEarned() const override { return DefineStarsNumber(); }
@@ -62,7 +62,7 @@ public:
 
     void Begin() override { StartRoutine(StartGame()); }
     void OnDeactivated() override;
-    void OnQuit() override { SettleFinishedGame(); }
+    void OnQuit() override { ClearFinishedBoard(); }
 
 private:
     enum class WheelGameStateTemp
@@ -129,8 +129,8 @@ private:
     void SetScoreAndStars();
     int DefineStarsNumber() const;
     Routine FinishGame();
-    /// Books the game whose summary is up, unless that has been done.
-    void SettleFinishedGame();
+    /// Clears the board of the game whose summary is up, unless that has been done.
+    void ClearFinishedBoard();
     void StopSpinnerRoutine() { spinnerSpinnerRoutine.Stop(); }
     void StopRecorderRoutine() { spinnerRecorderRoutine.Stop(); }
     int WinIndex() const { return _model->WinIndex().Value(); }
@@ -150,8 +150,8 @@ private:
     bool winRound = false;
     bool allLoaded = false;
     RoutineHandle spinnerSpinnerRoutine, spinnerRecorderRoutine;
-    /// The stars of a finished game that is still to be booked.
-    std::optional<int> _starsToSettle;
+    /// A finished game, booked already, stands on the board.
+    bool _isBoardToClear = false;
 };
 
 Ref<WheelGame> BuildWheelGame(Builder root);

@@ -224,26 +224,27 @@ int WheelGame::DefineStarsNumber() const
     return StarsForScore(currentScore, _data.star.pointsList);
 }
 
+// The game is booked as its summary opens: the child may leave the summary, or the app, at any moment.
 Routine WheelGame::FinishGame()
 {
     const int stars = StarsEarned();
-    _starsToSettle = stars;
     OnMissionComplete();
     ShowSummaryPopup({}, {this, &WheelGame::OnBtnContinueSummaryPopupClick},
                      {this, &WheelGame::OnBtnExitSummaryPopupClick});
+    SynchronizeUserProgress(stars);
+    userData.bestScore = std::max(userData.bestScore, currentScore);
+    currentLevel = currentScore = 0;
+    SaveUserDataJson();
+
+    _isBoardToClear = true;
     AWAIT(Seconds(stars * SUMMARY_TIME_A_STAR + SUMMARY_TIME));
-    SettleFinishedGame();
+    ClearFinishedBoard();
 }
 
-void WheelGame::SettleFinishedGame()
+void WheelGame::ClearFinishedBoard()
 {
-    const std::optional<int> stars = std::exchange(_starsToSettle, {});
-    if (!stars)
+    if (!std::exchange(_isBoardToClear, false))
         return;
-    userData.bestScore = std::max(userData.bestScore, currentScore);
-    SynchronizeUserProgress(*stars);
-
-    currentLevel = currentScore = 0;
     _model->ResetOffset();
     spinnerPresenter->RenderInitSpinner(bonusIndex);
     starsController->Clear();

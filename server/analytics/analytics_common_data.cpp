@@ -3,6 +3,7 @@
 #include "host/core/log.h"
 #include "host/text/enum_names.h"
 #include "host/text/strings.h"
+#include "server/stickers/earned_record.h"
 #include "server/user/user_data_manager.h"
 
 namespace Moonpebble::inline Backend
@@ -21,8 +22,8 @@ AnalyticsMessage AnalyticsCommonData::Message(AnalyticEventType eventType,
             message.Add("userLanguage", Strings::ToLower(EnumName(user->AppLanguage())));
             break;
         case AttributeType::UserLevel: message.Add("userLevel", 0); break;
-        case AttributeType::UserScore: message.Add("userScore", user->Progress().actualStars); break;
-        case AttributeType::UserXp: message.Add("userXP", user->Progress().userScore); break;
+        case AttributeType::UserScore: message.Add("userScore", Service<EarnedRecord>().Progress().actualStars); break;
+        case AttributeType::UserXp: message.Add("userXP", Service<EarnedRecord>().Progress().userScore); break;
         case AttributeType::Email: message.Add("email", ""); break;
         case AttributeType::Gender: message.Add("gender", ""); break;
         default: Log::Warning("Cannot add analytic params for " + EnumName(attribute));

@@ -39,6 +39,13 @@ bool IsWorthRetrying(const HttpResponse& response)
 
 }
 
+Outbox::Handover Outbox::OutcomeOf(const HttpResponse& response)
+{
+    if (!response.Failed())
+        return Handover::Taken;
+    return IsWorthRetrying(response) ? Handover::Again : Handover::Refused;
+}
+
 HttpRequest Outbox::InTime(HttpRequest request)
 {
     request.Timeout = TIME_OUT;
@@ -66,6 +73,20 @@ void Outbox::Add(Delivery delivery, Taken taken)
         delivery.UserId = _user;
     _deliveries.push_back(std::move(delivery));
     _taken.push_back(std::move(taken));
+    Save();
+    SafeRaise(Changed);
+    Flush();
+}
+
+void Outbox::Add(std::vector<Delivery> deliveries)
+{
+    for (Delivery& delivery : deliveries)
+    {
+        if (delivery.UserId.empty())
+            delivery.UserId = _user;
+        _deliveries.push_back(std::move(delivery));
+        _taken.emplace_back();
+    }
     Save();
     SafeRaise(Changed);
     Flush();
@@ -155,9 +176,7 @@ void Outbox::Carry(const Delivery& delivery, Callback<const Step&> done)
     HttpRequest request = InTime(delivery.IsAuthorized ? ServerInteractions::AuthorizedPost(delivery.Url, delivery.Body)
                                                        : BaseRequestApiSystem::JsonPost(delivery.Url, delivery.Body));
     const auto answer = [done](const HttpResponse& response) {
-        if (!response.Failed())
-            return done({.Outcome = Handover::Taken, .Reply = response});
-        done({.Outcome = IsWorthRetrying(response) ? Handover::Again : Handover::Refused, .Reply = response});
+        done({.Outcome = OutcomeOf(response), .Reply = response});
     };
     Service<HttpClient>().Send(std::move(request), {this, answer});
 }
@@ -192,6 +211,8 @@ void Outbox::Finish(int carry, const Step& step)
     if (step.Outcome == Handover::Refused)
         Log::Error(
             fmt::format("The server refused, and it is dropped: {} {} {}", done.Url, done.Body, step.Reply.Error));
+    if (step.Outcome == Handover::Taken)
+        SafeRaise(Delivered, done);
     SafeRaise(taken, step.Reply);
     SafeRaise(Changed);
     Flush();

@@ -66,6 +66,8 @@ public:
 
     /// With the time-out of a request that a courier makes: what follows waits for it.
     static HttpRequest InTime(HttpRequest request);
+    /// What the server's answer to a post means for its delivery.
+    static Handover OutcomeOf(const HttpResponse& response);
 
     /// Loads what an earlier run left in the file of `file`. A damaged file is set aside.
     explicit Outbox(SaveKey file);
@@ -76,6 +78,8 @@ public:
 
     /// `taken` hears of the server's answer when it comes in this run: a refusal too, but not a failure.
     void Add(Delivery delivery, Taken taken = {});
+    /// All at once, in one save of the file: a process killed meanwhile keeps all of them or none.
+    void Add(std::vector<Delivery> deliveries);
     /// Changes the last delivery in place when it is not on its way, is of the same user and `merge` accepts it;
     /// otherwise adds.
     void AddOrMerge(Delivery delivery, const std::function<bool(Delivery& last)>& merge);
@@ -102,6 +106,8 @@ public:
 
     /// At each change of what waits.
     Event<> Changed;
+    /// Once the server has taken a delivery, and it has left what waits.
+    Event<const Delivery&> Delivered;
 
 private:
     void Save() const;

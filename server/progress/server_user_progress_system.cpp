@@ -61,11 +61,20 @@ void ServerUserProgressSystem::GetProgress(const std::string& userId, Callback<c
             _lastTotal = 0;
             return loaded({});
         }
-        // Stars that still wait are the child's all the same; the count is the server's once none wait.
-        const std::int64_t pending = Pending(GetUrl(userId), false);
-        if (pending == 0)
+        // Stars that still wait are the child's all the same: a total that waits replaces the server's, and stars to
+        // add come on top. The count is the server's once no stars to add wait.
+        const std::string url = GetUrl(userId);
+        if (Pending(url, false) == 0)
             _countedFor = userId;
-        record->userProgress += pending;
+        for (const Delivery& waiting : Deliveries().Waiting())
+        {
+            if (waiting.Url != url)
+                continue;
+            if (waiting.Kind == PENDING_STARS)
+                record->userProgress += StarsIn(waiting);
+            else if (const auto total = Json::Read<UserProgressData>(waiting.Body))
+                *record = *total;
+        }
         _lastTotal = record->userProgress;
         loaded(*record);
     };

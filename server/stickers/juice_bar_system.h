@@ -34,10 +34,12 @@ class IJuiceBarSystem
 public:
     virtual ~IJuiceBarSystem() = default;
 
-    /// Moves every registered bar and tells the server. Each bar that fills wins a sticker.
+    /// Tells the server at once, and moves every registered bar. Each time the bar fills, a sticker is won.
     virtual void AddPointsToJuiceBars(int value) = 0;
     virtual void UnRegisterJuiceBar(const Ref<IJuiceBarView>& view) = 0;
-    virtual void RegisterJuiceBar(const Ref<IJuiceBarView>& view) = 0;
+    /// The bar shows the account's progress but for the last `pointsToCome` points, which are added and told already:
+    /// whoever shows it pours them in with `IJuiceBarView::AddPoints`.
+    virtual void RegisterJuiceBar(const Ref<IJuiceBarView>& view, int pointsToCome = 0) = 0;
 };
 
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/extensions/math_helper.h"
-#include "host/core/random.h"
 
 namespace Moonpebble::inline Backend
 {
@@ -16,17 +15,27 @@ struct StickerGroupInfo
     std::vector<const CollectionElement*> Items;
     float TotalDropChance = 0;
 
-    const CollectionElement* GetRandomItem() const { return Random::Pick(Items); }
+    const CollectionElement* GetRandomItem(RandomGenerator& random) const
+    {
+        return Items.at(random.Range(0, static_cast<int>(Items.size())));
+    }
 };
 
 }
 
 const CollectionElement* GetRandomSticker(const CollectionData& collection, const CollectionConfigData& settings,
-                                          bool isGuest)
+                                          bool isGuest, std::span<const std::string> owned, RandomGenerator& random)
 {
+    const auto isOwned = [&](const CollectionElement& sticker) {
+        return std::ranges::find(owned, std::to_string(sticker.Id)) != owned.end();
+    };
+    const bool ownsAll = std::ranges::all_of(collection.Stickers, isOwned);
+
     std::vector<StickerGroupInfo> groups;
     for (const CollectionElement& sticker : collection.Stickers)
     {
+        if (!ownsAll && isOwned(sticker))
+            continue;
         auto group = std::ranges::find(groups, sticker.Rarity, &StickerGroupInfo::Rarity);
         if (group == groups.end())
             group = groups.insert(group, {.Rarity = sticker.Rarity});
@@ -38,7 +47,7 @@ const CollectionElement* GetRandomSticker(const CollectionData& collection, cons
 
     std::vector<float> weights(groups.size());
     std::ranges::transform(groups, weights.begin(), &StickerGroupInfo::TotalDropChance);
-    return groups[MathHelper::GetRandomItem(weights)].GetRandomItem();
+    return groups[MathHelper::GetRandomItem(weights, random)].GetRandomItem(random);
 }
 
 }

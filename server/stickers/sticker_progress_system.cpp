@@ -1,6 +1,7 @@
 #include "server/stickers/sticker_progress_system.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -22,18 +23,11 @@ struct CollectionId
     std::string stringId;
 };
 
-struct JuiceData
-{
-    ModelClientServer::Progress value;
-    std::string field = "progress";
-};
-
 }
 
 JSON_RECORD(ServerCollectionInfoModel, (CollectionId, "stringId"), (AppUserId, "appUserId"))
 JSON_RECORD(ServerStickerInfoModel, isSeen, stringId)
 JSON_RECORD(CollectionId, stringId)
-JSON_RECORD(JuiceData, value, field)
 
 namespace
 {
@@ -42,11 +36,6 @@ template <class List>
 List ConvertJson(const BaseResponseWithData& reply)
 {
     return reply.GetParsedData<typename List::value_type>(Json::Mapping::Attributes);
-}
-
-ModelClientServer::Progress& UserProgress()
-{
-    return UserDataManager::Instance()->Progress();
 }
 
 Outbox& Deliveries()
@@ -60,12 +49,33 @@ Delivery JsonDelivery(std::string url, const T& body)
     return {.Url = std::move(url), .Body = Json::Write(body, Json::Mapping::Attributes)};
 }
 
+/// The same numbers at each try of one draw, and others for every other draw.
+RandomGenerator DrawGenerator(const Delivery& draw)
+{
+    std::uint64_t seed = 0xCBF29CE484222325;
+    for (const char c : draw.UserId + '/' + draw.Body)
+        seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001B3;
+    return RandomGenerator(seed);
+}
+
 }
 
 void StickerProgressSystem::OnCreated()
 {
-    Deliveries().SetCourier(STICKER_DRAW, {this, &StickerProgressSystem::CarryDraw});
+    Deliveries().SetCourier(EarnedRecord::STICKER_DRAW, {this, &StickerProgressSystem::CarryDraw});
     Deliveries().Changed.Add(this, &StickerProgressSystem::HoldBarsWhileStickersAreOwed);
+    Record().Reloaded.Add(this, &StickerProgressSystem::ReloadBars);
+}
+
+void StickerProgressSystem::Init(std::shared_ptr<StickerBookDataContainer> data)
+{
+    _franchiseModel = std::move(data);
+    Deliveries().Flush();
+}
+
+EarnedRecord& StickerProgressSystem::Record()
+{
+    return Service<EarnedRecord>();
 }
 
 // The book asks for both lists at once, and neither must overtake a sticker on its way.
@@ -99,32 +109,65 @@ void StickerProgressSystem::AddPointsToJuiceBars(int value)
 {
     if (value == 0)
         return;
-    for (const auto snapshot = _juiceBars; const Ref<IJuiceBarView>& view : snapshot)
-        if (view)
-            view->AddPoints(value);
+    std::vector<Delivery> earned = Record().Earn(value, StarsForJuiceBar(), GetStickerCollectionsUrl());
+    for (const Delivery& draw : earned)
+        if (draw.Kind == EarnedRecord::STICKER_DRAW)
+            _drawsOfThisRun.insert(draw.Body);
+    Deliveries().Add(std::move(earned));
+    Log::Info(
+        fmt::format("[JuiceBar]:\n actual progress: {0}\nuser score : {1}", Record().Progress().actualStars, value));
 
-    const int full = StarsForJuiceBar();
-    const int stars = std::clamp(value < full ? UserProgress().actualStars : value - full, 0, full);
-    Log::Info(fmt::format("[JuiceBar]:\n actual progress: {0}\nuser score : {1}", stars, value));
-    Deliveries().Add(JsonDelivery(GetLink(), JuiceData{.value = {.userScore = value, .actualStars = stars}}));
+    for (const auto snapshot = _juiceBars; const RegisteredBar& bar : snapshot)
+        if (bar.View)
+            bar.View->AddPoints(value);
 }
 
 void StickerProgressSystem::UnRegisterJuiceBar(const Ref<IJuiceBarView>& view)
 {
-    if (std::erase(_juiceBars, view) > 0 && view)
+    if (std::ranges::count(_juiceBars, view, &RegisteredBar::View) == 0)
+        return;
+    // A bar that is full reports it as it goes.
+    if (view)
         view->Dispose();
+    // The fills that it was still to show are spent: their stickers are told when they are drawn.
+    const auto bar = std::ranges::find(_juiceBars, view, &RegisteredBar::View);
+    _fillsShownToTell += bar->FillsToCome;
+    _juiceBars.erase(bar);
+    AnnounceWon();
 }
 
-void StickerProgressSystem::RegisterJuiceBar(const Ref<IJuiceBarView>& view)
+void StickerProgressSystem::RegisterJuiceBar(const Ref<IJuiceBarView>& view, int pointsToCome)
 {
-    std::erase(_juiceBars, Ref<IJuiceBarView>());
-    if (std::ranges::count(_juiceBars, view) > 0 || view->IsInitialized() || StarsForJuiceBar() == 0)
+    std::erase_if(_juiceBars, [](const RegisteredBar& bar) { return !bar.View; });
+    if (std::ranges::count(_juiceBars, view, &RegisteredBar::View) > 0 || view->IsInitialized() ||
+        StarsForJuiceBar() == 0)
         return;
-    _juiceBars.push_back(view);
-    view->Initialize({.currentValue = UserProgress().actualStars, .maxValue = StarsForJuiceBar()},
-                     {this, &StickerProgressSystem::OnJuiceBarUpdate},
-                     {this, &StickerProgressSystem::JuiceBarFilledUp});
-    view->HoldFull(IsStickerOwed());
+    InitializeBar(_juiceBars.emplace_back(RegisteredBar{.View = view}), pointsToCome);
+}
+
+void StickerProgressSystem::InitializeBar(RegisteredBar& bar, int pointsToCome)
+{
+    const int full = StarsForJuiceBar();
+    int points = Record().Progress().actualStars - std::max(pointsToCome, 0);
+    for (bar.FillsToCome = 0; points < 0; ++bar.FillsToCome)
+        points += full;
+    bar.View->Initialize({.currentValue = points, .maxValue = full}, {},
+                         {this, &StickerProgressSystem::JuiceBarFilledUp});
+    bar.View->HoldFull(Record().StickersOwed() > bar.FillsToCome);
+}
+
+// Another account: its bars start again from its own count.
+void StickerProgressSystem::ReloadBars()
+{
+    _drawsOfThisRun.clear();
+    _drawnToTell.clear();
+    _fillsShownToTell = 0;
+    for (RegisteredBar& bar : _juiceBars)
+        if (bar.View)
+        {
+            bar.View->Dispose();
+            InitializeBar(bar, 0);
+        }
 }
 
 std::string StickerProgressSystem::GetStickerCollectionsUrl()
@@ -175,105 +218,98 @@ void StickerProgressSystem::PutCollection(std::size_t index, Callback<const Coll
         Post(GetStickerCollectionsUrl(), CollectionId{collection->StringId}, {this, onReply});
 }
 
-void StickerProgressSystem::OnJuiceBarUpdate(IJuiceBarView& view)
+void StickerProgressSystem::JuiceBarFilledUp(IJuiceBarView& view)
 {
-    const int full = StarsForJuiceBar();
-    const int points = view.CurrentPoints();
-    const int stars = points >= full ? points - full : points;
-    auto progress = UserProgress();
-    const int gained = stars - progress.actualStars;
-    progress.userScore += gained < 0 ? gained + full : gained;
-    progress.actualStars = stars;
-    UserDataManager::Instance()->SetProgress(progress);
+    const auto bar =
+        std::ranges::find_if(_juiceBars, [&](const RegisteredBar& each) { return each.View.Get() == &view; });
+    if (bar != _juiceBars.end() && bar->FillsToCome > 0)
+        --bar->FillsToCome;
+    ++_fillsShownToTell;
+    HoldBarsWhileStickersAreOwed();
+    AnnounceWon();
 }
 
-ModelClientServer::Progress StickerProgressSystem::WithPointsOnTheirWay(ModelClientServer::Progress fromServer)
+void StickerProgressSystem::AnnounceWon()
 {
-    const std::string url = GetLink();
-    for (const Delivery& waiting : Deliveries().Waiting())
-        if (waiting.Kind.empty() && waiting.Url == url)
-            if (const auto points = Json::Read<JuiceData>(waiting.Body, Json::Mapping::Attributes))
-            {
-                fromServer.userScore += points->value.userScore;
-                fromServer.actualStars = points->value.actualStars;
-            }
-    return fromServer;
-}
-
-void StickerProgressSystem::JuiceBarFilledUp()
-{
-    Deliveries().Add({.Kind = STICKER_DRAW, .Url = GetStickerCollectionsUrl()});
+    while (_fillsShownToTell > 0 && !_drawnToTell.empty())
+    {
+        --_fillsShownToTell;
+        const CollectionElement sticker = _drawnToTell.front();
+        _drawnToTell.pop_front();
+        SafeRaise(OnStickerOpened, sticker);
+    }
 }
 
 void StickerProgressSystem::CarryDraw(const Delivery& draw, Callback<const Outbox::Step&> done)
 {
-    const std::string collectionsUrl = draw.Url;
-    const auto onOpened = [this, collectionsUrl, done](const BaseResponseWithData& reply) {
+    // The outbox opens before the sticker book comes.
+    if (!_franchiseModel)
+        return done({});
+    const auto onOpened = [this, draw, done](const BaseResponseWithData& reply) {
         const auto opened = ConvertJson<CollectionList>(reply);
         if (!opened || opened->empty())
             return done({});
-        DrawFrom(collectionsUrl, opened->size() - 1, done);
+        DrawFrom(draw, opened->size() - 1, done);
     };
-    const auto onCollections = [this, collectionsUrl, done, onOpened](const BaseResponseWithData& reply) {
+    const auto onCollections = [this, draw, done, onOpened](const BaseResponseWithData& reply) {
         const auto collections = ConvertJson<CollectionList>(reply);
         if (!collections)
             return done({});
         if (!collections->empty())
-            return DrawFrom(collectionsUrl, collections->size() - 1, done);
+            return DrawFrom(draw, collections->size() - 1, done);
         if (const CollectionData* first = GetCollection(0))
             Send(Outbox::InTime(
-                     JsonPost(collectionsUrl, Json::Write(CollectionId{first->StringId}, Json::Mapping::Attributes))),
+                     JsonPost(draw.Url, Json::Write(CollectionId{first->StringId}, Json::Mapping::Attributes))),
                  {this, onOpened});
         else
             done({.Outcome = Outbox::Handover::Taken});
     };
-    Send(Outbox::InTime(HttpRequest::Get(collectionsUrl)), {this, onCollections});
+    Send(Outbox::InTime(HttpRequest::Get(draw.Url)), {this, onCollections});
 }
 
-void StickerProgressSystem::DrawFrom(const std::string& collectionsUrl, std::size_t index,
-                                     Callback<const Outbox::Step&> done)
+void StickerProgressSystem::DrawFrom(const Delivery& draw, std::size_t index, Callback<const Outbox::Step&> done)
 {
     // The draw may be one of a user who has logged out since.
-    if (collectionsUrl == GetStickerCollectionsUrl())
+    if (draw.Url == GetStickerCollectionsUrl())
         _currentCollectionProgressIndex = index;
     const CollectionData* collection = GetCollection(index);
-    const CollectionElement* drawn =
-        collection ? GetRandomSticker(*collection, _franchiseModel->Config.at(0), IsUserGuest()) : nullptr;
-    if (!drawn)
+    if (!collection || collection->Stickers.empty())
     {
         Log::Warning("No sticker can be drawn from collection " + std::to_string(index));
         return done({.Outcome = Outbox::Handover::Taken});
     }
 
-    const std::string stickersUrl = collectionsUrl + '/' + Url::EscapeSegment(collection->StringId) + "/stickers";
-    const auto onOwned = [this, stickersUrl, done, sticker = *drawn](const BaseResponseWithData& reply) {
+    const std::string stickersUrl = draw.Url + '/' + Url::EscapeSegment(collection->StringId) + "/stickers";
+    const auto onOwned = [this, draw, stickersUrl, done, collection = *collection](const BaseResponseWithData& reply) {
         const auto owned = ConvertJson<StickerList>(reply);
         if (!owned)
             return done({});
+        std::vector<std::string> ids;
+        std::ranges::transform(*owned, std::back_inserter(ids), &ServerStickerInfoModel::stringId);
+        RandomGenerator random = DrawGenerator(draw);
+        const CollectionElement& sticker =
+            *GetRandomSticker(collection, _franchiseModel->Config.at(0), IsUserGuest(), ids, random);
         const std::string id = std::to_string(sticker.Id);
-        const bool isDuplicate = std::ranges::count(*owned, id, &ServerStickerInfoModel::stringId) > 0;
+        const bool isDuplicate = std::ranges::count(ids, id) > 0;
+        // The post takes the draw's place in the outbox at once: a later try posts the same sticker, and draws none.
         done({.Outcome = Outbox::Handover::Taken,
               .Then = {JsonDelivery(stickersUrl, ServerStickerInfoModel{isDuplicate, id})}});
-        SafeRaise(OnStickerOpened, sticker);
+        if (_drawsOfThisRun.erase(draw.Body) > 0)
+        {
+            _drawnToTell.push_back(sticker);
+            AnnounceWon();
+        }
         UpdateStatus();
     };
     Send(Outbox::InTime(HttpRequest::Get(stickersUrl)), {this, onOwned});
 }
 
-bool StickerProgressSystem::IsStickerOwed()
-{
-    const std::string url = GetStickerCollectionsUrl();
-    return std::ranges::any_of(Deliveries().Waiting(), [&](const Delivery& waiting) {
-        return waiting.Kind == STICKER_DRAW && waiting.Url == url;
-    });
-}
-
 void StickerProgressSystem::HoldBarsWhileStickersAreOwed()
 {
-    const bool isOwed = IsStickerOwed();
-    for (const Ref<IJuiceBarView>& view : _juiceBars)
-        if (view)
-            view->HoldFull(isOwed);
+    const int owed = Record().StickersOwed();
+    for (const RegisteredBar& bar : _juiceBars)
+        if (bar.View)
+            bar.View->HoldFull(owed > bar.FillsToCome);
 }
 
 void StickerProgressSystem::UpdateStatus()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <set>
 
 #include "server/outbox/outbox.h"
 #include "server/requests/base_request_api_system.h"
 #include "server/requests/model_client_server.h"
+#include "server/stickers/earned_record.h"
 #include "server/stickers/juice_bar_system.h"
 #include "server/stickers/sticker_system.h"
 
@@ -15,7 +18,8 @@ namespace Moonpebble::inline Backend
 /// configuration the bars stay unregistered and nothing is won.
 ///
 /// What the server must take (the points, the stickers won and seen, and the draws of the stickers that full bars have
-/// won) goes through the account's outbox, so that none of it is lost when the server cannot be reached.
+/// won) goes through the account's outbox the moment it is earned, so that none of it is lost when the server cannot be
+/// reached or the app ends. The bars show the account's `EarnedRecord`, and keep no count of their own.
 class StickerProgressSystem final : public BaseRequestApiSystem, public IStickerSystem, public IJuiceBarSystem
 {
 public:
@@ -25,27 +29,31 @@ public:
     std::function<bool()> IsUserGuest;
 
     std::shared_ptr<StickerBookDataContainer> FranchiseModel() const override { return _franchiseModel; }
-    void Init(std::shared_ptr<StickerBookDataContainer> data) override { _franchiseModel = std::move(data); }
+    /// The draws that wait for it are carried now.
+    void Init(std::shared_ptr<StickerBookDataContainer> data) override;
     void GetCollections(Callback<const CollectionList&> collections) override;
     void GetStickers(const std::string& idCollection, Callback<const StickerList&> stickers) override;
     void PutSticker(const std::string& idCollection, const std::string& idSticker, ReplyCallback callback,
                     bool isSeen) override;
 
+    /// Records the points at once, with a draw for each bar that they fill, and moves every registered bar.
     void AddPointsToJuiceBars(int value) override;
     void UnRegisterJuiceBar(const Ref<IJuiceBarView>& view) override;
-    void RegisterJuiceBar(const Ref<IJuiceBarView>& view) override;
-
-    /// What the outbox calls a sticker that a full bar has won but that is not drawn yet.
-    static constexpr char STICKER_DRAW[] = "sticker draw";
+    void RegisterJuiceBar(const Ref<IJuiceBarView>& view, int pointsToCome = 0) override;
 
     void OnCreated() override;
 
-    /// The progress of the launch reply with the points added that the current user's outbox still holds.
-    static ModelClientServer::Progress WithPointsOnTheirWay(ModelClientServer::Progress fromServer);
-
 private:
+    /// A bar on the screen, and the fills among the points that it is still to be shown.
+    struct RegisteredBar
+    {
+        Ref<IJuiceBarView> View;
+        int FillsToCome = 0;
+    };
+
     static std::string GetStickerCollectionsUrl();
     static std::string GetStickersUrl(const std::string& idCollection);
+    static EarnedRecord& Record();
 
     /// Null beyond the configuration.
     const CollectionData* GetCollection(std::size_t index) const;
@@ -55,20 +63,27 @@ private:
     void PutCollection(std::size_t index, Callback<const CollectionList&> opened = {});
 
     /// A full bar wins a sticker once the server has told which stickers the user owns: until then the bars stay full.
+    /// The draw is the same at each try, and wins a sticker that the user does not own while the collection has one.
     void CarryDraw(const Delivery& draw, Callback<const Outbox::Step&> done);
-    void DrawFrom(const std::string& collectionsUrl, std::size_t index, Callback<const Outbox::Step&> done);
-    /// To the current user: a draw of one who has logged out since holds nobody's bar.
-    static bool IsStickerOwed();
-    void HoldBarsWhileStickersAreOwed();
+    void DrawFrom(const Delivery& draw, std::size_t index, Callback<const Outbox::Step&> done);
 
-    void OnJuiceBarUpdate(IJuiceBarView& view);
-    void JuiceBarFilledUp();
+    /// A bar is held full while a sticker that it has shown the fill of is owed.
+    void HoldBarsWhileStickersAreOwed();
+    void InitializeBar(RegisteredBar& bar, int pointsToCome);
+    void ReloadBars();
+    void JuiceBarFilledUp(IJuiceBarView& view);
+    /// Each sticker drawn for a fill of this run is told once a bar has shown that fill.
+    void AnnounceWon();
     void UpdateStatus();
     void OpenNextIfComplete(std::size_t index);
 
     std::shared_ptr<StickerBookDataContainer> _franchiseModel;
     std::size_t _currentCollectionProgressIndex = 0;
-    std::vector<Ref<IJuiceBarView>> _juiceBars;
+    std::vector<RegisteredBar> _juiceBars;
+    /// The keys of the draws given in this run, the stickers drawn for them and the fills shown, not yet told.
+    std::set<std::string> _drawsOfThisRun;
+    std::deque<CollectionElement> _drawnToTell;
+    int _fillsShownToTell = 0;
 };
 
 }

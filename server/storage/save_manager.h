@@ -19,7 +19,7 @@ namespace Moonpebble::inline Backend
 
 namespace SaveOrLoad
 {
-BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo, AccountOutbox, MissionOutbox)
+BOOST_DEFINE_ENUM_CLASS(SaveKey, UserData, ContentUrl, RegistrationInfo, AccountOutbox, MissionOutbox, EarnedRecord)
 }
 using SaveOrLoad::SaveKey;
 

@@ -14,8 +14,7 @@ namespace Moonpebble
 
 JSON_RECORD(UserDataManager::UserData, token, productID, appUserID, sessionID, isGrownUpSession, lastAppUserID,
             appsFlyerID, operatorName, msisdn, email, legal, ageOptIn, signUpProcess, isPushNotificationsEnabled,
-            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage,
-            progress)
+            isEmailValidated, bestScore, iOSPushNotificationTimestamp, emailNotConfirmedTimestamp, appLanguage)
 
 Ref<UserDataManager> UserDataManager::Instance()
 {
@@ -51,7 +50,6 @@ void UserDataManager::SyncDataWithServerResponse(const AppLaunchResponseData& re
     _data.sessionID = reply.sessionID;
     static_cast<Consents&>(_data) = reply;
     _country = reply.country;
-    _data.progress = reply.progress;
     SaveUserData();
     Service<AccountOutbox>().SetUser(_data.appUserID);
 }

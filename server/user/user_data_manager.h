@@ -33,8 +33,6 @@ public:
         std::int64_t iOSPushNotificationTimestamp = 0;
         std::int64_t emailNotConfirmedTimestamp = 0;
         Model::Language appLanguage = Model::Language::PT;
-        /// As the app last counted it, for a start at which the server does not answer.
-        ModelClientServer::Progress progress;
     };
 
     /// Megabytes.
@@ -80,10 +78,6 @@ public:
     // From the launch reply, and in memory only.
     const std::string& Country() const { return _country; }
     void SetCountry(std::string value) { _country = std::move(value); }
-
-    /// From the launch reply, and then as the juice bars count it.
-    ModelClientServer::Progress& Progress() { return _data.progress; }
-    void SetProgress(ModelClientServer::Progress value) { Store(_data.progress, value); }
 
     /// Whether the device can afford to build pages ahead.
     bool ExtraMemoryAvailable();

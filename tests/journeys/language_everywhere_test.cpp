@@ -6,6 +6,7 @@
 #include "app/texts/language_manager.h"
 #include "host/files/files.h"
 #include "host/text/strings.h"
+#include "server/stickers/juice_bar_system.h"
 #include "tests/journeys/journey.h"
 
 namespace Moonpebble
@@ -87,6 +88,8 @@ struct Activity : Tracked
         const auto model = std::make_shared<SummaryPopUpModel>();
         model->Score = 500;
         model->NumberOfStars = stars;
+        // As a game page does: the stars are earned as the summary opens.
+        IocContainer::Instance()->JuiceBarSystem->AddPointsToJuiceBars(stars);
         IocContainer::Instance()->PopUpSystem->OpenSummary(model, {}, {});
     }
 };

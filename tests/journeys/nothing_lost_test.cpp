@@ -1,8 +1,4 @@
-#include "host/json/mapping.h"
-#include "server/outbox/outbox.h"
-#include "server/progress/user_progress_model.h"
-#include "server/user/user_data_manager.h"
-#include "tests/journeys/players/memory_player.h"
+#include "tests/journeys/earnings.h"
 
 namespace Moonpebble
 {
@@ -11,32 +7,10 @@ namespace
 
 using testing::Each;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr char GAME[] = "Memory_PebblePark";
-constexpr char FRANCHISE[] = "Franchise_PebblePark";
-constexpr char EPISODE[] = "Video_TheLittleBand";
-constexpr int BAR = 5;
-
-struct OwnedCollection
-{
-    std::string stringId;
-};
-
-struct OwnedSticker
-{
-    std::string stringId;
-    bool isSeen = false;
-};
-
-}
-
-JSON_RECORD(OwnedCollection, stringId)
-JSON_RECORD(OwnedSticker, stringId, isSeen)
-
-namespace
-{
+constexpr char EPISODE_PAGE[] = "Video_TheLittleBand";
 
 /// The account server out of reach in one way, from `Begin` until `End`.
 struct Outage
@@ -53,59 +27,6 @@ const Outage ANSWERING_500{"answering 500", [](Journey& journey) { journey.Fail(
                            [](Journey& journey) { journey.Recover(); }};
 const Outage HANGING{"hanging", [](Journey& journey) { journey.Fail("appuser", StandIn::Fault::Kind::Hang); },
                      [](Journey& journey) { journey.Recover(); }};
-
-/// What the account server holds of the user, asked directly.
-class Account
-{
-public:
-    explicit Account(Journey& journey) : _journey(journey) {}
-
-    std::string Ask(const std::string& path, const std::string& body = {}) const
-    {
-        const StandIn::Response reply =
-            _journey.App().Servers().Handle({.Method = body.empty() ? "GET" : "POST",
-                                             .Url = "https://prod.api.localhost:8443/" + path,
-                                             .Headers = {{"Content-Type", "application/json"}},
-                                             .Body = body});
-        EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
-        return reply.Body;
-    }
-
-    std::int64_t Stars(const std::string& user) const
-    {
-        return Json::Read<UserProgressData>(Ask("appuser/" + user + "/stars")).ValueOr({}).userProgress;
-    }
-
-    /// The juice-bar progress, as the launch tells it: the app's own launch, asked again.
-    ModelClientServer::Progress Progress() const
-    {
-        const std::vector<StandIn::Exchange> launches = _journey.Requests("launchapplication");
-        EXPECT_THAT(launches, testing::Not(IsEmpty()));
-        return Json::Read<AppLaunchResponseData>(Ask("appuser/launchapplication", launches.back().Asked.Body))
-            .ValueOr({})
-            .progress;
-    }
-
-    std::vector<std::string> Stickers(const std::string& user) const
-    {
-        const std::string collections = "v2/appuser/" + user + "/stickersCollections";
-        std::vector<std::string> stickers;
-        for (const auto& collection : Json::Read<std::vector<OwnedCollection>>(Ask(collections)).ValueOr({}))
-            for (const auto& sticker :
-                 Json::Read<std::vector<OwnedSticker>>(Ask(collections + "/" + collection.stringId + "/stickers"))
-                     .ValueOr({}))
-                stickers.push_back(collection.stringId + "/" + sticker.stringId);
-        return stickers;
-    }
-
-private:
-    Journey& _journey;
-};
-
-bool IsOutboxEmpty()
-{
-    return Service<AccountOutbox>().Waiting().empty();
-}
 
 /// A game and an episode while the server is out of reach: the second fills the bar, which stays full for the sticker
 /// that it has won. Then the app is quit, and started again with the server up.
@@ -127,21 +48,21 @@ void EarnThroughAnOutage(Journey& journey, const Outage& outage)
     ASSERT_GT(gameStars, 0);
     EXPECT_EQ(journey.TextOf("Juice/JuiceBar"), std::to_string(gameStars) + "/5");
     player.LeaveSummary("BtnExit");
-    journey.UntilPage(FRANCHISE);
+    journey.UntilPage(Activity::FRANCHISE);
     EXPECT_EQ(journey.TextOf("JuiceBar"), std::to_string(gameStars) + "/5");
 
     outage.End(journey);
-    journey.Open(EPISODE);
+    journey.Open(EPISODE_PAGE);
     outage.Begin(journey);
     journey.Until("SummaryPopUp", 90);
     journey.Wait(8);
     const int allStars = missions.StarsEarned();
-    ASSERT_GE(allStars, BAR) << "the episode fills the bar";
+    ASSERT_GE(allStars, BAR_STARS) << "the episode fills the bar";
     journey.Shot("owed");
     EXPECT_EQ(journey.TextOf("Juice/JuiceBar"), "5/5") << "the bar waits full for its sticker";
     EXPECT_FALSE(journey.IsShown("YouGotStickerPopUp"));
     journey.Tap("Buttons/BtnExit");
-    journey.UntilPage(FRANCHISE);
+    journey.UntilPage(Activity::FRANCHISE);
     EXPECT_EQ(journey.TextOf("JuiceBar"), "5/5");
     journey.Quit();
 
@@ -149,16 +70,15 @@ void EarnThroughAnOutage(Journey& journey, const Outage& outage)
     journey.Start();
     journey.UntilPage(HOME_PAGE_ID);
     journey.Until(IsOutboxEmpty, 60);
-    journey.Open(FRANCHISE);
+    journey.Open(Activity::FRANCHISE);
     journey.Shot("after");
-    const std::string rest = std::to_string(allStars % BAR) + "/5";
+    const std::string rest = std::to_string(allStars % BAR_STARS) + "/5";
     EXPECT_EQ(journey.TextOf("JuiceBar"), rest);
 
     EXPECT_EQ(account.Stars(user), gameStars);
     EXPECT_EQ(account.Progress().userScore, allStars);
-    EXPECT_EQ(account.Progress().actualStars, allStars % BAR);
-    EXPECT_EQ(UserDataManager::Instance()->Progress().actualStars, allStars % BAR);
-    EXPECT_THAT(account.Stickers(user), SizeIs(allStars / BAR));
+    EXPECT_EQ(account.Progress().actualStars, allStars % BAR_STARS);
+    EXPECT_THAT(account.Stickers(user), SizeIs(allStars / BAR_STARS));
     EXPECT_THAT(journey.Requests("/stickers"),
                 Each(testing::Field(&StandIn::Exchange::Asked,
                                     testing::Field(&StandIn::Request::Body, testing::Not(HasSubstr("true"))))));
@@ -192,9 +112,11 @@ TEST_F(Journey, NothingLostWhenTheServerComesBackDuringTheSummary)
         StartOver();
         Options.Size = size;
         StartAtHome();
-        UserDataManager::Instance()->SetProgress({.userScore = 4, .actualStars = 4});
-        Open(FRANCHISE);
-        Open(EPISODE);
+        Account(*this).SetProgress(UserDataManager::Instance()->appUserID(), {.userScore = 4, .actualStars = 4});
+        Start();
+        UntilPage(HOME_PAGE_ID);
+        Open(Activity::FRANCHISE);
+        Open(EPISODE_PAGE);
         outage.Begin(*this);
         Until("SummaryPopUp", 90);
         Wait(8);
@@ -258,6 +180,44 @@ TEST_F(Journey, NothingLostNorGivenToAnotherAccount)
     EXPECT_TRUE(std::ranges::any_of(waiting, [](const Delivery& d) { return d.Url.ends_with("/stars"); }))
         << "the stars wait";
     EXPECT_THAT(waiting, Each(testing::Field(&Delivery::UserId, earner)));
+}
+
+}
+
+namespace Moonpebble
+{
+
+/// The app is quit, or killed, at the first frame of the summary: what the summary is about to show was kept, and the
+/// next start finds it on the server and on the bar.
+TEST_F(Journey, NothingLostWhenTheAppEndsAtTheFirstFrameOfTheSummary)
+{
+    for (const Activity* activity : {&EPISODE, &MEMORY, &WHEEL, &QUIZ})
+        for (const bool isKilled : {false, true})
+        {
+            SCOPED_TRACE(fmt::format("{}, {}", activity->Name, isKilled ? "killed" : "quit"));
+            StartOver();
+            // A long phone and a tablet in turn.
+            Options.Size = isKilled ? glm::ivec2{2048, 1536} : glm::ivec2{2400, 1080};
+            StartAtHome();
+            const std::string user = UserDataManager::Instance()->appUserID();
+            // One star more fills the bar.
+            Account(*this).SetProgress(user, {.userScore = BAR_STARS - 1, .actualStars = BAR_STARS - 1});
+            Start();
+            UntilPage(HOME_PAGE_ID);
+            Open(Activity::FRANCHISE);
+            const MissionLog missions;
+            Open(activity->Page);
+            activity->ToSummary(*this, false);
+            const int stars = missions.StarsEarned();
+            ASSERT_GT(stars, 0);
+            Shot(fmt::format("{} summary {}x{}", activity->Page, Options.Size.x, Options.Size.y));
+            isKilled ? Kill(*this) : Quit();
+
+            Start();
+            UntilPage(HOME_PAGE_ID);
+            ExpectHeld(*this, user, {.Points = BAR_STARS - 1 + stars, .Stars = activity->CountsStars ? stars : 0});
+            Shot(fmt::format("{} {}", activity->Page, isKilled ? "killed" : "quit"));
+        }
 }
 
 }

@@ -4,6 +4,7 @@
 #include "content/answer_bar/progress_bar_controller.h"
 #include "host/ui/button.h"
 #include "server/cms/content_system.h"
+#include "server/stickers/juice_bar_system.h"
 #include "server/stickers/sticker_system.h"
 #include "tests/journeys/journey.h"
 
@@ -31,6 +32,8 @@ struct Activity : Tracked
         model->NumberOfStars = stars;
         model->IsNeedContinueButton = canBeReplayed;
         model->ProgressBarController = std::move(answers);
+        // As a game page does: the stars are earned as the summary opens.
+        IocContainer::Instance()->JuiceBarSystem->AddPointsToJuiceBars(stars);
         IocContainer::Instance()->PopUpSystem->OpenSummary(model, {this, [this] { ++Exits; }},
                                                            {this, [this] { ++Replays; }});
     }
@@ -145,10 +148,10 @@ TEST_F(Journey, RewardGiftCanBeLeftForTheSummary)
 TEST_F(Journey, RewardIsKeptWhenTheSummaryIsLeftAsTheBarFills)
 {
     StartAtHome();
+    ForgetRequests();
     Activity game;
     game.End(5);
     Wait(SUMMARY_TIME);
-    ForgetRequests();
     Tap("BtnExit");
     Wait(3);
     EXPECT_FALSE(IsShown("YouGotStickerPopUp"));

@@ -7,6 +7,7 @@
 #include "host/ui/image.h"
 #include "host/video/video_player.h"
 #include "server/user/user_data_manager.h"
+#include "tests/journeys/earnings.h"
 #include "tests/journeys/game_journey.h"
 #include "tests/support/media_files.h"
 
@@ -212,7 +213,9 @@ TEST_F(Journey, VideoStartsAfreshWhenItsPageIsActiveAgain)
 TEST_F(Journey, VideoStarsWinAStickerAndTheBookClosesOnTheFranchise)
 {
     StartAtHome();
-    UserDataManager::Instance()->Progress().actualStars = 3;
+    Account(*this).SetProgress(UserDataManager::Instance()->appUserID(), {.userScore = 3, .actualStars = 3});
+    Start();
+    UntilPage(HOME_PAGE_ID);
     Open(FRANCHISE);
     Open(PLAIN_EPISODE);
     Until("YouGotStickerPopUp", 60);

@@ -118,6 +118,24 @@ TEST_F(StarProgressTest, PendingStarsAreAddedBeforeTheNextLaunchCountsEvenAfterA
     EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(44)));
 }
 
+// The server is read once every delivery has been tried, not once each has been taken.
+TEST_F(StarProgressTest, ATotalThatIsStillToBeSentCountsOverTheServersOwn)
+{
+    KeepPosts(40);
+    Launch();
+    Earn(3);
+    Traffic();
+    Network.Fail("POST /stars");
+    Earn(2);
+    Launch();
+    EXPECT_THAT(Traffic(), ElementsAre("POST u7/stars " + Record(45), "GET u7/stars"));
+    EXPECT_EQ(Achieved(), 45);
+    Earn(1);
+    KeepPosts(43);
+    RunFor(Outbox::RETRY_DELAY + 1);
+    EXPECT_EQ(Stored, Record(46));
+}
+
 TEST_F(StarProgressTest, ATryAfterALostReplyAddsNothingTwice)
 {
     Network.Fail("GET /stars");

@@ -1,3 +1,4 @@
+#include "server/stickers/earned_record.h"
 #include "server/stickers/sticker_draw.h"
 #include "server/stickers/sticker_progress_system.h"
 #include "server/user/user_data_manager.h"
@@ -53,7 +54,7 @@ struct Stickers : HostTest
     Stickers()
     {
         UserDataManager::Instance()->SetAppUserID("u1");
-        UserDataManager::Instance()->SetProgress({.userScore = 100, .actualStars = 8});
+        Service<EarnedRecord>().Reload("u1", {.userScore = 100, .actualStars = 8});
         System->IsUserGuest = [] { return true; };
         System->Init(std::make_shared<StickerBookDataContainer>(
             std::vector<CollectionData>{{.Stickers = {{.Id = 7}}, .StringId = "old farm"},
@@ -77,14 +78,18 @@ struct Stickers : HostTest
         Network.Reply(COLLECTIONS, list(collections));
         Network.Reply("/old%20farm/", list(stickers));
         Network.Reply("/sea/", list(stickers));
+        Network.Reply("POST https://qa.api.test/appuser/u1", R"({"status":0})");
     }
 
-    /// The requests that follow from a full bar.
+    /// The requests that follow from a full bar, but for the points post.
     std::vector<std::string> Fill()
     {
-        View.FilledUp(View);
+        System->AddPointsToJuiceBars(10);
         RunFor(1);
-        return Network.TakeLines();
+        std::vector<std::string> lines = Network.TakeLines();
+        std::erase_if(lines,
+                      [](const std::string& line) { return line.starts_with("POST https://qa.api.test/appuser/u1 "); });
+        return lines;
     }
 
     const Ref<StickerProgressSystem> System = Spawn<StickerProgressSystem>();
@@ -97,21 +102,25 @@ TEST_F(Stickers, PointsMoveTheProgressAndAreToldToTheServer)
     System->RegisterJuiceBar(&View);
     System->AddPointsToJuiceBars(0);
     System->AddPointsToJuiceBars(3);
+    EXPECT_EQ(Service<EarnedRecord>().Progress().actualStars, 1) << "counted before the server has it";
+    EXPECT_EQ(Service<EarnedRecord>().StickersOwed(), 1);
     RunFrames(2);
     EXPECT_THAT(
         Network.TakeLines(),
         ElementsAre(
-            R"(POST https://qa.api.test/appuser/u1 {"value":{"userScore":3,"actualStars":1},"field":"progress"})"));
+            R"(POST https://qa.api.test/appuser/u1 {"value":{"userScore":3,"actualStars":1},"field":"progress"})",
+            "GET " + COLLECTIONS, "GET " + FARM));
     RunFor(2);
     EXPECT_THAT(Won, ElementsAre(7));
-    EXPECT_EQ(UserDataManager::Instance()->Progress().userScore, 103);
-    EXPECT_EQ(UserDataManager::Instance()->Progress().actualStars, 1);
+    EXPECT_EQ(Service<EarnedRecord>().Progress().userScore, 103);
+    EXPECT_EQ(Service<EarnedRecord>().Progress().actualStars, 1);
 
+    // The rest keeps what stood in the bar.
     System->UnRegisterJuiceBar(&View);
     System->AddPointsToJuiceBars(12);
     RunFrames(2);
     EXPECT_EQ(View.CurrentPoints(), 0);
-    EXPECT_THAT(Network.Requests.back().Body, HasSubstr(R"({"userScore":12,"actualStars":2})"));
+    EXPECT_THAT(Network.TakeLines(), Contains(HasSubstr(R"({"userScore":12,"actualStars":3})")));
 }
 
 TEST_F(Stickers, ANewUserOpensTheFirstCollectionAndWinsFromIt)
@@ -203,7 +212,7 @@ TEST_F(Stickers, AFullBarStaysFullUntilTheServerTellsWhatTheUserOwnsAndThenWins)
         RunFor(Outbox::TIME_OUT);
         EXPECT_THAT(Won, IsEmpty());
         EXPECT_TRUE(View.IsHeld);
-        EXPECT_TRUE(Service<AccountOutbox>().Holds(StickerProgressSystem::STICKER_DRAW));
+        EXPECT_TRUE(Service<AccountOutbox>().Holds(EarnedRecord::STICKER_DRAW));
 
         Serve(1, 0);
         RunFor(Outbox::RETRY_DELAY + 1);
@@ -213,6 +222,7 @@ TEST_F(Stickers, AFullBarStaysFullUntilTheServerTellsWhatTheUserOwnsAndThenWins)
     }
 }
 
+// No bar of the next run shows its fill, so nothing tells of it there: the book shows it as new.
 TEST_F(Stickers, AStickerOwedAtQuitIsWonInTheNextRun)
 {
     Network.Fail(COLLECTIONS);
@@ -226,12 +236,68 @@ TEST_F(Stickers, AStickerOwedAtQuitIsWonInTheNextRun)
     Bar view;
     system->RegisterJuiceBar(&view);
     EXPECT_TRUE(view.IsHeld);
+    EXPECT_EQ(view.CurrentPoints(), 8);
     Serve(1, 0);
     Service<AccountOutbox>().Open();
     RunFor(1);
-    EXPECT_THAT(Won, ElementsAre(7));
+    EXPECT_THAT(Won, IsEmpty());
     EXPECT_FALSE(view.IsHeld);
     EXPECT_THAT(Network.TakeLines(), Contains("POST " + FARM + R"( {"isSeen":false,"stringId":"7"})"));
+}
+
+// The summary shows its points coming into a bar that holds them already.
+TEST_F(Stickers, ABarThatIsToShowItsPointsTellsOfTheStickerWhenItHasShownTheFill)
+{
+    for (const bool isOnline : {true, false})
+    {
+        SCOPED_TRACE(isOnline ? "online" : "offline");
+        Won.clear();
+        Serve(1, 0);
+        if (!isOnline)
+            Network.Fail(COLLECTIONS);
+        System->UnRegisterJuiceBar(&View);
+        System->AddPointsToJuiceBars(3);
+        RunFor(1);
+        Bar summary;
+        System->RegisterJuiceBar(&summary, 3);
+        EXPECT_EQ(summary.CurrentPoints(), 8);
+        EXPECT_FALSE(summary.IsHeld);
+        EXPECT_THAT(Won, IsEmpty()) << "drawn, or owed, but not shown";
+
+        summary.AddPoints(3);
+        RunFor(1);
+        EXPECT_EQ(summary.CurrentPoints(), 1);
+        EXPECT_EQ(summary.IsHeld, !isOnline);
+        EXPECT_EQ(Won.size(), isOnline ? 1 : 0);
+
+        Serve(1, 0);
+        RunFor(Outbox::RETRY_DELAY + 1);
+        EXPECT_THAT(Won, ElementsAre(7));
+        EXPECT_FALSE(summary.IsHeld);
+        System->UnRegisterJuiceBar(&summary);
+        System->RegisterJuiceBar(&View);
+        // 8 + 3 is 11 of 10.
+        Service<EarnedRecord>().Reload("u1", {.userScore = 100, .actualStars = 8});
+    }
+}
+
+TEST_F(Stickers, TheDrawWinsAStickerNotOwnedAndIsTheSameAtEachTry)
+{
+    CollectionData collection{.StringId = "old farm"};
+    for (int id = 1; id <= 8; ++id)
+        collection.Stickers.push_back({.Id = id, .Rarity = id < 6 ? "common" : "rare"});
+    const CollectionConfigData settings{.Rarities = {{"", 70, "common"}, {"", 30, "rare"}}};
+    const std::vector<std::string> allButSix{"1", "2", "3", "4", "5", "7", "8"};
+    for (std::uint64_t seed = 0; seed < 50; ++seed)
+    {
+        RandomGenerator random(seed), again(seed);
+        EXPECT_EQ(GetRandomSticker(collection, settings, false, allButSix, random)->Id, 6);
+        const std::vector<std::string> all{"1", "2", "3", "4", "5", "6", "7", "8"};
+        RandomGenerator once(seed);
+        EXPECT_EQ(GetRandomSticker(collection, settings, false, all, once)->Id,
+                  GetRandomSticker(collection, settings, false, all, again)->Id)
+            << "a duplicate only once all are owned, and by the draw's own numbers";
+    }
 }
 
 TEST_F(Stickers, EachStickerIsDrawnWithTheWeightOfItsRarity)

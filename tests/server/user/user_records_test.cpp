@@ -44,8 +44,7 @@ TEST_F(UserRecordsTest, TheFirstStartWritesTheStoredForm)
               R"("appsFlyerID":"","operatorName":"","msisdn":"","email":"","legal":{"isSigned":0,"date":""},)"
               R"("ageOptIn":{"isSigned":0,"date":""},"signUpProcess":{"isSigned":0,"date":""},)"
               R"("isPushNotificationsEnabled":false,"isEmailValidated":false,"bestScore":0,)"
-              R"("iOSPushNotificationTimestamp":0,"emailNotConfirmedTimestamp":0,"appLanguage":2,)"
-              R"("progress":{"userScore":0,"actualStars":0}})");
+              R"("iOSPushNotificationTimestamp":0,"emailNotConfirmedTimestamp":0,"appLanguage":2})");
 }
 
 TEST_F(UserRecordsTest, TheLaunchReplyIsKeptExceptCountry)
@@ -54,14 +53,12 @@ TEST_F(UserRecordsTest, TheLaunchReplyIsKeptExceptCountry)
     UserDataManager::Instance()->SyncDataWithServerResponse(*Json::Read<AppLaunchResponseData>(
         R"({"appUserID":"u7","sessionID":"s1","ageOptIn":{"isSigned":1,"date":"today"},"country":"BR","progress":{"actualStars":4}})"));
     EXPECT_EQ(UserDataManager::Instance()->Country(), "BR");
-    EXPECT_EQ(UserDataManager::Instance()->Progress().actualStars, 4);
 
     RestartHost();
     const auto user = UserDataManager::Instance();
     EXPECT_EQ(std::tie(user->appUserID(), user->sessionID(), user->ageOptIn().date, user->Country()),
               std::tuple("u7", "s1", "today", ""));
     EXPECT_EQ(user->AppLanguage(), Model::Language::HE);
-    EXPECT_EQ(user->Progress().actualStars, 4) << "the bar does not go back when the next launch fails";
 }
 
 TEST_F(UserRecordsTest, ADamagedFileIsSetAside)
