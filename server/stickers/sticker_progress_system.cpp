@@ -114,8 +114,7 @@ void StickerProgressSystem::AddPointsToJuiceBars(int value)
         if (draw.Kind == EarnedRecord::STICKER_DRAW)
             _drawsOfThisRun.insert(draw.Body);
     Deliveries().Add(std::move(earned));
-    Log::Info(
-        fmt::format("[JuiceBar]:\n actual progress: {0}\nuser score : {1}", Record().Progress().actualStars, value));
+    Log::Info(fmt::format("[JuiceBar]:\n actual progress: {0}\nuser score : {1}", UserProgress().actualStars, value));
 
     for (const auto snapshot = _juiceBars; const RegisteredBar& bar : snapshot)
         if (bar.View)
@@ -148,7 +147,7 @@ void StickerProgressSystem::RegisterJuiceBar(const Ref<IJuiceBarView>& view, int
 void StickerProgressSystem::InitializeBar(RegisteredBar& bar, int pointsToCome)
 {
     const int full = StarsForJuiceBar();
-    int points = Record().Progress().actualStars - std::max(pointsToCome, 0);
+    int points = UserProgress().actualStars - std::max(pointsToCome, 0);
     for (bar.FillsToCome = 0; points < 0; ++bar.FillsToCome)
         points += full;
     bar.View->Initialize({.currentValue = points, .maxValue = full}, {},

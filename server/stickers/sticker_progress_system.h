@@ -54,6 +54,8 @@ private:
     static std::string GetStickerCollectionsUrl();
     static std::string GetStickersUrl(const std::string& idCollection);
     static EarnedRecord& Record();
+    /// The current account's: the server's count with what its outbox still holds.
+    static ModelClientServer::Progress UserProgress() { return Record().Progress(); }
 
     /// Null beyond the configuration.
     const CollectionData* GetCollection(std::size_t index) const;
