@@ -66,7 +66,7 @@ ModelClientServer::Progress EarnedRecord::Progress() const
     const auto heard = _heard.find(user);
     ModelClientServer::Progress count = heard == _heard.end() ? ModelClientServer::Progress{} : heard->second;
     for (const Delivery& waiting : Deliveries().Waiting())
-        if (waiting.UserId == user)
+        if (waiting.UserId == user && !IsCounted(waiting))
             if (const auto points = PointsIn(waiting))
             {
                 count.userScore += points->userScore;
@@ -121,18 +121,28 @@ void EarnedRecord::CarryPoints(const Delivery& points, Callback<const Outbox::St
     const auto carried = PointsIn(points);
     if (!carried)
         return done({.Outcome = Outbox::Handover::Refused});
-    const std::int64_t heard = _heard[points.UserId].userScore;
-    if (!points.Note.empty() && Strings::ToInteger(points.Note).value_or(heard + 1) <= heard)
+    if (IsCounted(points))
         return done({.Outcome = Outbox::Handover::Taken});
 
-    Deliveries().Note(std::to_string(heard + carried->userScore));
-    const auto answer = [this, points, carried, done](const HttpResponse& response) {
+    const std::int64_t made = _heard[points.UserId].userScore + carried->userScore;
+    Deliveries().Note(std::to_string(made));
+    const auto answer = [this, points, carried, made, done](const HttpResponse& response) {
         const Outbox::Handover outcome = Outbox::OutcomeOf(response);
-        if (outcome == Outbox::Handover::Taken)
+        // A launch read while they were on their way may have counted them already.
+        if (outcome == Outbox::Handover::Taken && _heard[points.UserId].userScore < made)
             Hear(points.UserId, *carried);
         done({.Outcome = outcome, .Reply = response});
     };
     Service<HttpClient>().Send(Outbox::InTime(BaseRequestApiSystem::JsonPost(points.Url, points.Body)), {this, answer});
+}
+
+bool EarnedRecord::IsCounted(const Delivery& points) const
+{
+    if (points.Note.empty())
+        return false;
+    const auto heard = _heard.find(points.UserId);
+    const std::int64_t score = heard == _heard.end() ? 0 : heard->second.userScore;
+    return Strings::ToInteger(points.Note).value_or(score + 1) <= score;
 }
 
 void EarnedRecord::OnDelivered(const Delivery& delivery)

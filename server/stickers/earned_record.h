@@ -55,6 +55,9 @@ public:
 
 private:
     void CarryPoints(const Delivery& points, Callback<const Outbox::Step&> done);
+    /// Whether the server's count, as last heard, has reached the score noted when the points were sent: a try whose
+    /// reply was lost got there, or a launch read while they were on their way took them in.
+    bool IsCounted(const Delivery& points) const;
     void OnDelivered(const Delivery& delivery);
     void Hear(const std::string& userId, const ModelClientServer::Progress& points);
     void Save() const;

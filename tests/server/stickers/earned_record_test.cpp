@@ -126,3 +126,28 @@ TEST_F(EarnedRecordTest, PointsWhoseReplyWasLostAtAQuitArePostedAgainOnlyIfTheSe
 
 }
 }
+
+namespace Moonpebble
+{
+namespace
+{
+
+TEST_F(EarnedRecordTest, ALaunchReadWhilePointsAreOnTheirWayCountsThemOnce)
+{
+    Network.Handle("POST https://qa.api.test/appuser/u1", [](const HttpRequest&) {
+        // The server has taken them, and a launch reads its count before their reply is in.
+        Record().Reload("u1", {.userScore = 101, .actualStars = 4});
+        EXPECT_EQ(Count(), std::pair(101, 4));
+        return HttpResponse{.Status = 200, .Body = R"({"status":0})"};
+    });
+    Earn(1);
+    Service<AccountOutbox>().Open();
+    RunFrames(3);
+    EXPECT_TRUE(Service<AccountOutbox>().Waiting().empty());
+    EXPECT_EQ(Count(), std::pair(101, 4));
+    RestartHost();
+    EXPECT_EQ(Count(), std::pair(101, 4));
+}
+
+}
+}
