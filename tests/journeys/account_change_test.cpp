@@ -33,13 +33,7 @@ public:
 
     Document Ask(const std::string& path, const Document& body = nullptr) const
     {
-        const StandIn::Response reply =
-            _journey.App().Servers().Handle({.Method = body.is_null() ? "GET" : "POST",
-                                             .Url = "https://prod.api.localhost:8443/" + path,
-                                             .Headers = {{"Content-Type", "application/json"}},
-                                             .Body = body.is_null() ? "" : body.dump()});
-        EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
-        return Document::parse(reply.Body, nullptr, false);
+        return Document::parse(_journey.AskServer("/" + path, body.is_null() ? "" : body.dump()), nullptr, false);
     }
 
     /// "score 6, 1/5": the juice bar's progress as a launch of that account tells it.

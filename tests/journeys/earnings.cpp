@@ -105,12 +105,7 @@ void FinishWheel(Journey& child, bool lastStepOffline)
 
 std::string Account::Ask(const std::string& path, const std::string& body) const
 {
-    const StandIn::Response reply = _journey.App().Servers().Handle({.Method = body.empty() ? "GET" : "POST",
-                                                                     .Url = "https://prod.api.localhost:8443/" + path,
-                                                                     .Headers = {{"Content-Type", "application/json"}},
-                                                                     .Body = body});
-    EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
-    return reply.Body;
+    return _journey.AskServer("/" + path, body);
 }
 
 std::int64_t Account::Stars(const std::string& user) const

@@ -208,4 +208,14 @@ std::vector<std::string> InOrderOfUse(const std::vector<StandIn::Exchange>& requ
     return seen;
 }
 
+std::string Journey::AskServer(const std::string& path, const std::string& postedBody, Place place)
+{
+    const StandIn::Response reply = App().Servers().Handle({.Method = postedBody.empty() ? "GET" : "POST",
+                                                            .Url = "https://prod.api.localhost:8443" + path,
+                                                            .Headers = {{"Content-Type", "application/json"}},
+                                                            .Body = postedBody});
+    EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body << " at line " << place.line();
+    return reply.Body;
+}
+
 }

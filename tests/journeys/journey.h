@@ -102,6 +102,10 @@ public:
     /// The mail since the last call.
     std::vector<StandIn::Mail> Mail() { return App().Servers().TakeMail(); }
 
+    /// The account server, asked past the app, as another device would: the body of its answer, which must be a yes.
+    /// A GET without a body, else a POST of it.
+    std::string AskServer(const std::string& path, const std::string& postedBody = {}, Place place = Place::current());
+
     void Net(bool on) { App().SetOnline(on); }
     /// For requests whose URL contains the text: that many, or all until `Recover`.
     void Fail(std::string urlText, int status = 500, std::optional<int> times = {});

@@ -281,12 +281,7 @@ void Tour::RunTrials(const std::vector<std::string>& names, const std::function<
 
 std::string Tour::AskServer(const std::string& path, const std::string& postedBody)
 {
-    const StandIn::Response reply = _child.App().Servers().Handle({.Method = postedBody.empty() ? "GET" : "POST",
-                                                                   .Url = "https://prod.api.localhost:8443" + path,
-                                                                   .Headers = {{"Content-Type", "application/json"}},
-                                                                   .Body = postedBody});
-    EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
-    return reply.Body;
+    return _child.AskServer(path, postedBody);
 }
 
 std::int64_t Tour::StarsOnServer(const std::string& user)
