@@ -18,18 +18,20 @@ def main() -> int:
     if options.jobs < 1:
         parser.error("--jobs must be at least 1")
 
-    stamp = Stamp(options.out)
-    if stamp.is_current():
-        return 0
-
-    # Imported late: most runs end above, and should end at once.
-    from samples.engine.build import build
-    from samples.engine.recipe import RecipeError
-
     try:
+        # Also the look at the stamp: an output folder that cannot be read is a failure like the others.
+        stamp = Stamp(options.out)
+        if stamp.is_current():
+            return 0
+
+        # Imported late: most runs end above, and should end at once.
+        from samples.engine.build import build
+
         with stamp.renewing():
             build(options.out.resolve(), options.cache.resolve(), options.jobs)
     except Exception as error:
+        from samples.engine.recipe import RecipeError
+
         # One line that says what failed: a missing tool, a full disk, a machine without /dev/shm.
         print(f"samples: {RecipeError.of(error)}", file=sys.stderr)
         return 1

@@ -125,9 +125,17 @@ void MoonPebblePopUpSystem::OpenNoInternetConnectionPopUp(Callback<> closed)
 void MoonPebblePopUpSystem::OnReachabilityChecked(bool isReachable)
 {
     if (isReachable)
-        _isLossTold = false;
+        _isLossTold = _isWaitTold = false;
     else if (!_isLossTold)
         OpenNoInternetConnectionPopUp({});
+}
+
+void MoonPebblePopUpSystem::TellOfAWaitForTheNetwork()
+{
+    // A child who says word after word offline has heard why the first one waits.
+    if (std::exchange(_isWaitTold, true))
+        return;
+    OpenNoInternetConnectionPopUp({});
 }
 
 void MoonPebblePopUpSystem::OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain)
@@ -208,7 +216,7 @@ Routine UntilOnline()
 {
     if (Service<Device>().IsInternetReachable())
         co_return;
-    IocContainer::Instance()->PopUpSystem->OpenNoInternetConnectionPopUp({});
+    IocContainer::Instance()->PopUpSystem->TellOfAWaitForTheNetwork();
     AWAIT(Until([] { return Service<Device>().IsInternetReachable(); }));
 }
 

@@ -34,6 +34,9 @@ public:
     /// The shell's reachability check: the no-internet pop-up opens once for each loss of the network. Until the
     /// network is back it opens again only where something needs it.
     virtual void OnReachabilityChecked(bool isReachable) = 0;
+    /// For something asked for offline that waits, and goes on by itself once the network is back: the no-internet
+    /// pop-up opens for the first such wait in a loss of the network, and not for each one after it.
+    virtual void TellOfAWaitForTheNetwork() = 0;
     /// Says that the stories or a page could not be loaded, never blaming the network, above everything else but the
     /// no-internet pop-up. With `tryAgain` its button says so and runs it. At most one is open.
     virtual void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) = 0;
@@ -61,6 +64,7 @@ public:
     void OpenPrivacyPolicyPopUp(Callback<> closed) override;
     void OpenNoInternetConnectionPopUp(Callback<> closed) override;
     void OnReachabilityChecked(bool isReachable) override;
+    void TellOfAWaitForTheNetwork() override;
     void OpenNotLoadedPopUp(NotLoaded what, Callback<> tryAgain) override;
     void OpenYouGrowUpPopUp(Callback<> successCallback, Callback<> failCallback) override;
     void OpenGDPRPopUp() override;
@@ -85,10 +89,12 @@ private:
     Callback<> _noInternetClosed;
     /// The child has heard that the network is gone since it was last there.
     bool _isLossTold = false;
+    /// A wait for the network has told of it since it was last there.
+    bool _isWaitTold = false;
 };
 
-/// For what the child has asked for and cannot have without the network: opens the no-internet pop-up when it is gone,
-/// and waits until it is back.
+/// For what the child has asked for and cannot have without the network: tells of a wait when it is gone, and waits
+/// until it is back.
 Routine UntilOnline();
 
 /// The layer of the pop-ups, with its dimmer. The caller fills the factory's catalog and sets `AlertParent`.

@@ -245,6 +245,15 @@ TEST_F(Journey, AccountChangeByCodeOnAFreshFolderBringsThatAccountsLanguageAndBa
     EXPECT_EQ(PlayMemory(*this), 3);
     EXPECT_EQ(server.Progress(account), "score 4, 4/5");
     EXPECT_EQ(server.Stars(account), 3);
+
+    // The flow was finished in English and the app went on in Portuguese: the next start knows it was.
+    Quit();
+    Start();
+    UntilPage(HOME_PAGE_ID);
+    EXPECT_TRUE(IocContainer::Instance()->PlayerModel.RegistrationData()->FtueFinished);
+    EXPECT_FALSE(IsShown("FirstTimeFlow"));
+    EXPECT_EQ(CurrentUser(), account);
+    EXPECT_EQ(AppManager::FullProductID(), "tirvexmoonpebble-pt");
 }
 
 /// Signing up keeps the account and its bar; after a log-out the guest starts empty, and the password brings the

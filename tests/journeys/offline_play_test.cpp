@@ -265,6 +265,37 @@ TEST_F(Journey, OfflinePlayTheWheelIsSpunToItsEndPastWordsThatCannotBeCheckedWit
     family.ExpectNoticesToStayAt(1);
 }
 
+/// A child who goes on saying words offline hears why the first one waits, and is not told again at each word.
+TEST_F(Journey, OfflinePlayWordsSaidOneAfterAnotherOfflineAreToldOfOnce)
+{
+    OfflineFamily family(*this);
+    StartAtHome();
+    const WheelPlayer player(App());
+    Open("Wheel_PebblePark");
+    player.UntilWheel();
+    family.LoseTheNetwork();
+    for (int word = 0; word < 3; ++word)
+    {
+        player.SpinToWord();
+        player.Say(WheelPlayer::Word());
+        Wait(UNTIL_NOTICED);
+        if (IsShown(NOTICE))
+            family.TapNoticeAway();
+        EXPECT_TRUE(WheelPlayer::Recorder()->recProcessing->IsActiveSelf()) << "word " << word;
+        Tap("BtnNext");
+    }
+    family.ExpectNoticesToStayAt(2);
+
+    // Back and lost again, the next word that waits tells again.
+    Net(true);
+    Wait(UNTIL_NOTICED);
+    family.LoseTheNetwork();
+    player.SpinToWord();
+    player.Say(WheelPlayer::Word());
+    family.TapNoticeAway();
+    EXPECT_EQ(family.Notices, 4);
+}
+
 TEST_F(Journey, OfflinePlayAWordSaidOfflineIsCheckedOnceTheNetworkIsBackAndTheWheelGoesOn)
 {
     OfflineFamily family(*this);

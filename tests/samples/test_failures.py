@@ -45,6 +45,15 @@ class Failures(unittest.TestCase):
                 self.assertTrue(said.startswith(line), said)
                 self.assertEqual(said.count("\n"), 1, said)
 
+    def test_an_output_folder_that_cannot_be_read_is_named_in_one_line(self):
+        (self.folder / "file").write_text("")
+        said = io.StringIO()
+        arguments = ["samples", "--out", str(self.folder / "file/out"), "--cache", str(self.folder / "cache")]
+        with mock.patch.object(sys, "argv", arguments), contextlib.redirect_stderr(said):
+            status = command.main()
+        self.assertEqual(status, 1)
+        self.assertRegex(said.getvalue(), r"^samples: \[Errno 20\] Not a directory: '.*/file/out/stamp'\n$")
+
     def test_workers_that_cannot_start_or_a_file_that_fails_are_named(self):
         with mock.patch.object(build.multiprocessing, "get_context") as context:
             context.return_value.Pool.side_effect = FileNotFoundError(2, "No such file or directory")
