@@ -51,9 +51,25 @@ BaseRequestApiSystem::ReplyCallback BaseRequestApiSystem::Unread(Callback<> call
     return {this, [=](const BaseResponseWithData& reply) { reply.IsSuccess() ? callback() : error(reply.Error); }};
 }
 
+std::shared_ptr<WebRequestOperation> BaseRequestApiSystem::SendWebRequest(HttpRequest request)
+{
+    auto operation = std::make_shared<WebRequestOperation>();
+    Service<HttpClient>().Send(std::move(request),
+                               {this, [operation](const HttpResponse& response) { operation->Complete(response); }});
+    return operation;
+}
+
 void BaseRequestApiSystem::Send(HttpRequest request, ReplyCallback callback)
 {
-    const auto finish = [uri = request.Url, callback](const HttpResponse& response) {
+    std::string uri = request.Url;
+    const std::shared_ptr<WebRequestOperation> operation = SendWebRequest(std::move(request));
+    WebRequestAwaiter awaiter = ExtensionMethods::GetAwaiter(operation);
+    // The operation lives as long as its transfer: the continuation that it calls must not keep it too.
+    const auto finish = [uri = std::move(uri), weak = std::weak_ptr(operation), callback] {
+        const std::shared_ptr<WebRequestOperation> done = weak.lock();
+        if (!done)
+            return;
+        const HttpResponse& response = done->Response();
         if (response.Failed())
         {
             Log("isHttpError: " + response.Error + " for " + uri, true);
@@ -65,7 +81,9 @@ void BaseRequestApiSystem::Send(HttpRequest request, ReplyCallback callback)
             callback({.HttpStatus = response.Status, .JsonData = response.Body});
         }
     };
-    Service<HttpClient>().Send(std::move(request), {this, finish});
+    if (awaiter.IsCompleted())
+        return finish();
+    awaiter.OnCompleted({this, finish});
 }
 
 }

@@ -6,6 +6,7 @@
 #include "host/net/http.h"
 #include "host/scene/scene_object.h"
 #include "server/requests/base_response.h"
+#include "server/requests/web_request_awaiter.h"
 
 namespace Moonpebble::inline Backend
 {
@@ -58,6 +59,8 @@ protected:
 
     /// Any request, answered as the others are.
     void Send(HttpRequest request, ReplyCallback callback);
+    /// Sends it: the operation completes when the transfer ends, unless this service has gone by then.
+    std::shared_ptr<WebRequestOperation> SendWebRequest(HttpRequest request);
 };
 
 }
